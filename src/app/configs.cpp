@@ -1,0 +1,112 @@
+#include "app/configs.h"
+
+#include "app/database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QVariant>
+#include <QtGlobal>
+
+Configs *CONFS = nullptr;
+
+// Size of the install token in bytes.
+static constexpr int kTokenSize = 16;
+// Range of the read-ahead buffer in mebibytes accepted from storage.
+static constexpr int kCacheMin = 1;
+static constexpr int kCacheMax = 100;
+// Range of the video quality level accepted from storage (1 high .. 3 low).
+static constexpr int kQualityMin = 1;
+static constexpr int kQualityMax = 3;
+
+Configs::Configs() : query(QSqlDatabase::database()) {}
+
+void Configs::Load()
+{
+    QSqlQuery rows(QSqlDatabase::database());
+    rows.exec(QStringLiteral("SELECT * FROM configs"));
+    while (rows.next())
+        Take(rows.value(QStringLiteral("key")).toString(), rows.value(QStringLiteral("val")));
+}
+
+void Configs::Take(const QString &key, const QVariant &val)
+{
+    bool *const flags[] = {&ppause, &pcont, &pratea, &vlow, &vhwd, &vgpu};
+    const char *const flagKeys[] = {"ppause", "pcont", "pratea", "vlow", "vhwd", "vgpu"};
+    int *const numbers[] = {&prate, &pgain, &dlfrom, &dltill, &arate, &amono, &aamp};
+    const char *const numberKeys[] = {"prate", "pgain", "dlfrom", "dltill", "arate", "amono", "aamp"};
+    for (int i = 0; i < 6; ++i)
+        if (key == QLatin1String(flagKeys[i]))
+            *flags[i] = val.toInt() != 0;
+    for (int i = 0; i < 7; ++i)
+        if (key == QLatin1String(numberKeys[i]))
+            *numbers[i] = val.toInt();
+    const QString text = QString::fromLocal8Bit(val.toByteArray());
+    if (key == QLatin1String("pcache"))
+        pcache = qBound(kCacheMin, val.toInt(), kCacheMax);
+    else if (key == QLatin1String("vquality"))
+        vquality = qBound(kQualityMin, val.toInt(), kQualityMax);
+    else if (key == QLatin1String("plang"))
+        plang = text;
+    else if (key == QLatin1String("adevice"))
+        adevice = text;
+    else if (key == QLatin1String("asample"))
+        asample = text;
+    else if (key == QLatin1String("token"))
+        token = val.toByteArray();
+}
+
+void Configs::EnsureToken()
+{
+    if (token.size() == kTokenSize)
+        return;
+    QByteArray bytes(kTokenSize, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
+                                          kTokenSize / int(sizeof(quint32)));
+    token = bytes;
+    Update(QStringLiteral("token"), token);
+}
+
+void Configs::Update(const QString &key, const QByteArray &val)
+{
+    query.prepare(QStringLiteral("REPLACE INTO configs (key, val) VALUES (?, ?)"));
+    query.addBindValue(key);
+    query.addBindValue(val);
+    query.exec();
+}
+
+void Configs::Update(const QString &key, const QString &val) { Update(key, val.toLocal8Bit()); }
+
+void Configs::Update(const QString &key, int val) { Update(key, QString::number(val)); }
+
+void Configs::Lang(QString name)
+{
+    plang = name;
+    Update(QStringLiteral("plang"), plang);
+}
+
+void Configs::Quality(int level)
+{
+    vquality = level;
+    Update(QStringLiteral("vquality"), vquality);
+}
+
+void Configs::DlTill(int hour)
+{
+    dltill = hour;
+    Update(QStringLiteral("dltill"), dltill);
+}
+
+void Configs::Reset() { Reset(QCoreApplication::applicationFilePath()); }
+
+void Configs::Reset(const QString &program)
+{
+    query.finish();
+    query = QSqlQuery();
+    Database::Close();
+    QFile::remove(Database::FilePath());
+    QProcess::startDetached(program, QStringList());
+    QCoreApplication::quit();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/guardedtext.h"
+
+#include <QByteArray>
+#include <QSqlQuery>
+#include <QString>
+
+// The user's settings: one member per key of the `configs` table, loaded once at start-up and
+// published through CONFS. A writer assigns the member and then stores it with Update (or uses
+// Lang, Quality, DlTill, which do both). Values are stored as the bytes of their text form.
+//
+// Threads: every write, and the loading, happen on the main thread. Engine threads read the
+// plain members directly (each is one machine word). The two text members they need,
+// `adevice` and `asample`, are GuardedText: read them from any thread with
+// `CONFS->adevice.Get()` / `CONFS->asample.Get()`; the main thread assigns them with `=`.
+class Configs
+{
+public:
+    Configs();
+    Configs(const Configs &) = delete;
+    Configs &operator=(const Configs &) = delete;
+
+    // Overlays the rows of `configs` on the defaults; unknown keys (and `ver`) are ignored.
+    void Load();
+    // Creates the install token on first start: 16 bytes from the system's secure generator.
+    void EnsureToken();
+
+    void Update(const QString &key, const QByteArray &val);
+    void Update(const QString &key, const QString &val);
+    void Update(const QString &key, int val);
+
+    void Lang(QString name);
+    void Quality(int level);
+    void DlTill(int hour);
+
+    // Closes and deletes the database, starts a fresh instance of this program, quits.
+    void Reset();
+    // As Reset, starting `program` (with no arguments) in place of this executable.
+    void Reset(const QString &program);
+
+    bool vgpu = false;
+    bool vhwd = false;
+    bool vlow = false;
+    bool ppause = false;
+    bool pcont = true;
+    bool pratea = false;
+    bool ltr = false; // interface written left to right; derived at start-up, never stored
+    int prate = 5;
+    int pgain = 50;
+    int vquality = 1;
+    int pcache = 2;
+    int dlfrom = -1;
+    int dltill = 0;
+    int arate = 0;
+    int amono = 0;
+    int aamp = 0;
+    GuardedText adevice{QStringLiteral("Default Output Device")};
+    GuardedText asample{QStringLiteral("Auto")};
+    QString plang;
+    QByteArray token; // install token sent to the course service; never shown or logged
+
+private:
+    void Take(const QString &key, const QVariant &val);
+
+    QSqlQuery query;
+};
+
+// The single configuration store, set once by start-up.
+extern Configs *CONFS;

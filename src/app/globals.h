@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The course service's base address with its fixed query (p = platform, v = build, u = publisher).
+// Every request to the course service starts from this string.
+extern QString API;
+// The interface languages; each is also the base name of a translation catalogue.
+extern const QStringList langs;
+
+// Rebuilds API from Hosts::apiOrigin and Hosts::publisher. Start-up calls it first; a test that
+// repoints Hosts calls it again.
+void BuildApi();

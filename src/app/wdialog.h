@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <functional>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+// The application's modal message dialog: an optional head line, a body (usually the message)
+// and a row of buttons. Callers build it in one expression:
+//   (new WDialog(this))->Button(tr("Cancel"), nullptr)->Button(tr("Delete"), act)->Message(text, true);
+// A clicked button closes and deletes the dialog, then runs its action.
+class WDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit WDialog(QWidget *parent);
+
+    WDialog *Button(const QString &text, const std::function<void()> &action);
+    WDialog *Message(const QString &text, bool open);
+    // Shows the head line with the text.
+    WDialog *Head(const QString &text);
+    // Puts the widget in place of the current body.
+    WDialog *Body(QWidget *widget);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void Centre();
+
+    QVBoxLayout *layout;
+    QLabel *head;
+    QWidget *body;
+    QFrame *btns;
+    QHBoxLayout *row;
+    QPoint dragFrom;
+};
