@@ -1,13 +1,16 @@
-#include "app/resources.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QLabel>
 
 int main(int argc, char *argv[])
 {
+    Startup::Policies();
     QApplication app(argc, argv);
-    InitResources();
-    QLabel label("KAVERLON");
-    label.show();
+    Startup startup;
+    if (!startup.Prepare())
+        return Startup::DbFailure();
+    QLabel win(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+    win.show();
     return app.exec();
 }

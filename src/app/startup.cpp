@@ -1,0 +1,97 @@
+#include "app/startup.h"
+
+#include "app/configs.h"
+#include "app/database.h"
+#include "app/globals.h"
+#include "app/resources.h"
+#include "app/stylesheet.h"
+#include "app/wdialog.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QListWidget>
+#include <QLocale>
+#include <QPalette>
+#include <QPointer>
+#include <QThread>
+
+// Identity of the application; the name also names the per-user data folder.
+static const char *const kAppName = "KAVERLON";
+static const char *const kAppVersion = "5.3.1.31";
+// Language preselected when the system language is not one of ours.
+static const char *const kFallbackLanguage = "English";
+
+void Startup::Policies()
+{
+    QThread::currentThread()->setPriority(QThread::TimeCriticalPriority);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+void Startup::Appearance()
+{
+    InitResources();
+    for (const char *font : {":/font/fn.ttf", ":/font/fb.ttf", ":/font/ft.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setApplicationName(kAppName);
+    QCoreApplication::setApplicationVersion(kAppVersion);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/icon")));
+    QPalette palette = QApplication::palette();
+    palette.setBrush(QPalette::Disabled, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
+    QApplication::setPalette(palette);
+    qApp->setStyleSheet(AppStyleSheet());
+}
+
+bool Startup::Prepare(const QDateTime &now)
+{
+    BuildApi();
+    Appearance();
+    if (!Database::Open())
+        return false;
+    Database::Prepare(now);
+    CONFS = new Configs;
+    CONFS->Load();
+    CONFS->EnsureToken();
+    if (CONFS->plang.isEmpty())
+        AskLanguage();
+    InstallTranslator();
+    return true;
+}
+
+int Startup::DbFailure()
+{
+    auto *dialog = new WDialog(nullptr);
+    dialog->Button(QStringLiteral("Close APP"), nullptr)->Message(QStringLiteral("DbErr."), false);
+    return dialog->exec();
+}
+
+QString Startup::DefaultLanguage(const QString &systemLanguage)
+{
+    return langs.contains(systemLanguage) ? systemLanguage : QString::fromLatin1(kFallbackLanguage);
+}
+
+void Startup::AskLanguage()
+{
+    auto *dialog = new WDialog(nullptr);
+    dialog->Head(QCoreApplication::applicationName() + QStringLiteral(" Language"));
+    auto *list = new QListWidget;
+    list->addItems(langs);
+    QString chosen = DefaultLanguage(QLocale::languageToString(QLocale::system().language()));
+    list->setCurrentRow(langs.indexOf(chosen));
+    QObject::connect(list, &QListWidget::currentTextChanged, [&chosen](const QString &text) { chosen = text; });
+    dialog->Body(list);
+    dialog->Button(QStringLiteral("Select"), [dialog] { dialog->setResult(QDialog::Accepted); });
+    QPointer<WDialog> open(dialog);
+    dialog->exec();
+    delete open;
+    CONFS->Lang(chosen);
+}
+
+void Startup::InstallTranslator()
+{
+    translator.load(QStringLiteral(":/qm/") + CONFS->plang + QStringLiteral(".qm"));
+    QCoreApplication::installTranslator(&translator);
+    CONFS->ltr = QCoreApplication::translate(nullptr, "direction") == QLatin1String("ltr");
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTranslator>
+
+class QApplication;
+
+// The steps that run once, on the main thread, before the main window exists. main() calls
+// Policies() before it creates the application object, then Prepare(); the object keeps the
+// installed translator alive for the life of the process.
+class Startup
+{
+public:
+    // Thread priority and high-DPI policy; must run before the application object exists.
+    static void Policies();
+
+    // Fonts, identity, palette, style sheet, database, configuration, language and translator.
+    // False when the database cannot be opened (nothing after it has run).
+    bool Prepare(const QDateTime &now = QDateTime::currentDateTime());
+
+    // The untranslated "DbErr." dialog; returns its result for main() to exit with.
+    static int DbFailure();
+
+    // The language preselected in the first-run dialog for the system language's English name.
+    static QString DefaultLanguage(const QString &systemLanguage);
+
+    static void Appearance();
+    static void AskLanguage();
+    void InstallTranslator();
+
+private:
+    QTranslator translator;
+};
