@@ -1,0 +1,115 @@
+#include "courseservice.h"
+
+#include "coursestore.h"
+#include "requestlog.h"
+
+#include <httplib.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+// Message kinds: the first byte of a POST body.
+constexpr unsigned char kRefresh = 11;
+constexpr unsigned char kExamCheck = 0x32;
+constexpr unsigned char kViewingRecord = 110;
+constexpr unsigned char kExamResult = 111;
+// Refresh body: kind, format, lid (12), cid (12), sync (8, big-endian), install token.
+constexpr size_t kIdBytes = 12;
+constexpr size_t kSyncOffset = 2 + 2 * kIdBytes;
+constexpr size_t kSyncBytes = 8;
+const char *const kService = "api";
+
+std::string hexAt(const std::string &body, size_t offset)
+{
+    return QByteArray::fromStdString(body.substr(offset, kIdBytes)).toHex().toStdString();
+}
+
+long long bigEndian(const std::string &body, size_t offset)
+{
+    unsigned long long n = 0;
+    for (size_t i = 0; i < kSyncBytes; ++i)
+        n = (n << 8) | static_cast<unsigned char>(body[offset + i]);
+    return static_cast<long long>(n);
+}
+}
+
+CourseService::CourseService(const CourseStore &store, std::string versionAnswer, int examWait)
+    : store(store), versionAnswer(std::move(versionAnswer)), examWait(examWait)
+{
+}
+
+void CourseService::attach(httplib::Server &server)
+{
+    server.Post("/", [this](const httplib::Request &req, httplib::Response &res) { post(req, res); });
+    server.Get("/img/.*", [this](const httplib::Request &req, httplib::Response &res) {
+        RequestLog::request(kService, "http", req, false);
+        if (!shaped(res))
+            picture(req, res);
+    });
+    server.Get("/player/", [this](const httplib::Request &req, httplib::Response &res) {
+        RequestLog::request(kService, "http", req, false);
+        if (!shaped(res))
+            res.set_content(versionAnswer, "text/plain");
+    });
+}
+
+bool CourseService::shaped(httplib::Response &res)
+{
+    const Scenario shape = behaviour.next();
+    if (shape.status == 0)
+        return false;
+    res.status = shape.status;
+    return true;
+}
+
+void CourseService::post(const httplib::Request &req, httplib::Response &res)
+{
+    RequestLog::request(kService, "http", req, true);
+    if (shaped(res))
+        return;
+    const unsigned char kind = req.body.empty() ? 0 : static_cast<unsigned char>(req.body[0]);
+    if (kind == kRefresh)
+        refresh(req.body, res);
+    else if (kind == kExamCheck)
+        res.set_header("x-wait", std::to_string(examWait));
+    else if (kind != kViewingRecord && kind != kExamResult)
+        res.status = 400;
+}
+
+void CourseService::refresh(const std::string &body, httplib::Response &res) const
+{
+    if (body.size() < kSyncOffset + kSyncBytes) {
+        res.status = 400;
+        return;
+    }
+    const Course *course = store.find(hexAt(body, 2), hexAt(body, 2 + kIdBytes));
+    if (!course || course->lid.empty()) {
+        res.status = 404;
+        return;
+    }
+    QJsonObject answer;
+    if (bigEndian(body, kSyncOffset) < course->sync) {
+        answer.insert("crs", QJsonObject{{"info", course->info}, {"data", course->data}});
+        answer.insert("sync", static_cast<double>(course->sync));
+    }
+    if (course->hasUser)
+        answer.insert("user", course->user);
+    res.set_content(QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString(), "application/json");
+}
+
+void CourseService::picture(const httplib::Request &req, httplib::Response &res) const
+{
+    const std::string path = store.picture(req.path.substr(std::string("/img/").size()));
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) {
+        res.status = 404;
+        return;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    res.set_content(bytes.str(), "application/octet-stream");
+}

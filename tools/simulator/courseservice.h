@@ -1,0 +1,34 @@
+#pragma once
+
+#include "scenario.h"
+
+#include <string>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}
+class CourseStore;
+
+// The course service: POST / takes refreshes (kind 11), online exam checks (0x32) and outbound
+// records (110, 111); GET /img/<name> serves pictures and GET /player/ the version answer.
+// Every request is logged with its body, which is how tests see what the player sent.
+class CourseService
+{
+public:
+    CourseService(const CourseStore &store, std::string versionAnswer, int examWait);
+    void setScenario(const Scenario &scenario) { behaviour.set(scenario); }
+    void attach(httplib::Server &server);
+
+private:
+    void post(const httplib::Request &req, httplib::Response &res);
+    void refresh(const std::string &body, httplib::Response &res) const;
+    void picture(const httplib::Request &req, httplib::Response &res) const;
+    bool shaped(httplib::Response &res);
+
+    const CourseStore &store;
+    const std::string versionAnswer;
+    const int examWait;
+    HostBehaviour behaviour;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <string>
+#include <vector>
+
+// One course folder served by the simulator. The folder holds the media files (hex id +
+// ".qiro") and a "data" folder of pictures; an optional "course.json" describes the course:
+// {"lid": hex, "cid": hex, "sync": number, "info": {...}, "data": [...], "user": {...}}.
+// A folder without it serves its files for any course path.
+struct Course
+{
+    std::string folder;
+    std::string lid;      // lower-case hex; empty = any course
+    std::string cid;      // lower-case hex; empty = any course
+    long long sync = 0;   // stamp of the current document
+    QJsonObject info;
+    QJsonArray data;
+    QJsonObject user;     // user-state object; its "access" guards the media paths
+    bool hasUser = false;
+};
+
+// The course folders named on the command line.
+class CourseStore
+{
+public:
+    bool load(const std::vector<std::string> &folders, std::string &error);
+    // The course of (lid, cid), else a folder that serves any course, else null.
+    const Course *find(const std::string &lid, const std::string &cid) const;
+    // Path of picture `name` in the first course folder that has it; empty when none does.
+    std::string picture(const std::string &name) const;
+    // A bare file name: not empty, no separator, no "..".
+    static bool plainName(const std::string &name);
+
+private:
+    std::vector<Course> courses;
+};

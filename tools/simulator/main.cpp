@@ -1,0 +1,165 @@
+// kaverlon-simulator: the course service and the content-delivery hosts on loopback, for tests,
+// benchmarks and the demo. See --help.
+
+#include "cdnhost.h"
+#include "courseservice.h"
+#include "coursestore.h"
+#include "listener.h"
+#include "requestlog.h"
+#include "simoptions.h"
+#include "tlscert.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+namespace {
+// Worker threads per content-delivery server; a stalled answer holds one.
+constexpr size_t kWorkers = 6;
+
+std::atomic<bool> stopping{false};
+
+std::string hostList(const std::vector<int> &hosts)
+{
+    std::string out;
+    for (int n : hosts)
+        out += (out.empty() ? "" : ",") + std::to_string(n);
+    return out;
+}
+
+std::vector<std::string> hostAddresses(const SimOptions &o)
+{
+    std::vector<std::string> out;
+    for (int n : o.hosts)
+        out.push_back(o.hostAddress(n));
+    return out;
+}
+
+template <class S, class... A>
+std::unique_ptr<httplib::Server> makeServer(A &&...args)
+{
+    auto server = std::make_unique<S>(std::forward<A>(args)...);
+    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    return server;
+}
+
+bool prepareCert(const SimOptions &o, TlsCert &cert, std::string &certPath)
+{
+    if (!o.cert.empty()) {
+        certPath = o.cert;
+        return cert.load(o.cert, o.key);
+    }
+    std::vector<std::string> names = o.tlsNames;
+    names.push_back("localhost");
+    std::vector<std::string> addresses = hostAddresses(o);
+    addresses.push_back("127.0.0.1");
+    certPath = o.certOut.empty() ? "/tmp/kaverlon-simulator-" + std::to_string(getpid()) + ".pem" : o.certOut;
+    return cert.generate(names, addresses) && cert.writeCertificate(certPath);
+}
+
+int fail(const std::string &message)
+{
+    std::fprintf(stderr, "kaverlon-simulator: %s\n", message.c_str());
+    return 2;
+}
+
+void waitForSignal()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    int received = 0;
+    sigwait(&set, &received);
+}
+
+void blockSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+#ifdef __linux__
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
+}
+}
+
+int main(int argc, char **argv)
+{
+    SimOptions o;
+    std::string message;
+    const SimOptions::Outcome outcome = SimOptions::parse(argc, argv, o, message);
+    if (outcome == SimOptions::Help) {
+        std::fputs(SimOptions::help(), stdout);
+        return 0;
+    }
+    if (outcome == SimOptions::Invalid)
+        return fail(message + " (see --help)");
+    CourseStore store;
+    if (!store.load(o.courses, message))
+        return fail(message);
+    blockSignals();
+
+    CourseService service(store, o.versionAnswer, o.examWait);
+    std::map<int, std::unique_ptr<CdnHost>> hosts;
+    for (int n : o.hosts)
+        hosts[n] = std::make_unique<CdnHost>(n, store, stopping);
+    for (const auto &[who, scenario] : o.scenarios) {
+        if (who == "api")
+            service.setScenario(scenario);
+        for (auto &[n, host] : hosts)
+            if (who == "*" || who == std::to_string(n))
+                host->setScenario(scenario);
+    }
+
+    Listener listener;
+    const int apiPort = listener.bindGroup({o.apiAddress}, o.apiPort, [&](size_t) {
+        auto s = makeServer<httplib::Server>();
+        service.attach(*s);
+        return s;
+    });
+    if (apiPort < 0)
+        return fail("cannot listen on " + o.apiAddress + ":" + std::to_string(o.apiPort));
+    const std::vector<std::string> addresses = hostAddresses(o);
+    const int cdnPort = listener.bindGroup(addresses, o.cdnPort, [&](size_t i) {
+        auto s = makeServer<httplib::Server>();
+        hosts[o.hosts[i]]->attach(*s, "http");
+        return s;
+    });
+    if (cdnPort < 0)
+        return fail("cannot listen on " + o.cdnPattern + ":" + std::to_string(o.cdnPort));
+
+    std::string line = "listening api=http://" + o.apiAddress + ":" + std::to_string(apiPort) + " cdn="
+        + o.cdnPattern + ":" + std::to_string(cdnPort) + " hosts=" + hostList(o.hosts);
+    TlsCert cert;
+    if (o.tlsPort >= 0) {
+        std::string certPath;
+        if (!prepareCert(o, cert, certPath))
+            return fail("cannot prepare the TLS certificate");
+        const int tlsPort = listener.bindGroup(addresses, o.tlsPort, [&](size_t i) {
+            auto s = makeServer<httplib::SSLServer>(cert.certificate(), cert.privateKey());
+            hosts[o.hosts[i]]->attach(*s, "https");
+            return s;
+        });
+        if (tlsPort < 0)
+            return fail("cannot listen for TLS on " + o.cdnPattern + ":" + std::to_string(o.tlsPort));
+        line += " tls=" + o.cdnPattern + ":" + std::to_string(tlsPort) + " cert=" + certPath;
+    }
+    RequestLog::line(line);
+    listener.start();
+    waitForSignal();
+    stopping = true;
+    listener.stop();
+    return 0;
+}
