@@ -49,11 +49,23 @@ typedef struct QiroDemuxContext {
     uint32_t nb_video;
 } QiroDemuxContext;
 
+// Index flags of an entry: 0 audio, 1 video delta frame, 2 video key frame. The entry's
+// two-bit field is signed, so it is read through this mask.
+static inline int qiro_entry_flags(const AVIndexEntry *e)
+{
+    return e->flags & 3;
+}
+
 // The input format descriptor, named "qiro".
 extern const AVInputFormat ff_qiro_demuxer;
 
 // AVPROBE_SCORE_MAX when the buffer starts with the magic "mp4s", else 0.
 int qiro_probe(const AVProbeData *p);
+
+// The descriptor's header callbacks (qiro_header.c); the caller goes through
+// avformat_open_input and avformat_close_input.
+int qiro_read_header(AVFormatContext *s);
+int qiro_read_close(AVFormatContext *s);
 
 #ifdef __cplusplus
 }
