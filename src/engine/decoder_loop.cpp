@@ -1,0 +1,178 @@
+#include "engine/decoder.h"
+
+#include "app/configs.h"
+#include "engine/graphs.h"
+#include "engine/player.h"
+
+#include <cmath>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+#include <libavformat/avformat.h>
+}
+
+namespace {
+const int kSourceFlags = AV_BUFFERSRC_FLAG_KEEP_REF | AV_BUFFERSRC_FLAG_NO_CHECK_FORMAT; // 9
+const int kPollMs = 50;      // engine wait step
+const int kLowQueue = 3;     // audio queue length at or below which video frames are skipped
+}
+
+void Decoder::Loop()
+{
+    while (!stopping) {
+        HandleSeek();
+        HandleScale();
+        HandleTempoVolume();
+        if (!HandleRead())
+            continue;
+        if (audioStream && packet->stream_index == audioStream->index)
+            AudioPacket();
+        else if (videoStream && packet->stream_index == videoStream->index)
+            VideoPacket();
+    }
+}
+
+void Decoder::HandleSeek()
+{
+    if (!seekPending)
+        return;
+    const int flags = seekFlags;
+    AVStream *stream = videoCodec ? videoStream : audioStream;
+    if (!stream) {
+        seekPending = false;
+        return;
+    }
+    const int *base = videoCodec ? videoTimeBase : audioTimeBase;
+    const int64_t target = qBound<int64_t>(0, int64_t(seekTarget) * base[1] / base[0],
+                                           qMax<int64_t>(stream->duration, 0));
+    if (videoCodec) {
+        av_seek_frame(format, stream->index, target, flags);
+        avcodec_flush_buffers(videoCodec);
+        player->Seek();
+    } else {
+        av_seek_frame(format, stream->index, target, AVSEEK_FLAG_ANY);
+    }
+    if (audioCodec)
+        avcodec_flush_buffers(audioCodec);
+    avformat_flush(format);
+    avio_flush(format->pb);
+    videoCount = 0;
+    seekPending = false;
+    seeked = true;
+}
+
+void Decoder::HandleScale()
+{
+    if (!scalePending || !videoCodec || CONFS->vgpu)
+        return;
+    if (avfilter_graph_get_filter(videoGraph, "vscale")) {
+        SendCommand("vscale", "w", QString::number(scaleWidth), 702);
+        SendCommand("vscale", "h", QString::number(scaleHeight), 703);
+    }
+    scalePending = false;
+}
+
+void Decoder::HandleTempoVolume()
+{
+    if (!audioGraph)
+        return;
+    if (tempoPending.exchange(false))
+        SendCommand("atempo", "tempo", Graphs::Command(rate), 704);
+    if (volumePending.exchange(false))
+        SendCommand("avolume", "volume", Graphs::Command((CONFS->aamp + 1) * gain), 705);
+}
+
+void Decoder::SendCommand(const char *target, const char *command, const QString &value, int code)
+{
+    AVFilterGraph *graph = code <= 703 ? videoGraph : audioGraph;
+    const QByteArray text = value.toLatin1();
+    const int result =
+        avfilter_graph_send_command(graph, target, command, text.constData(), nullptr, 0, 0);
+    if (result < 0)
+        throw EX(code, result);
+}
+
+bool Decoder::HandleRead()
+{
+    av_packet_unref(packet);
+    const int result = av_read_frame(format, packet);
+    RaiseIo();
+    if (result >= 0)
+        return true;
+    if (stopping || result == AVERROR(EAGAIN))
+        return false;
+    if (result != AVERROR_EOF)
+        throw EX(706, result);
+    HandleEnd();
+    return false;
+}
+
+void Decoder::HandleEnd()
+{
+    while (!stopping && player->running && player->Queued() > 0)
+        msleep(kPollMs);
+    emit Playing(-2);
+    if (!stopping && player->running)
+        player->Pause();
+    if (seekPending)
+        return;
+    seekTarget = 0;
+    if (maxTime >= 0) {
+        seekFlags = 0;
+        seekPending = true;
+        player->Flush();
+    }
+}
+
+void Decoder::AudioPacket()
+{
+    if (avcodec_send_packet(audioCodec, packet) < 0 ||
+        avcodec_receive_frame(audioCodec, audioFrame) < 0)
+        return;
+    const int position = int(int64_t(audioTimeBase[0]) * packet->pts / audioTimeBase[1]);
+    if (position != lastSecond) {
+        lastSecond = position;
+        emit Playing(position, seeked);
+        seeked = false;
+    }
+    if (av_buffersrc_add_frame_flags(audioIn, audioFrame, kSourceFlags) < 0)
+        return;
+    for (;;) {
+        AVFrame *frame = av_frame_alloc();
+        if (!frame || av_buffersink_get_frame(audioOut, frame) < 0) {
+            av_frame_free(&frame);
+            return;
+        }
+        player->Push(frame);
+    }
+}
+
+void Decoder::VideoPacket()
+{
+    if (avcodec_send_packet(videoCodec, packet) < 0 ||
+        avcodec_receive_frame(videoCodec, videoFrame) < 0)
+        return;
+    const bool first = videoCount == 0;
+    videoCount += 1;
+    if (!first && !ShowVideo()) {
+        av_frame_unref(videoFrame);
+        return;
+    }
+    const int result = av_buffersrc_add_frame_flags(videoIn, videoFrame, kSourceFlags);
+    av_frame_unref(videoFrame);
+    if (result < 0)
+        throw EX(713, result);
+    AVFrame *frame = av_frame_alloc();
+    if (frame && av_buffersink_get_frame(videoOut, frame) >= 0)
+        player->Push(frame);
+    else
+        av_frame_free(&frame);
+}
+
+bool Decoder::ShowVideo() const
+{
+    return std::fmod(videoCount, rate) < 1 && (player->Queued() > kLowQueue || player->seeking);
+}

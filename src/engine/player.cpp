@@ -1,0 +1,235 @@
+#include "engine/player.h"
+
+#include "engine/decoder.h"
+
+#include <QAudioOutput>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+namespace {
+const int kQueueLimit = 26;       // frames queued before Push waits for room
+const int kWriteWaitMs = 2;       // sleep between checks for room in the output buffer
+const int kBufferDivisor = 5;     // output buffer = sample rate / 5 frames, 200 ms
+const qint64 kReleaseLagUs = 3000; // a video frame is released this long after its time
+const int kOutputError = 4;        // error code of a failed audio output
+}
+
+Player::Player(Decoder *decoder, QObject *parent) : QThread(parent), decoder(decoder) {}
+
+Player::~Player()
+{
+    Stop();
+    wait();
+}
+
+void Player::Push(AVFrame *frame)
+{
+    if (!running) {
+        av_frame_free(&frame);
+        return;
+    }
+    QMutexLocker lock(&mutex);
+    if (frames.size() >= kQueueLimit)
+        spaceReady.wait(&mutex);
+    if (running)
+        frames.append(frame);
+    else
+        av_frame_free(&frame);
+    frameReady.wakeAll();
+}
+
+void Player::Flush()
+{
+    QMutexLocker lock(&mutex);
+    for (AVFrame *frame : qAsConst(pending))
+        av_frame_free(&frame);
+    for (AVFrame *frame : qAsConst(frames))
+        av_frame_free(&frame);
+    pending.clear();
+    frames.clear();
+    spaceReady.wakeAll();
+}
+
+void Player::Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat)
+{
+    wait();
+    device = outputDevice;
+    format = outputFormat;
+    writes = 0;
+    underruns = 0;
+    running = true;
+    playing = true;
+    QThread::start(QThread::TimeCriticalPriority);
+}
+
+void Player::Stop()
+{
+    running = false;
+    playing = true;
+    Wake();
+    Flush();
+}
+
+void Player::Pause()
+{
+    playing = false;
+}
+
+void Player::Resume()
+{
+    playing = true;
+    Wake();
+}
+
+void Player::Seek()
+{
+    Flush();
+    seeking = true;
+    Wake();
+}
+
+void Player::Wake()
+{
+    // Waking under the mutex: a waiter that has just checked its flag cannot miss the wake.
+    QMutexLocker lock(&mutex);
+    spaceReady.wakeAll();
+    resume.wakeAll();
+    frameReady.wakeAll();
+}
+
+int Player::Queued()
+{
+    QMutexLocker lock(&mutex);
+    return frames.size();
+}
+
+void Player::run()
+{
+    seeking = false;
+    firstFrame = true;
+    paused = false;
+    written = 0;
+    QAudioOutput out(device, format);
+    out.setBufferSize(format.bytesPerFrame() * (format.sampleRate() / kBufferDivisor));
+    output = &out;
+    sink = out.start();
+    bufferBytes = out.bufferSize();
+    frameBytes = format.bytesPerFrame();
+    frameMicros = 1000000 / format.sampleRate();
+    AVFrame *frame = nullptr;
+    while (running) {
+        if (!TakeFrame(frame))
+            continue;
+        if (frame->width) {
+            Stamp(frame);
+        } else if (seeking) {
+            av_frame_free(&frame);
+        } else if (WriteAudio(frame)) {
+            Release();
+        }
+    }
+    out.stop();
+    output = nullptr;
+    sink = nullptr;
+}
+
+bool Player::TakeFrame(AVFrame *&frame)
+{
+    QMutexLocker lock(&mutex);
+    if (!playing && !seeking) {
+        paused = true;
+        resume.wait(&mutex);
+    }
+    if (frames.isEmpty()) {
+        if (!running)
+            return false;
+        frameReady.wait(&mutex);
+        if (frames.isEmpty())
+            return false;
+    }
+    frame = frames.takeFirst();
+    spaceReady.wakeAll();
+    return true;
+}
+
+void Player::Stamp(AVFrame *frame)
+{
+    if (firstFrame || seeking) {
+        firstFrame = false;
+        seeking = false;
+        emit decoder->Paint(frame);
+        return;
+    }
+    frame->pts = WrittenTime();
+    QMutexLocker lock(&mutex);
+    pending.append(frame);
+}
+
+bool Player::WriteAudio(AVFrame *frame)
+{
+    const QAudio::Error error = output->error();
+    if (error != QAudio::NoError && error != QAudio::UnderrunError) {
+        av_frame_free(&frame);
+        decoder->stopping = true;
+        Stop();
+        emit decoder->Error(kOutputError, error);
+        return false;
+    }
+    if (output->state() == QAudio::IdleState && writes > 0 && !paused)
+        ++underruns;
+    paused = false;
+    const char *data = reinterpret_cast<const char *>(frame->data[0]);
+    qint64 left = qint64(frame->nb_samples) * frameBytes;
+    while (left > 0 && running) {
+        const qint64 room = output->bytesFree();
+        if (room < qMin<qint64>(left, bufferBytes)) {
+            msleep(kWriteWaitMs);
+            continue;
+        }
+        const qint64 done = sink->write(data, qMin(left, room));
+        if (done <= 0)
+            break;
+        data += done;
+        left -= done;
+        written += done;
+    }
+    heardEnd = frame->best_effort_timestamp + qint64(frame->nb_samples) * 1000000 *
+                                                  decoder->rate / format.sampleRate();
+    ++writes;
+    av_frame_free(&frame);
+    return true;
+}
+
+void Player::Release()
+{
+    AVFrame *due = nullptr;
+    {
+        QMutexLocker lock(&mutex);
+        if (!pending.isEmpty() && pending.first()->pts < PlayedTime() - kReleaseLagUs)
+            due = pending.takeFirst();
+    }
+    if (due)
+        emit decoder->Paint(due);
+}
+
+qint64 Player::WrittenTime() const
+{
+    return written / frameBytes * frameMicros;
+}
+
+qint64 Player::BufferedTime() const
+{
+    return qint64(bufferBytes - output->bytesFree()) / frameBytes * frameMicros;
+}
+
+qint64 Player::PlayedTime() const
+{
+    return WrittenTime() - BufferedTime();
+}
+
+qint64 Player::HeardMedia() const
+{
+    return heardEnd - qint64(BufferedTime() * decoder->rate);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QAudioDeviceInfo>
+#include <QAudioFormat>
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+struct AVFrame;
+class Decoder;
+class QAudioOutput;
+class QIODevice;
+
+// The audio thread: plays the audio frames of the item and releases its video frames on the
+// audio clock.
+//
+// Threads:
+// - Audio thread (run, time-critical, one run per item): takes frames from `frames`, writes
+//   audio to the output, stamps video frames and emits Decoder::Paint / Decoder::Error.
+// - Engine thread: Start (from Decoder::PreAud), Push, Seek, Queued.
+// - Main thread: Pause, Resume, Stop. Any thread: Flush.
+//
+// `frames` and `pending` are guarded by `mutex`; every wait happens under it. The flags
+// `running`, `playing` and `seeking` are written without the mutex, and each write is followed
+// by a wake of the matching condition. Frames in both lists belong to this object; a frame
+// handed out through Paint belongs to the receiver.
+class Player : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit Player(Decoder *decoder, QObject *parent = nullptr);
+    ~Player() override;
+
+    // Engine thread: takes ownership of the frame; blocks while the queue is full.
+    void Push(AVFrame *frame);
+    // Any thread: frees every queued and pending frame.
+    void Flush();
+    // Engine thread: waits for the previous run, then starts a run on this device and format.
+    void Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat);
+    // Main or engine thread: ends the run; nothing blocks afterwards.
+    void Stop();
+    void Pause();
+    void Resume();
+    // Engine thread, after a video seek: drop queued audio and show the next video frame at once.
+    void Seek();
+    // Number of frames in the queue.
+    int Queued();
+
+    // Output choice from the audio settings (runs inside Decoder::PreAud).
+    static QAudioDeviceInfo ChooseDevice(const QString &name);
+    static QAudioFormat ChooseFormat(const QAudioDeviceInfo &device, int channels, int rate,
+                                     bool mono, const QString &sample);
+    // FFmpeg's name of the format's samples: "s16", "s32", "u8" or "flt". Normalises the
+    // sample size of the format to match.
+    static QString SampleName(QAudioFormat &format);
+
+    std::atomic<bool> running{false};
+    std::atomic<bool> playing{false};
+    std::atomic<bool> seeking{false};
+    bool firstFrame = true;
+    QAudioFormat format;
+    QAudioDeviceInfo device;
+    Decoder *decoder;
+    QMutex mutex;
+    QWaitCondition frameReady;
+    QWaitCondition spaceReady;
+    QWaitCondition resume;
+    QList<AVFrame *> frames;
+    QList<AVFrame *> pending;
+
+    // Figures for the benchmark: audio writes, times the output ran dry while playing, and
+    // the media time (microseconds) of the audio being heard now.
+    std::atomic<long long> writes{0};
+    std::atomic<int> underruns{0};
+    // Audio thread only (for a directly connected Paint receiver).
+    qint64 HeardMedia() const;
+
+protected:
+    void run() override;
+
+private:
+    void Wake();
+    bool TakeFrame(AVFrame *&frame);
+    void Stamp(AVFrame *frame);
+    bool WriteAudio(AVFrame *frame);
+    void Release();
+    // Output clock, microseconds of output since the run began: audio handed to the output,
+    // audio still in its buffer, and audio already played (the first minus the second).
+    qint64 WrittenTime() const;
+    qint64 BufferedTime() const;
+    qint64 PlayedTime() const;
+
+    QAudioOutput *output = nullptr;
+    QIODevice *sink = nullptr;
+    int bufferBytes = 0;
+    int frameBytes = 0;
+    int frameMicros = 0;
+    qint64 written = 0;    // bytes handed to the output in this run
+    bool paused = false;   // the run waited for a resume since the last write
+    qint64 heardEnd = 0;   // media time at the end of the last audio frame written
+};

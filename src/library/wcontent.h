@@ -1,0 +1,32 @@
+#pragma once
+
+#include "library/wsearch.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+
+class QLabel;
+class WExam;
+class WSegment;
+
+// A content row of the course view: a media, text or exam item of the course document.
+class WContent : public WSearch
+{
+    Q_OBJECT
+
+public:
+    enum TYPE { MEDIA = 0, TEXT = 1, EXAM = 2 };
+
+    WContent(int number, const QJsonObject &entry, WSegment *segment, WExam *gate, TYPE type);
+
+    // Length in seconds of an entry of the given kind (0: none shown).
+    static int Seconds(const QJsonObject &entry, TYPE type);
+
+    TYPE type;
+    int seconds;
+    QByteArray id;             // the entry's "_id", decoded (12 bytes)
+    WExam *gate;               // nearest earlier prerequisite exam, or null
+    WSegment *segment;         // segment holding the row, or null
+    QLabel *descLabel = nullptr; // description label, when the description has visible text
+    int number;                // row number in the course
+};
