@@ -1,0 +1,532 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Win</name>
+    <message>
+        <source>DB %1 Error.</source>
+        <translation>خطأ %1 في قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>Reset APP</source>
+        <translation>إعادة تعيين البرنامج</translation>
+    </message>
+    <message>
+        <source>Understand</source>
+        <translation>فهمت</translation>
+    </message>
+    <message>
+        <source>Rate Computation.</source>
+        <translation>تؤدي زيادة سرعة التشغيل إلى زيادة عبء المعالجة بالنسبة نفسها، وقد تسبب انقطاعًا في التشغيل على الأجهزة ذات المعالج الضعيف.</translation>
+    </message>
+    <message>
+        <source>Exam Active.</source>
+        <translation>لم ينته الاختبار بعد.</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>دائمًا في المقدمة</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Normalize</source>
+        <translation>الحجم العادي</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
+    <name>WDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>WHead</name>
+    <message>
+        <source>Always on Top</source>
+        <translation>دائمًا في المقدمة</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Normalize</source>
+        <translation>الحجم العادي</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
+    <name>WMain</name>
+    <message>
+        <source>Toggle Sidebar</source>
+        <translation>إظهار/إخفاء الشريط الجانبي</translation>
+    </message>
+</context>
+<context>
+    <name>WFoot</name>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Open Sidebar</source>
+        <translation>فتح الشريط الجانبي</translation>
+    </message>
+</context>
+<context>
+    <name>WGain</name>
+    <message>
+        <source>Mute/Unmute</source>
+        <translation>كتم/إلغاء الكتم</translation>
+    </message>
+</context>
+<context>
+    <name>MLoad</name>
+    <message>
+        <source>Network Help</source>
+        <translation>مساعدة الشبكة</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <source>Error %1 while downloading from %2</source>
+        <translation>خطأ %1 أثناء التنزيل من %2</translation>
+    </message>
+</context>
+<context>
+    <name>WMedia</name>
+    <message>
+        <source>Add to Download List</source>
+        <translation>إضافة إلى قائمة التنزيل</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>حذف الملف</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Delete %1 File?</source>
+        <translation>هل أنت متأكد من أنك تريد حذف ملفات %1؟</translation>
+    </message>
+</context>
+<context>
+    <name>WPane</name>
+    <message>
+        <source>Back to Courses</source>
+        <translation>العودة إلى الدورات</translation>
+    </message>
+</context>
+<context>
+    <name>WSPane</name>
+    <message>
+        <source>Back to Courses</source>
+        <translation>العودة إلى الدورات</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Close Search</source>
+        <translation>إغلاق البحث</translation>
+    </message>
+</context>
+<context>
+    <name>SCourses</name>
+    <message>
+        <source>Courses List</source>
+        <translation>قائمة الدورات</translation>
+    </message>
+    <message>
+        <source>Scheduled Downloads</source>
+        <translation>التنزيلات المجدولة</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Add Course</source>
+        <translation>إضافة دورة</translation>
+    </message>
+</context>
+<context>
+    <name>WCourse</name>
+    <message>
+        <source>Support Page</source>
+        <translation>صفحة دعم الحزمة</translation>
+    </message>
+    <message>
+        <source>Download Page</source>
+        <translation>صفحة التنزيل</translation>
+    </message>
+    <message>
+        <source>Show Storage Location</source>
+        <translation>عرض موقع التخزين</translation>
+    </message>
+    <message>
+        <source>Change Storage Location</source>
+        <translation>تغيير موقع التخزين</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>حذف الملفات</translation>
+    </message>
+    <message>
+        <source>Delete Course</source>
+        <translation>حذف الدورة</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Choose New Location</source>
+        <translation>اختر موقعًا جديدًا</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Delete %1 Files?</source>
+        <translation>هل أنت متأكد من أنك تريد حذف ملفات %1؟</translation>
+    </message>
+    <message>
+        <source>Delete %1 Course?</source>
+        <translation>حذف الدورة لا يحذف ملفاتها. هل أنت متأكد من أنك تريد حذف %1؟</translation>
+    </message>
+</context>
+<context>
+    <name>SDownloads</name>
+    <message>
+        <source>Download List</source>
+        <translation>قائمة التنزيل</translation>
+    </message>
+    <message>
+        <source>Reset Errors</source>
+        <translation>إعادة تعيين الأخطاء</translation>
+    </message>
+    <message>
+        <source>Pause/Download</source>
+        <translation>إيقاف مؤقت/تنزيل</translation>
+    </message>
+    <message>
+        <source>Downloads Help</source>
+        <translation>مساعدة التنزيل</translation>
+    </message>
+    <message>
+        <source>Downloads Empty.</source>
+        <translation>&lt;div style="margin-bottom:2px"&gt;&lt;b&gt;لم تتم إضافة أي ملف إلى قائمة التنزيل.&lt;/b&gt;&lt;/div&gt;
+&lt;div&gt;لإضافة ملف إلى قائمة التنزيل، انقر عليه بزر الفأرة الأيمن واختر «إضافة إلى قائمة التنزيل».&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Downloads Off.</source>
+        <translation>&lt;div style="margin-bottom:2px"&gt;&lt;b&gt;التنزيل المجدول معطّل.&lt;/b&gt;&lt;/div&gt;
+&lt;div&gt;لتفعيل التنزيل المجدول، حدّد وقت بدء التنزيل وانتهائه في إعدادات البرنامج.&lt;/div&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WDownload</name>
+    <message>
+        <source>Delete</source>
+        <translation>حذف التنزيل</translation>
+    </message>
+    <message>
+        <source>File Space.</source>
+        <translation>لم تكن هناك مساحة كافية على القرص لحفظ الملف.</translation>
+    </message>
+    <message>
+        <source>File Open %1.</source>
+        <translation>حدث الخطأ %1 أثناء فتح الملف.</translation>
+    </message>
+    <message>
+        <source>File Write %1.</source>
+        <translation>حدث الخطأ %1 أثناء كتابة الملف.</translation>
+    </message>
+    <message>
+        <source>DL Expired.</source>
+        <translation>التنزيلات محدودة لهذا الحساب. تواصل مع الدعم لمزيد من المعلومات.</translation>
+    </message>
+    <message>
+        <source>DL Limited.</source>
+        <translation>لا يمكن الوصول إلى هذا الجزء لأحد الأسباب التالية: عدم اجتياز الاختبار المطلوب مسبقًا، أو عدم دفع الأقساط، أو غير ذلك. تواصل مع الدعم لمزيد من المعلومات.</translation>
+    </message>
+</context>
+<context>
+    <name>MExam</name>
+    <message>
+        <source>End Exam</source>
+        <translation>إنهاء الاختبار</translation>
+    </message>
+    <message>
+        <source>Start Exam</source>
+        <translation>بدء الاختبار</translation>
+    </message>
+</context>
+<context>
+    <name>MError</name>
+    <message>
+        <source>Redownload</source>
+        <translation>إعادة التنزيل</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Go to Exam</source>
+        <translation>الذهاب إلى الاختبار</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>دعم الحزمة</translation>
+    </message>
+    <message>
+        <source>Err Help</source>
+        <translation>مساعدة الخطأ</translation>
+    </message>
+    <message>
+        <source>Net Help</source>
+        <translation>مساعدة خطأ الشبكة</translation>
+    </message>
+    <message>
+        <source>App DL</source>
+        <translation>تنزيل الإصدار الجديد</translation>
+    </message>
+    <message>
+        <source>App UpNew.</source>
+        <translation>يتوفر إصدار جديد من التطبيق.</translation>
+    </message>
+    <message>
+        <source>App UpReq.</source>
+        <translation>لم يعد هذا الإصدار من التطبيق مدعومًا، يرجى تنزيل الإصدار الجديد وتثبيته.</translation>
+    </message>
+    <message>
+        <source>App Net %1.</source>
+        <translation>حدث خطأ الشبكة %1 أثناء الاتصال بالخادم.</translation>
+    </message>
+    <message>
+        <source>App Aduio %1.</source>
+        <translation>خطأ %1 في تشغيل الصوت.</translation>
+    </message>
+    <message>
+        <source>App Exam.</source>
+        <translation>لم تجتز الاختبار المطلوب مسبقًا لهذا الجزء.</translation>
+    </message>
+    <message>
+        <source>File Open %1.</source>
+        <translation>حدث الخطأ %1 أثناء فتح الملف.</translation>
+    </message>
+    <message>
+        <source>File Read %1.</source>
+        <translation>حدث الخطأ %1 أثناء قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>File Write %1.</source>
+        <translation>حدث الخطأ %1 أثناء كتابة الملف.</translation>
+    </message>
+    <message>
+        <source>File Space %1 &lt; %2.</source>
+        <translation>حرّر ما لا يقل عن %2 ميغابايت من المساحة على القرص %1.</translation>
+    </message>
+    <message>
+        <source>File Parse.</source>
+        <translation>حدث خطأ أثناء معالجة الملف، وإذا تكرر فاحذف الملف ونزّله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Net Update %1.</source>
+        <translation>خطأ الشبكة %1 أثناء التحديث. يمكنك استخدامه دون اتصال، لكن قد تكون البيانات قديمة.</translation>
+    </message>
+    <message>
+        <source>DL Unknown.</source>
+        <translation>لم يتم رفع هذا الملف أو أن الناشر حذفه من الخادم.</translation>
+    </message>
+    <message>
+        <source>DL UpReq.</source>
+        <translation>يتطلب تشغيل هذا الملف إصدارًا أحدث من التطبيق.</translation>
+    </message>
+    <message>
+        <source>DL Incomplete.</source>
+        <translation>لم يكتمل رفع هذا الملف بعد.</translation>
+    </message>
+    <message>
+        <source>DL Expired.</source>
+        <translation>التنزيلات محدودة لهذا الحساب. تواصل مع الدعم لمزيد من المعلومات.</translation>
+    </message>
+    <message>
+        <source>DL Limited.</source>
+        <translation>لا يمكن الوصول إلى هذا الجزء لأحد الأسباب التالية: عدم اجتياز الاختبار المطلوب مسبقًا، أو عدم دفع الأقساط، أو غير ذلك. تواصل مع الدعم لمزيد من المعلومات.</translation>
+    </message>
+    <message>
+        <source>Unknown Error %1-%2.</source>
+        <translation>حدث خطأ غير معروف %1-%2.</translation>
+    </message>
+    <message>
+        <source>App Play %1.</source>
+        <translation>حدث الخطأ %1 أثناء تشغيل الملف.</translation>
+    </message>
+</context>
+<context>
+    <name>SSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Settings Help</source>
+        <translation>مساعدة الإعدادات</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>الإعدادات العامة</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Continue Playback</source>
+        <translation>متابعة التشغيل عند بدء الفيديو</translation>
+    </message>
+    <message>
+        <source>Pause on Focus Lost</source>
+        <translation>الإيقاف والاستئناف عند تغيّر تركيز النافذة</translation>
+    </message>
+    <message>
+        <source>Night Download</source>
+        <translation>التنزيل الليلي</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Dl Warn.</source>
+        <translation>يجب أن يكون التطبيق مفتوحًا خلال هذه الفترة.</translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation>إعدادات الشبكة</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>المخزن المؤقت</translation>
+    </message>
+    <message>
+        <source>Download Low Complexity File</source>
+        <translation>تنزيل الملف منخفض التعقيد</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>إعدادات الفيديو</translation>
+    </message>
+    <message>
+        <source>Render Video Using GPU</source>
+        <translation>عرض الفيديو باستخدام معالج الرسوميات</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>الجودة</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>عالية</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسطة</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفضة</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>إعدادات الصوت</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>الإخراج</translation>
+    </message>
+    <message>
+        <source>Sample Type</source>
+        <translation>نوع العينة</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation>معدل العينات</translation>
+    </message>
+    <message>
+        <source>Mono Audio</source>
+        <translation>صوت أحادي</translation>
+    </message>
+    <message>
+        <source>Amplify Audio</source>
+        <translation>تضخيم الصوت</translation>
+    </message>
+    <message>
+        <source>Reset Database</source>
+        <translation>إعادة تعيين قاعدة بيانات التطبيق</translation>
+    </message>
+    <message>
+        <source>Reset Database?</source>
+        <translation>تؤدي إعادة تعيين البرنامج إلى حذف جميع الدورات المسجلة، لكنها لا تحذف الملفات. هل أنت متأكد من إعادة تعيين البرنامج؟</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Language Change Restart.</source>
+        <translation>ستتغير لغة البرنامج بعد إعادة التشغيل.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة التشغيل</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ckb_IQ">
+<context>
+    <name></name>
+    <message>
+        <source>direction</source>
+        <translation>rtl</translation>
+    </message>
+</context>
+<context>
+    <name>Win</name>
+    <message>
+        <source>DB %1 Error.</source>
+        <translation>هەڵەی %1 لە بنکەدراوە.</translation>
+    </message>
+    <message>
+        <source>Reset APP</source>
+        <translation>ڕێکخستنەوەی بەرنامە</translation>
+    </message>
+    <message>
+        <source>Understand</source>
+        <translation>تێگەیشتم</translation>
+    </message>
+    <message>
+        <source>Rate Computation.</source>
+        <translation>زیادکردنی خێرایی لێدان بە هەمان ڕێژە باری پرۆسێسکردن زیاد دەکات و لە ئامێرە بە پرۆسێسەری لاوازدا دەکرێت ببێتە هۆی پچڕانی لێدان.</translation>
+    </message>
+    <message>
+        <source>Exam Active.</source>
+        <translation>تاقیکردنەوەکە هێشتا تەواو نەبووە.</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>هەمیشە لە سەرەوە</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>بچووککردنەوە</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>گەورەکردن</translation>
+    </message>
+    <message>
+        <source>Normalize</source>
+        <translation>قەبارەی ئاسایی</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>پڕبەشاشە</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>دەرچوون</translation>
+    </message>
+</context>
+<context>
+    <name>WDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>داخستن</translation>
+    </message>
+</context>
+<context>
+    <name>WHead</name>
+    <message>
+        <source>Always on Top</source>
+        <translation>هەمیشە لە سەرەوە</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>بچووککردنەوە</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>گەورەکردن</translation>
+    </message>
+    <message>
+        <source>Normalize</source>
+        <translation>قەبارەی ئاسایی</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>پڕبەشاشە</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>دەرچوون</translation>
+    </message>
+</context>
+<context>
+    <name>WMain</name>
+    <message>
+        <source>Toggle Sidebar</source>
+        <translation>پیشاندان/شاردنەوەی شریتی لاتەنیشت</translation>
+    </message>
+</context>
+<context>
+    <name>WFoot</name>
+    <message>
+        <source>Play/Pause</source>
+        <translation>لێدان/وەستان</translation>
+    </message>
+    <message>
+        <source>Open Sidebar</source>
+        <translation>کردنەوەی شریتی لاتەنیشت</translation>
+    </message>
+</context>
+<context>
+    <name>WGain</name>
+    <message>
+        <source>Mute/Unmute</source>
+        <translation>بێدەنگ/دەنگدار</translation>
+    </message>
+</context>
+<context>
+    <name>MLoad</name>
+    <message>
+        <source>Network Help</source>
+        <translation>یارمەتی تۆڕ</translation>
+    </message>
+</context>
+<context>
+    <name>Downloader</name>
+    <message>
+        <source>Error %1 while downloading from %2</source>
+        <translation>هەڵەی %1 لە کاتی داگرتن لە %2</translation>
+    </message>
+</context>
+<context>
+    <name>WMedia</name>
+    <message>
+        <source>Add to Download List</source>
+        <translation>زیادکردن بۆ لیستی داگرتن</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>سڕینەوەی فایل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>پاشگەزبوونەوە</translation>
+    </message>
+    <message>
+        <source>Delete %1 File?</source>
+        <translation>دڵنیایت کە دەتەوێت فایلەکانی %1 بسڕیتەوە؟</translation>
+    </message>
+</context>
+<context>
+    <name>WPane</name>
+    <message>
+        <source>Back to Courses</source>
+        <translation>گەڕانەوە بۆ خولەکان</translation>
+    </message>
+</context>
+<context>
+    <name>WSPane</name>
+    <message>
+        <source>Back to Courses</source>
+        <translation>گەڕانەوە بۆ خولەکان</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>گەڕان</translation>
+    </message>
+    <message>
+        <source>Close Search</source>
+        <translation>داخستنی گەڕان</translation>
+    </message>
+</context>
+<context>
+    <name>SCourses</name>
+    <message>
+        <source>Courses List</source>
+        <translation>لیستی خولەکان</translation>
+    </message>
+    <message>
+        <source>Scheduled Downloads</source>
+        <translation>داگرتنە خشتەکراوەکان</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>ڕێکخستنەکان</translation>
+    </message>
+    <message>
+        <source>Add Course</source>
+        <translation>زیادکردنی خول</translation>
+    </message>
+</context>
+<context>
+    <name>WCourse</name>
+    <message>
+        <source>Support Page</source>
+        <translation>پەڕەی پشتگیری پاکێج</translation>
+    </message>
+    <message>
+        <source>Download Page</source>
+        <translation>پەڕەی داگرتن</translation>
+    </message>
+    <message>
+        <source>Show Storage Location</source>
+        <translation>پیشاندانی شوێنی پاشەکەوت</translation>
+    </message>
+    <message>
+        <source>Change Storage Location</source>
+        <translation>گۆڕینی شوێنی پاشەکەوت</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>سڕینەوەی فایلەکان</translation>
+    </message>
+    <message>
+        <source>Delete Course</source>
+        <translation>سڕینەوەی خول</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>لەبەرگرتنەوە</translation>
+    </message>
+    <message>
+        <source>Choose New Location</source>
+        <translation>شوێنی نوێ هەڵبژێرە</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>پاشگەزبوونەوە</translation>
+    </message>
+    <message>
+        <source>Delete %1 Files?</source>
+        <translation>دڵنیایت کە دەتەوێت فایلەکانی %1 بسڕیتەوە؟</translation>
+    </message>
+    <message>
+        <source>Delete %1 Course?</source>
+        <translation>سڕینەوەی خولەکە فایلەکانی ناسڕێتەوە. دڵنیایت کە دەتەوێت %1 بسڕیتەوە؟</translation>
+    </message>
+</context>
+<context>
+    <name>SDownloads</name>
+    <message>
+        <source>Download List</source>
+        <translation>لیستی داگرتن</translation>
+    </message>
+    <message>
+        <source>Reset Errors</source>
+        <translation>سڕینەوەی هەڵەکان</translation>
+    </message>
+    <message>
+        <source>Pause/Download</source>
+        <translation>وەستان/داگرتن</translation>
+    </message>
+    <message>
+        <source>Downloads Help</source>
+        <translation>یارمەتی داگرتن</translation>
+    </message>
+    <message>
+        <source>Downloads Empty.</source>
+        <translation>&lt;div style="margin-bottom:2px"&gt;&lt;b&gt;هیچ فایلێک زیاد نەکراوە بۆ لیستی داگرتن.&lt;/b&gt;&lt;/div&gt;
+&lt;div&gt;بۆ زیادکردنی فایلێک بۆ لیستی داگرتن، کرتەی ڕاستی لەسەر بکە و «زیادکردن بۆ لیستی داگرتن» هەڵبژێرە.&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Downloads Off.</source>
+        <translation>&lt;div style="margin-bottom:2px"&gt;&lt;b&gt;داگرتنی خشتەکراو ناچالاکە.&lt;/b&gt;&lt;/div&gt;
+&lt;div&gt;بۆ چالاککردنی داگرتنی خشتەکراو، کاتی دەستپێک و کۆتایی داگرتن لە ڕێکخستنەکانی بەرنامەکەدا دیاری بکە.&lt;/div&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WDownload</name>
+    <message>
+        <source>Delete</source>
+        <translation>سڕینەوەی داگرتن</translation>
+    </message>
+    <message>
+        <source>File Space.</source>
+        <translation>شوێنی پێویست لەسەر دیسک نەبوو بۆ پاشەکەوتکردنی فایلەکە.</translation>
+    </message>
+    <message>
+        <source>File Open %1.</source>
+        <translation>لە کاتی کردنەوەی فایلەکەدا هەڵەی %1 ڕوویدا.</translation>
+    </message>
+    <message>
+        <source>File Write %1.</source>
+        <translation>لە کاتی نووسینی فایلەکەدا هەڵەی %1 ڕوویدا.</translation>
+    </message>
+    <message>
+        <source>DL Expired.</source>
+        <translation>داگرتن بۆ ئەم هەژمارە سنووردارکراوە. بۆ زانیاری زیاتر پەیوەندی بە پشتگیرییەوە بکە.</translation>
+    </message>
+    <message>
+        <source>DL Limited.</source>
+        <translation>بەهۆی دەرنەچوون لە تاقیکردنەوەی پێشمەرج، نەدانی قیستەکان یان هۆکاری تر، دەستگەیشتن بەم بەشە ناکرێت. بۆ زانیاری زیاتر پەیوەندی بە پشتگیرییەوە بکە.</translation>
+    </message>
+</context>
+<context>
+    <name>MExam</name>
+    <message>
+        <source>End Exam</source>
+        <translation>کۆتایی تاقیکردنەوە</translation>
+    </message>
+    <message>
+        <source>Start Exam</source>
+        <translation>دەستپێکردنی تاقیکردنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>MError</name>
+    <message>
+        <source>Redownload</source>
+        <translation>دووبارە داگرتنەوە</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>هەوڵدانەوە</translation>
+    </message>
+    <message>
+        <source>Go to Exam</source>
+        <translation>چوون بۆ تاقیکردنەوە</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>پشتگیری پاکێج</translation>
+    </message>
+    <message>
+        <source>Err Help</source>
+        <translation>یارمەتی هەڵە</translation>
+    </message>
+    <message>
+        <source>Net Help</source>
+        <translation>یارمەتی هەڵەی تۆڕ</translation>
+    </message>
+    <message>
+        <source>App DL</source>
+        <translation>داگرتنی وەشانی نوێ</translation>
+    </message>
+    <message>
+        <source>App UpNew.</source>
+        <translation>وەشانێکی نوێی بەرنامەکە بەردەستە.</translation>
+    </message>
+    <message>
+        <source>App UpReq.</source>
+        <translation>ئەم وەشانەی بەرنامەکە چیتر پشتگیری ناکرێت، تکایە وەشانی نوێ دابگرە و دایبمەزرێنە.</translation>
+    </message>
+    <message>
+        <source>App Net %1.</source>
+        <translation>لە کاتی پەیوەندیکردن بە ڕاژەکارەوە هەڵەی تۆڕی %1 ڕوویدا.</translation>
+    </message>
+    <message>
+        <source>App Aduio %1.</source>
+        <translation>هەڵەی %1 لە لێدانی دەنگدا.</translation>
+    </message>
+    <message>
+        <source>App Exam.</source>
+        <translation>تۆ تاقیکردنەوەی پێشمەرجی ئەم بەشەت تێنەپەڕاندووە.</translation>
+    </message>
+    <message>
+        <source>File Open %1.</source>
+        <translation>لە کاتی کردنەوەی فایلەکەدا هەڵەی %1 ڕوویدا.</translation>
+    </message>
+    <message>
+        <source>File Read %1.</source>
+        <translation>لە کاتی خوێندنەوەی فایلەکەدا هەڵەی %1 ڕوویدا.</translation>
+    </message>
+    <message>
+        <source>File Write %1.</source>
+        <translation>لە کاتی نووسینی فایلەکەدا هەڵەی %1 ڕوویدا.</translation>
+    </message>
+    <message>
+        <source>File Space %1 &lt; %2.</source>
+        <translation>لانیکەم %2 مێگابایت شوێن لەسەر دیسکی %1 بەتاڵ بکەرەوە.</translation>
+    </message>
+    <message>
+        <source>File Parse.</source>
+        <translation>لە کاتی پرۆسێسکردنی فایلەکەدا هەڵەیەک ڕوویدا، ئەگەر دووبارە بووەوە فایلەکە بسڕەوە و دووبارە دایبگرەوە.</translation>
+    </message>
+    <message>
+        <source>Net Update %1.</source>
+        <translation>هەڵەی تۆڕی %1 لە کاتی نوێکردنەوەدا. دەتوانیت بەبێ ئینتەرنێت بەکاری بهێنیت، بەڵام لەوانەیە زانیارییەکان کۆن بن.</translation>
+    </message>
+    <message>
+        <source>DL Unknown.</source>
+        <translation>ئەم فایلە بارنەکراوە یان بڵاوکەرەوە لە ڕاژەکار سڕیویەتییەوە.</translation>
+    </message>
+    <message>
+        <source>DL UpReq.</source>
+        <translation>لێدانی ئەم فایلە پێویستی بە وەشانێکی نوێتری بەرنامەکە هەیە.</translation>
+    </message>
+    <message>
+        <source>DL Incomplete.</source>
+        <translation>ئەم فایلە هێشتا بە تەواوی بارنەکراوە.</translation>
+    </message>
+    <message>
+        <source>DL Expired.</source>
+        <translation>داگرتن بۆ ئەم هەژمارە سنووردارکراوە. بۆ زانیاری زیاتر پەیوەندی بە پشتگیرییەوە بکە.</translation>
+    </message>
+    <message>
+        <source>DL Limited.</source>
+        <translation>بەهۆی دەرنەچوون لە تاقیکردنەوەی پێشمەرج، نەدانی قیستەکان یان هۆکاری تر، دەستگەیشتن بەم بەشە ناکرێت. بۆ زانیاری زیاتر پەیوەندی بە پشتگیرییەوە بکە.</translation>
+    </message>
+    <message>
+        <source>Unknown Error %1-%2.</source>
+        <translation>هەڵەیەکی نەناسراوی %1-%2 ڕوویدا.</translation>
+    </message>
+    <message>
+        <source>App Play %1.</source>
+        <translation>لە کاتی لێدانی فایلەکەدا هەڵەی %1 ڕوویدا.</translation>
+    </message>
+</context>
+<context>
+    <name>SSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>ڕێکخستنەکان</translation>
+    </message>
+    <message>
+        <source>Settings Help</source>
+        <translation>یارمەتی ڕێکخستنەکان</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>ڕێکخستنە گشتییەکان</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Continue Playback</source>
+        <translation>بەردەوامبوونی لێدان لە کاتی دەستپێکی ڤیدیۆ</translation>
+    </message>
+    <message>
+        <source>Pause on Focus Lost</source>
+        <translation>وەستان و بەردەوامبوون بە گۆڕانی سەرنجی پەنجەرە</translation>
+    </message>
+    <message>
+        <source>Night Download</source>
+        <translation>داگرتنی شەوانە</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>لە</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>تا</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>کوژاوە</translation>
+    </message>
+    <message>
+        <source>Dl Warn.</source>
+        <translation>بەرنامەکە دەبێت لەم ماوەیەدا کراوە بێت.</translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation>ڕێکخستنەکانی تۆڕ</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>بافەر</translation>
+    </message>
+    <message>
+        <source>Download Low Complexity File</source>
+        <translation>داگرتنی فایلی کەم ئاڵۆز</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>ڕێکخستنەکانی ڤیدیۆ</translation>
+    </message>
+    <message>
+        <source>Render Video Using GPU</source>
+        <translation>پیشاندانی ڤیدیۆ بە پرۆسێسەری گرافیک</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>کوالیتی</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>بەرز</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>مامناوەند</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>نزم</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>ڕێکخستنەکانی دەنگ</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>دەرچوون</translation>
+    </message>
+    <message>
+        <source>Sample Type</source>
+        <translation>جۆری نموونە</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation>ڕێژەی نموونەوەرگرتن</translation>
+    </message>
+    <message>
+        <source>Mono Audio</source>
+        <translation>دەنگی مۆنۆ</translation>
+    </message>
+    <message>
+        <source>Amplify Audio</source>
+        <translation>بەهێزکردنی دەنگ</translation>
+    </message>
+    <message>
+        <source>Reset Database</source>
+        <translation>ڕێکخستنەوەی بنکەدراوەی بەرنامە</translation>
+    </message>
+    <message>
+        <source>Reset Database?</source>
+        <translation>ڕێکخستنەوەی بەرنامە هەموو خولە تۆمارکراوەکان دەسڕێتەوە، بەڵام فایلەکان ناسڕێتەوە. دڵنیایت لە ڕێکخستنەوەی بەرنامەکە؟</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>پاشگەزبوونەوە</translation>
+    </message>
+    <message>
+        <source>Language Change Restart.</source>
+        <translation>زمانی بەرنامەکە دوای دەستپێکردنەوە دەگۆڕێت.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>دواتر</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>دەستپێکردنەوە</translation>
+    </message>
+</context>
+</TS>
