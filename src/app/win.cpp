@@ -1,0 +1,171 @@
+#include "app/win.h"
+
+#include "app/configs.h"
+#include "app/icon.h"
+#include "app/wdialog.h"
+#include "engine/decoder.h"
+#include "engine/downloader.h"
+#include "engine/player.h"
+#include "player/bbutton.h"
+#include "player/wfoot.h"
+#include "player/whead.h"
+#include "player/merror.h"
+#include "player/wmain.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QScreen>
+#include <QSizeGrip>
+#include <QSqlError>
+#include <cmath>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+QFontMetrics *Win::fmetrics = nullptr;
+
+// Narrowest window that keeps the side panel beside the player.
+static constexpr int kWideWidth = 651;
+// Width of the side panel beside the player.
+static constexpr int kSideWidth = 350;
+// Side of the size grip in the bottom-right corner.
+static constexpr int kGripSize = 16;
+// Network requests give up after this many milliseconds without progress.
+static constexpr int kTransferTimeoutMs = 60000;
+// Average character width, in pixels, of the eliding metrics.
+static constexpr double kCharWidth = 78;
+// Font size at which the average character width is measured.
+static constexpr int kProbePoints = 100;
+
+static void MakeMetrics()
+{
+    const QFontMetrics probe(QFont("qofont", kProbePoints));
+    const int points = int(std::lround(kCharWidth * kProbePoints / probe.averageCharWidth()));
+    delete Win::fmetrics;
+    Win::fmetrics = new QFontMetrics(QFont("qofont", points));
+}
+
+Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
+{
+    hide();
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setWindowModality(Qt::NonModal);
+    setWindowFlags(Qt::FramelessWindowHint);
+    setFocusPolicy(Qt::ClickFocus);
+    setLayoutDirection(Qt::LeftToRight);
+    setMinimumSize(352, 198);
+    resize(900, 600);
+    MakeMetrics();
+    Build();
+    Layout();
+    grip = new QSizeGrip(this);
+    grip->setFixedSize(kGripSize, kGripSize);
+    grip->move(width() - kGripSize, height() - kGripSize);
+    show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    Icon::Fill();
+    main->Init();
+    MakeEngine();
+    Connect();
+    Scale();
+    main->installEventFilter(this);
+    net.setTransferTimeout(kTransferTimeoutMs);
+    net.setAutoDeleteReplies(true);
+    startTimer(1000, Qt::CoarseTimer);
+    QApplication::restoreOverrideCursor();
+}
+
+Win::~Win()
+{
+    Stop(true, true);
+    Player *player = decoder->player;
+    Downloader *downloader = decoder->downloader;
+    delete decoder;
+    delete player;
+    delete downloader;
+}
+
+void Win::Build()
+{
+    grid = new QGridLayout(this);
+    grid->setSpacing(1);
+    grid->setContentsMargins(0, 0, 0, 0);
+    main = new WMain;
+    grid->addWidget(main, 0, 0);
+    side = new QFrame;
+    side->setObjectName("side");
+    side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    side->setFixedWidth(kSideWidth);
+    side->setMinimumHeight(0);
+    side->setLayoutDirection(CONFS->ltr ? Qt::LeftToRight : Qt::RightToLeft);
+    QVBoxLayout *column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+}
+
+void Win::MakeEngine()
+{
+    av_log_set_level(AV_LOG_QUIET);
+    decoder = new Decoder;
+    decoder->player = new Player(decoder);
+    decoder->downloader = new Downloader;
+    decoder->downloader->decoder = decoder;
+    decoder->downloader->start();
+}
+
+void Win::Scale()
+{
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    decoder->SetScale(int(std::lround(main->width() * ratio)),
+                      int(std::lround(main->height() * ratio)));
+}
+
+void Win::Layout()
+{
+    const int now = width() < kWideWidth ? 1 : 0;
+    if (now == narrow)
+        return;
+    narrow = now;
+    main->narrow = narrow;
+    main->SideIcons();
+    grid->removeWidget(side);
+    if (narrow) {
+        side->setMinimumWidth(0);
+        side->setMaximumWidth(QWIDGETSIZE_MAX);
+        grid->addWidget(side, 1, 0);
+    } else {
+        side->setFixedWidth(kSideWidth);
+        grid->addWidget(side, 0, 1);
+    }
+}
+
+void Win::SideShown(bool shown)
+{
+    side->setVisible(shown);
+    main->sideOpen = shown;
+    main->SideIcons();
+}
+
+void Win::SideTog() { SideShown(side->isHidden()); }
+
+void Win::Error(int code, int detail, const QString &text)
+{
+    Stop(false, false);
+    SideShown(true);
+    main->HideAll();
+    main->error->Show(code, detail, text);
+}
+
+bool Win::DbError(const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return false;
+    (new WDialog(this))
+        ->Button(tr("Reset APP"), [] { CONFS->Reset(); })
+        ->Message(tr("DB %1 Error.").arg(int(error.type())) + "<br>" +
+                      error.driverText().toHtmlEscaped(),
+                  true);
+    return true;
+}

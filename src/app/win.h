@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFrame>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QPoint>
+
+class Decoder;
+class QFontMetrics;
+class QGridLayout;
+class QSizeGrip;
+class QSqlError;
+class WContent;
+class WMain;
+class WMedia;
+
+// The application's single frameless window: the player area with its head bar, the side
+// panel beside or below it, the engine objects and every connection between them, the
+// keyboard and the mouse gestures on the player area, activation and closing.
+//
+// Threads: everything here runs on the main thread. The engine's signals arrive queued; the
+// play/pause toggle, the ten-second steps and the focus pause write the engine's and the audio
+// thread's atomic request fields directly.
+class Win : public QFrame
+{
+    Q_OBJECT
+public:
+    Win();
+    ~Win() override;
+
+    // Font metrics against which titles are elided (about 78 pixels per average character).
+    static QFontMetrics *fmetrics;
+
+    // Shows a database error and offers the reset; false (and nothing shown) without an error.
+    bool DbError(const QSqlError &error);
+    // Stops the session and shows an error over the player area.
+    void Error(int code, int detail, const QString &text);
+    // Shows or hides the side panel.
+    void SideTog();
+
+    // Playback session.
+    void Started(WMedia *item, int width, int height);
+    void Downloading(int seconds);
+    void Playing(int seconds, bool seeked);
+    void Jump(int seconds);
+    void Gain(int step);
+    void Rate(int step);
+    void Start(WContent *item);
+    void Remove(WMedia *item);
+    void Stop(bool keepScreen, bool closing);
+
+    // Opens a course from the library: reads its row, refreshes it from the course service and
+    // builds the course view. Filled in with the course opening; until then it does nothing.
+    void Course(const QByteArray &lid, const QByteArray &cid);
+    // Opens the open course's page on the support site.
+    void Support();
+    // True while an exam attempt runs; it then tells the user that the exam is not over.
+    bool ExamActive();
+
+    // Play/pause toggle of the foot bar's button, Space, the media key and a double-click.
+    void Toggle();
+    // Ten seconds back (negative) or forward from the current position.
+    void Step(int seconds);
+
+    bool onTop = false;
+    bool courseOpen = false;
+    bool playing = false;
+    int position = 0;
+    int intervalStart = 0;
+    int narrow = -1;
+    QPoint dragFrom;
+    bool dragging = false;
+    QNetworkAccessManager net;
+    QByteArray lid;
+    QByteArray cid;
+    QJsonObject course;
+    Decoder *decoder = nullptr;
+    WMedia *media = nullptr;
+    WContent *content = nullptr;
+    WContent *pendingItem = nullptr;
+    QSizeGrip *grip;
+    QGridLayout *grid;
+    WMain *main;
+    QFrame *side;
+    unsigned int aid = 0;
+    int r = -1;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Build();
+    void MakeEngine();
+    void Connect();
+    void ConnectHead();
+    void ConnectFoot();
+    void ConnectError();
+    void Scale();
+    void Layout();
+    void SideShown(bool shown);
+    bool Key(int key);
+    bool Mouse(QEvent *event);
+    void Activation(bool active);
+    void WindowState();
+    void Closing(QEvent *event);
+    // Whether the current item's audio run has ended.
+    bool Finished() const;
+    // Holds the display awake while a video plays, and lets it go otherwise.
+    void Assert();
+    void Pause();
+};

@@ -1,0 +1,251 @@
+#include "app/win.h"
+
+#include "app/configs.h"
+#include "app/displaysleep.h"
+#include "engine/decoder.h"
+#include "engine/player.h"
+#include "library/wmedia.h"
+#include "player/bbutton.h"
+#include "player/wfoot.h"
+#include "player/wgain.h"
+#include "player/whead.h"
+#include "player/wmain.h"
+#include "player/wrate.h"
+#include "player/wslider.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSizeGrip>
+#include <QWheelEvent>
+
+// Length of a keyboard or mouse-button step through the item, in seconds.
+static constexpr int kStepSeconds = 10;
+// Seek directions of the engine: backward to the key frame before, forward to the one after.
+static constexpr int kSeekBackward = 1;
+static constexpr int kSeekForward = 16;
+
+bool Win::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Timer:
+        setAttribute(Qt::WA_Mapped);
+        if (playing)
+            main->Controls(false);
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (button != Qt::BackButton && button != Qt::ForwardButton)
+            return false;
+        Step(button == Qt::BackButton ? -kStepSeconds : kStepSeconds);
+        return true;
+    }
+    case QEvent::KeyPress:
+        main->Controls(true);
+        return Key(static_cast<QKeyEvent *>(event)->key());
+    case QEvent::Resize:
+        Layout();
+        if (grip)
+            grip->move(width() - grip->width(), height() - grip->height());
+        return true;
+    case QEvent::Close:
+        Closing(event);
+        return true;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        Activation(event->type() == QEvent::WindowActivate);
+        return true;
+    case QEvent::WindowStateChange:
+        WindowState();
+        return true;
+    default:
+        return QFrame::event(event);
+    }
+}
+
+bool Win::Key(int key)
+{
+    WSlider *gain = main->foot->gain->slider;
+    WSlider *rate = main->foot->rate->slider;
+    switch (key) {
+    case Qt::Key_Escape:
+        if (isFullScreen())
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        Step(key == Qt::Key_Left ? -kStepSeconds : kStepSeconds);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        gain->triggerAction(key == Qt::Key_Up ? QAbstractSlider::SliderSingleStepAdd
+                                              : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause:
+        Toggle();
+        return true;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BracketRight:
+        rate->triggerAction(key == Qt::Key_BracketRight ? QAbstractSlider::SliderSingleStepAdd
+                                                        : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Win::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != main)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return Mouse(event);
+    case QEvent::Wheel: {
+        const bool up = static_cast<QWheelEvent *>(event)->angleDelta().y() > 0;
+        main->foot->gain->slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                                                   : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+    case QEvent::HoverMove:
+        main->Controls(true);
+        return true;
+    case QEvent::Resize:
+        Scale();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool Win::Mouse(QEvent *event)
+{
+    const QMouseEvent *mouse = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        dragging = mouse->button() == Qt::LeftButton && !isFullScreen();
+        dragFrom = mouse->globalPos();
+        return true;
+    case QEvent::MouseButtonRelease:
+        dragging = false;
+        if (mouse->button() == Qt::MiddleButton)
+            setWindowState(windowState() ^ Qt::WindowFullScreen);
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (mouse->button() != Qt::LeftButton || !decoder)
+            return false;
+        main->Controls(true);
+        Toggle();
+        return true;
+    default:
+        if (!dragging)
+            return false;
+        move(pos() + mouse->globalPos() - dragFrom);
+        dragFrom = mouse->globalPos();
+        return true;
+    }
+}
+
+bool Win::Finished() const
+{
+    return decoder->stopping || !decoder->player->running;
+}
+
+void Win::Toggle()
+{
+    if (!decoder)
+        return;
+    main->Controls(true);
+    if (Finished()) {
+        playing = false;
+    } else if (decoder->player->playing) {
+        decoder->player->Pause();
+        playing = false;
+    } else {
+        decoder->player->Resume();
+        playing = true;
+    }
+    main->foot->Play(playing);
+    Assert();
+}
+
+void Win::Assert()
+{
+    const bool video = media && !media->audio;
+    if (playing && video) {
+        if (r != 0)
+            r = DisplaySleep::Create("Palying Video", &aid);
+    } else if (r == 0) {
+        DisplaySleep::Release(aid);
+        r = -1;
+    }
+}
+
+void Win::Step(int seconds)
+{
+    if (!decoder || decoder->stopping || !decoder->opened || decoder->seekPending)
+        return;
+    const int target = position + seconds;
+    if (target > decoder->maxTime)
+        return;
+    decoder->SeekTo(target, seconds < 0 ? kSeekBackward : kSeekForward);
+}
+
+void Win::Pause()
+{
+    if (decoder->player->running)
+        decoder->player->Pause();
+    playing = false;
+    main->foot->Play(false);
+    Assert();
+}
+
+void Win::Activation(bool active)
+{
+    if (!CONFS->ppause || decoder->stopping)
+        return;
+    main->Controls(true);
+    if (!active) {
+        Pause();
+        return;
+    }
+    if (Finished())
+        return;
+    decoder->player->Resume();
+    playing = true;
+    main->foot->Play(true);
+    Assert();
+}
+
+void Win::WindowState()
+{
+    const Qt::WindowStates state = windowState();
+    const bool maximised = state & Qt::WindowMaximized;
+    const bool full = state & Qt::WindowFullScreen;
+    main->head->norm->setVisible(maximised || full);
+    main->head->max->setVisible(!maximised);
+    main->head->full->setVisible(!full);
+    main->Controls(true);
+}
+
+void Win::Closing(QEvent *event)
+{
+    event->ignore();
+    if (ExamActive())
+        return;
+    hide();
+    QApplication::processEvents();
+    Stop(true, true);
+    CONFS->Update("prate", CONFS->prate);
+    CONFS->Update("pgain", CONFS->pgain);
+    QApplication::quit();
+}

@@ -1,0 +1,145 @@
+#include "app/win.h"
+
+#include "app/configs.h"
+#include "app/wdialog.h"
+#include "engine/decoder.h"
+#include "engine/mvideo.h"
+#include "engine/player.h"
+#include "library/wmedia.h"
+#include "player/ltime.h"
+#include "player/mload.h"
+#include "player/mimage.h"
+#include "player/wfoot.h"
+#include "player/wmain.h"
+#include "player/wrate.h"
+#include "player/wslider.h"
+
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QSqlQuery>
+
+// Rate step of normal speed; each step is a tenth.
+static constexpr int kNormalRate = 5;
+
+void Win::Started(WMedia *item, int width, int height)
+{
+    main->active = true;
+    main->videoWidth = width;
+    main->videoHeight = height;
+    main->foot->Start(item->title, item->seconds, item->parts);
+    if (!main->load->hidden)
+        main->load->Down();
+    main->image->hide();
+    if (!item->audio && main->surface)
+        main->surface->Show(width, height);
+    main->Controls(true);
+    QResizeEvent resize(main->size(), main->size());
+    QCoreApplication::sendEvent(main, &resize);
+}
+
+void Win::Downloading(int seconds)
+{
+    WSlider *seek = main->foot->seek;
+    seek->loadedPart = seek->maximum() > 0 ? double(seconds) / seek->maximum() : 0;
+    seek->repaint();
+}
+
+void Win::Playing(int seconds, bool seeked)
+{
+    if (seconds >= 0) {
+        if (seeked)
+            intervalStart = seconds;
+        position = seconds;
+        main->foot->Playing(seconds);
+        return;
+    }
+    main->Controls(true);
+    if (decoder->stopping) {
+        playing = false;
+    } else if (seconds == -1) {
+        decoder->player->Resume();
+        playing = true;
+    } else {
+        if (decoder->player->running)
+            decoder->player->Pause();
+        playing = false;
+    }
+    main->foot->Play(playing);
+    Assert();
+    SideShown(true);
+}
+
+void Win::Jump(int seconds) { decoder->SeekTo(seconds); }
+
+void Win::Gain(int step)
+{
+    CONFS->pgain = step;
+    decoder->SetGain(step * 0.01);
+}
+
+void Win::Rate(int step)
+{
+    CONFS->prate = step;
+    const double rate = step * 0.1 + 0.5;
+    decoder->SetRate(rate);
+    main->foot->rate->label->setText(QString::asprintf("%01.1fx", rate));
+    if (step <= kNormalRate || CONFS->pratea)
+        return;
+    (new WDialog(this))
+        ->Button(tr("Understand"),
+                 [] {
+                     CONFS->pratea = true;
+                     CONFS->Update("pratea", 1);
+                 })
+        ->Message(tr("Rate Computation."), true);
+}
+
+void Win::Start(WContent *item)
+{
+    if (item == content || decoder->starts > 1 || ExamActive())
+        return;
+    Stop(false, false);
+    main->Loading(0, "");
+    content = item;
+    if (item->type != WContent::MEDIA)
+        return;
+    media = static_cast<WMedia *>(item);
+    decoder->Start(media);
+}
+
+void Win::Remove(WMedia *item)
+{
+    if (item == media)
+        Stop(false, false);
+    item->folder.remove(item->FileName(false));
+    item->folder.remove(item->FileName(true));
+}
+
+void Win::Stop(bool keepScreen, bool closing)
+{
+    main->Controls(true);
+    if (!decoder->stopping && decoder->player->running)
+        decoder->player->Pause();
+    playing = false;
+    main->foot->Play(false);
+    Assert();
+    if (!keepScreen)
+        main->HideAll();
+    if (content && content->type == WContent::MEDIA) {
+        QSqlQuery query;
+        query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
+        query.addBindValue(content->id);
+        query.addBindValue(position);
+        query.exec();
+        position = intervalStart = 0;
+        main->foot->Playing(0);
+        decoder->Stop();
+    }
+    if (closing) {
+        decoder->Stop();
+        decoder->quit();
+        decoder->wait();
+    }
+    content = nullptr;
+    pendingItem = nullptr;
+}

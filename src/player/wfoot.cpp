@@ -1,0 +1,116 @@
+#include "player/wfoot.h"
+
+#include "player/bbutton.h"
+#include "player/ltime.h"
+#include "player/wgain.h"
+#include "player/wrate.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+// Width, in pixels, to which the title and the chapter name are elided.
+static constexpr int kNameWidth = 300;
+// Mark that keeps a title's direction whatever its first letters are.
+static const QChar kRtlMark(0x200F);
+
+static QString Elided(QLabel *label, const QString &text)
+{
+    label->ensurePolished();
+    return label->fontMetrics().elidedText(kRtlMark + text, Qt::ElideRight, kNameWidth);
+}
+
+WFoot::WFoot(QWidget *parent)
+    : QFrame(parent),
+      sideButton(new BButton("side_on", tr("Open Sidebar"), 22, 42, 42, 14)),
+      playButton(new BButton("play", tr("Play/Pause"), 20, 42, 42, 14)),
+      seek(new WSlider(0, 0, 0)),
+      time(new LTime),
+      rate(new WRate),
+      gain(new WGain),
+      title(new QLabel),
+      chapterLabel(new QLabel)
+{
+    setFixedHeight(125);
+    setStyleSheet("WFoot {background: QLinearGradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+                  "stop: 0 rgba(0, 0, 0, 0), stop: 1 rgba(0, 0, 0, 0.8));}");
+    time->setFixedSize(110, 18);
+    time->setStyleSheet("font-size: 14px");
+    time->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    title->setTextFormat(Qt::PlainText);
+    chapterLabel->setTextFormat(Qt::PlainText);
+    chapterLabel->hide();
+    QVBoxLayout *names = new QVBoxLayout;
+    names->addWidget(title);
+    names->addWidget(chapterLabel);
+    QHBoxLayout *info = new QHBoxLayout;
+    info->setContentsMargins(10, 0, 10, 5);
+    info->addWidget(time, 0, Qt::AlignBottom);
+    info->addLayout(names);
+    seek->setTracking(false);
+    seek->loadedPart = 0;
+    QHBoxLayout *transport = new QHBoxLayout;
+    transport->setContentsMargins(0, 0, 0, 0);
+    transport->setSpacing(0);
+    transport->addWidget(playButton);
+    transport->addWidget(gain);
+    transport->addStretch();
+    transport->addWidget(rate);
+    transport->addSpacing(5);
+    transport->addWidget(sideButton);
+    QVBoxLayout *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
+    layout->addLayout(info);
+    layout->addWidget(seek);
+    layout->addLayout(transport);
+    connect(seek, &QSlider::sliderPressed, this, [this] { dragging = true; });
+    connect(seek, &QSlider::sliderReleased, this, [this] { dragging = false; });
+}
+
+void WFoot::Start(const QString &name, int seconds, const Chapters &chapters)
+{
+    const QSignalBlocker blocker(seek);
+    seek->setMaximum(seconds);
+    seek->setValue(0);
+    seek->loadedPart = 0;
+    seek->marks = chapters;
+    seek->repaint();
+    marks = chapters;
+    chapter = -1;
+    title->setStyleSheet("font-size: 17px; font-weight: bold");
+    title->setText(Elided(title, name));
+    chapterLabel->hide();
+    time->Setup(seconds);
+}
+
+void WFoot::Playing(int seconds)
+{
+    if (!dragging) {
+        const QSignalBlocker blocker(seek);
+        seek->setValue(seconds);
+    }
+    time->Playing(seconds);
+    Chapter(seconds);
+}
+
+void WFoot::Chapter(int seconds)
+{
+    if (marks.isEmpty())
+        return;
+    int found = -1;
+    for (int i = 0; i < marks.size(); ++i)
+        if (marks[i].second <= seconds)
+            found = i;
+    if (found < 0) {
+        chapterLabel->hide();
+    } else if (found != chapter) {
+        chapterLabel->setStyleSheet("font-size: 13px; font-weight: bold");
+        chapterLabel->setText(Elided(chapterLabel, marks[found].first));
+        chapterLabel->show();
+    }
+    chapter = found;
+}
+
+void WFoot::Play(bool playing) { playButton->setIcon(playing ? iconPause : iconPlay); }

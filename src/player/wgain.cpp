@@ -1,0 +1,64 @@
+#include "player/wgain.h"
+
+#include "player/bbutton.h"
+#include "player/svgiconengine.h"
+#include "player/wslider.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+
+// Width of the control at rest and while the slider is open.
+static constexpr int kRestWidth = 42;
+static constexpr int kOpenWidth = 170;
+// Volume at which the inner wave is fully drawn; unmuting returns to it.
+static constexpr int kHalf = 50;
+
+WGain::WGain(QWidget *parent)
+    : QWidget(parent),
+      button(new BButton("volume", tr("Mute/Unmute"), 24, 42, 42, 14)),
+      slider(new WSlider(0, 100, kHalf))
+{
+    QFile file(":/img/volume.svg");
+    if (file.open(QIODevice::ReadOnly))
+        svg = file.readAll();
+    setFixedSize(kRestWidth, kRestWidth);
+    slider->setFixedHeight(28);
+    slider->hide();
+    QHBoxLayout *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(button);
+    layout->addWidget(slider);
+    connect(button, &QPushButton::clicked, this, &WGain::Toggle);
+    connect(slider, &QSlider::valueChanged, this, &WGain::Change);
+    Change(slider->value());
+}
+
+void WGain::Toggle() { slider->setValue(slider->value() <= 0 ? kHalf : 0); }
+
+QByteArray WGain::Svg(const QByteArray &svg, int v)
+{
+    QString text = QString::fromUtf8(svg);
+    text.replace("opacity: 1;", "opacity: \x01;").replace("opacity: 0;", "opacity: \x02;");
+    text.replace("\x01", QString("%1").arg(v * 0.02));
+    text.replace("\x02", QString("%1").arg((v - kHalf) * 0.02));
+    return text.toUtf8();
+}
+
+void WGain::Change(int v)
+{
+    if (!svg.isEmpty())
+        button->setIcon(QIcon(new SVGIconEngine(Svg(svg, v))));
+}
+
+void WGain::enterEvent(QEvent *)
+{
+    setFixedWidth(kOpenWidth);
+    slider->show();
+}
+
+void WGain::leaveEvent(QEvent *)
+{
+    slider->hide();
+    setFixedWidth(kRestWidth);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+class BButton;
+class WSlider;
+
+// Volume control: a mute button whose waves follow the volume, and a slider that opens on hover.
+class WGain : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WGain(QWidget *parent = nullptr);
+
+    // Mute, or unmute to half volume.
+    void Toggle();
+    // Redraws the mute button for volume v (0 to 100).
+    void Change(int v);
+    // The volume icon's SVG text for volume v.
+    static QByteArray Svg(const QByteArray &svg, int v);
+
+    BButton *button;
+    WSlider *slider;
+    QByteArray svg;
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+};

@@ -1,0 +1,163 @@
+#include "player/wmain.h"
+
+#include "app/configs.h"
+#include "engine/mvideoc.h"
+#include "engine/mvideog.h"
+#include "player/bbutton.h"
+#include "player/merror.h"
+#include "player/mexam.h"
+#include "player/mimage.h"
+#include "player/mload.h"
+#include "player/mtext.h"
+#include "player/wfoot.h"
+#include "player/whead.h"
+#include "player/wlogo.h"
+
+#include <QResizeEvent>
+#include <cmath>
+
+// Idle ticks of one second after which the controls hide while media plays.
+static constexpr int kIdleTicks = 3;
+// Distance of the floating side button from the bottom-right corner.
+static constexpr int kSideInset = 48;
+
+WMain::WMain(QWidget *parent) : QWidget(parent), head(new WHead(this)), logo(new WLogo(this))
+{
+    setObjectName("main");
+    setMinimumSize(250, 197);
+    setAttribute(Qt::WA_Hover);
+}
+
+void WMain::Init()
+{
+    image = new MImage(this);
+    text = new MText(this);
+    exam = new MExam(this);
+    load = new MLoad(this);
+    error = new MError(this);
+    foot = new WFoot(this);
+    side = new BButton("side_on", tr("Toggle Sidebar"), 22, 34, 34, 0, this);
+    side->setStyleSheet("background: rgba(0, 0, 0, 0.4); border-radius: 3px");
+    side->hide();
+    logo->raise();
+    head->raise();
+    ready = true;
+    HideAll();
+    SideIcons();
+    QResizeEvent event(size(), size());
+    resizeEvent(&event);
+}
+
+void WMain::HideAll()
+{
+    active = false;
+    load->Down();
+    for (QWidget *widget : {static_cast<QWidget *>(error), static_cast<QWidget *>(exam),
+                            static_cast<QWidget *>(text), static_cast<QWidget *>(image),
+                            static_cast<QWidget *>(foot), static_cast<QWidget *>(side)})
+        widget->hide();
+    if (surface)
+        surface->Show(0, 0);
+}
+
+void WMain::Controls(bool show)
+{
+    if (show) {
+        idle = 0;
+    } else if (++idle != kIdleTicks) {
+        return;
+    }
+    if (foot)
+        foot->setVisible(show && active);
+    if (head->isVisible() == show)
+        return;
+    head->setVisible(show);
+    const bool blank = !show && window()->isFullScreen();
+    setCursor(blank ? Qt::BlankCursor : Qt::ArrowCursor);
+}
+
+void WMain::Paint(AVFrame *frame)
+{
+    if (surface)
+        surface->Paint(frame);
+    if (!load->hidden)
+        load->Down();
+}
+
+void WMain::Loading(double fraction, const QString &status)
+{
+    logo->hide();
+    error->hide();
+    if (fraction < 1)
+        load->Up(fraction, status);
+    else if (!load->hidden)
+        load->Down();
+}
+
+QWidget *WMain::SurfaceWidget() const { return dynamic_cast<QWidget *>(surface); }
+
+void WMain::Surface()
+{
+    if (surface && surfaceGpu == CONFS->vgpu && surfaceHwd == CONFS->vhwd &&
+        surfaceQuality == CONFS->vquality)
+        return;
+    delete SurfaceWidget();
+    surfaceGpu = CONFS->vgpu;
+    surfaceHwd = CONFS->vhwd;
+    surfaceQuality = CONFS->vquality;
+    QWidget *widget;
+    if (surfaceGpu) {
+        MVideoG *gl = new MVideoG(this);
+        gl->setAttribute(Qt::WA_OpaquePaintEvent);
+        surface = gl;
+        widget = gl;
+    } else {
+        MVideoC *painter = new MVideoC(this);
+        surface = painter;
+        widget = painter;
+    }
+    widget->setAutoFillBackground(false);
+    widget->lower();
+    widget->hide();
+    PlaceSurface();
+}
+
+void WMain::SideIcons()
+{
+    const QIcon &icon = !sideOpen ? iconSide : narrow ? iconSideOnV : iconSideOn;
+    if (side)
+        side->setIcon(icon);
+    if (foot)
+        foot->sideButton->setIcon(icon);
+}
+
+void WMain::PlaceSurface()
+{
+    if (!ready || !surface)
+        return;
+    const int W = width();
+    const int H = height();
+    const double w = videoWidth > 0 ? videoWidth : 1;
+    const double h = videoHeight > 0 ? videoHeight : 1;
+    const int fitWidth = int(std::lround(H * w / h));
+    const int fitHeight = int(std::lround(W * h / w));
+    if (H < fitHeight)
+        surface->Size(QPoint((W - fitWidth) / 2, 0), QSize(fitWidth, H));
+    else
+        surface->Size(QPoint(0, (H - fitHeight) / 2), QSize(W, fitHeight));
+}
+
+void WMain::resizeEvent(QResizeEvent *)
+{
+    logo->resize(size());
+    head->resize(width(), head->height());
+    if (!ready)
+        return;
+    PlaceSurface();
+    for (QWidget *overlay : {static_cast<QWidget *>(load), static_cast<QWidget *>(exam),
+                             static_cast<QWidget *>(text), static_cast<QWidget *>(image),
+                             static_cast<QWidget *>(error)})
+        overlay->resize(size());
+    side->move(width() - kSideInset, height() - kSideInset);
+    foot->setGeometry(0, height() - foot->height(), width(), foot->height());
+}
