@@ -41,7 +41,9 @@ QString Database::FilePath() { return Folder() + "/" + kFileName; }
 
 bool Database::Open()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    QSqlDatabase db = QSqlDatabase::contains()
+                          ? QSqlDatabase::database(QSqlDatabase::defaultConnection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     QDir().mkpath(Folder());
     db.setDatabaseName(FilePath());
     return db.open() && Readable(db);

@@ -1,0 +1,221 @@
+#include "testhome.h"
+#include "app/configs.h"
+#include "app/database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+#include <memory>
+
+static void Store(const QString &key, const QByteArray &val)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare("REPLACE INTO configs (key, val) VALUES (?, ?)");
+    q.addBindValue(key);
+    q.addBindValue(val);
+    QVERIFY(q.exec());
+}
+
+static QByteArray Stored(const QString &key)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare("SELECT val FROM configs WHERE key=?");
+    q.addBindValue(key);
+    q.exec();
+    return q.next() ? q.value(0).toByteArray() : QByteArray("<none>");
+}
+
+class TestConfigs : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestHome> home;
+    std::unique_ptr<Configs> confs;
+
+    Configs &Loaded()
+    {
+        confs = std::make_unique<Configs>();
+        confs->Load();
+        return *confs;
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("KAVERLON")); }
+
+    void init()
+    {
+        home = std::make_unique<TestHome>();
+        QVERIFY(Database::Open());
+        Database::Prepare(QDateTime::currentDateTime());
+    }
+
+    void cleanup()
+    {
+        confs.reset();
+        Database::Close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        home.reset();
+    }
+
+    void emptyTableGivesDefaults()
+    {
+        const Configs &c = Loaded();
+        QCOMPARE(c.prate, 5);
+        QCOMPARE(c.pgain, 50);
+        QCOMPARE(c.pcache, 2);
+        QCOMPARE(c.vquality, 1);
+        QCOMPARE(c.dlfrom, -1);
+        QCOMPARE(c.dltill, 0);
+        QCOMPARE(c.arate, 0);
+        QCOMPARE(c.adevice.Get(), QStringLiteral("Default Output Device"));
+        QCOMPARE(c.asample.Get(), QStringLiteral("Auto"));
+        QVERIFY(c.pcont);
+        QVERIFY(!c.ppause && !c.pratea && !c.vgpu && !c.vhwd && !c.vlow && !c.ltr);
+        QVERIFY(c.plang.isEmpty());
+        QCOMPARE(c.amono + c.aamp, 0);
+    }
+
+    void storedValuesAreReadAndClamped_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("cache 0") << "pcache" << QByteArray("0") << "1";
+        QTest::newRow("cache 500") << "pcache" << QByteArray("500") << "100";
+        QTest::newRow("cache 37") << "pcache" << QByteArray("37") << "37";
+        QTest::newRow("quality 7") << "vquality" << QByteArray("7") << "3";
+        QTest::newRow("quality -2") << "vquality" << QByteArray("-2") << "1";
+        QTest::newRow("rate unclamped") << "prate" << QByteArray("40") << "40";
+        QTest::newRow("from off") << "dlfrom" << QByteArray("-1") << "-1";
+        QTest::newRow("not a number") << "pgain" << QByteArray("loud") << "0";
+        QTest::newRow("flag 2") << "vgpu" << QByteArray("2") << "true";
+        QTest::newRow("flag 0") << "pcont" << QByteArray("0") << "false";
+        QTest::newRow("flag text") << "ppause" << QByteArray("yes") << "false";
+        QTest::newRow("language") << "plang" << QByteArray("Farsi") << "Farsi";
+        QTest::newRow("device") << "adevice" << QByteArray("Null Output") << "Null Output";
+        QTest::newRow("sample type") << "asample" << QByteArray("Int16") << "Int16";
+    }
+
+    void storedValuesAreReadAndClamped()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, loaded);
+        Store(key, stored);
+        Configs &c = Loaded();
+        const QHash<QString, QString> seen = {
+            {"pcache", QString::number(c.pcache)}, {"vquality", QString::number(c.vquality)},
+            {"prate", QString::number(c.prate)},   {"dlfrom", QString::number(c.dlfrom)},
+            {"pgain", QString::number(c.pgain)},   {"vgpu", c.vgpu ? "true" : "false"},
+            {"pcont", c.pcont ? "true" : "false"}, {"ppause", c.ppause ? "true" : "false"},
+            {"plang", c.plang},                    {"adevice", c.adevice.Get()},
+            {"asample", c.asample.Get()}};
+        QCOMPARE(seen.value(key), loaded);
+    }
+
+    void versionRowAndUnknownKeysAreIgnored()
+    {
+        Store("prate", "9");
+        Store("colour", "blue");
+        const Configs &c = Loaded();
+        QCOMPARE(c.prate, 9);
+        QCOMPARE(Stored("ver"), QByteArray("1"));
+    }
+
+    void valuesAreStoredAsTheirTextForm()
+    {
+        Configs &c = Loaded();
+        c.Update("prate", 8);
+        c.Update("dlfrom", -1);
+        c.Update("vgpu", true);
+        c.Update("adevice", QStringLiteral("Speakers ü"));
+        c.Update("blob", QByteArray("\x00\xff", 2));
+        c.Lang("Kurdi");
+        c.Quality(3);
+        c.DlTill(24);
+        QCOMPARE(Stored("prate"), QByteArray("8"));
+        QCOMPARE(Stored("dlfrom"), QByteArray("-1"));
+        QCOMPARE(Stored("vgpu"), QByteArray("1"));
+        QCOMPARE(Stored("adevice"), QStringLiteral("Speakers ü").toLocal8Bit());
+        QCOMPARE(Stored("blob"), QByteArray("\x00\xff", 2));
+        QCOMPARE(Stored("plang"), QByteArray("Kurdi"));
+        QCOMPARE(Stored("vquality"), QByteArray("3"));
+        QCOMPARE(Stored("dltill"), QByteArray("24"));
+        QCOMPARE(c.plang, QStringLiteral("Kurdi"));
+        QCOMPARE(c.vquality, 3);
+        QCOMPARE(c.dltill, 24);
+
+        const Configs &again = Loaded();
+        QCOMPARE(again.plang, QStringLiteral("Kurdi"));
+        QCOMPARE(again.adevice.Get(), QStringLiteral("Speakers ü"));
+        QVERIFY(again.vgpu);
+    }
+
+    void installTokenIsMadeOnceAndKept()
+    {
+        Configs &first = Loaded();
+        first.EnsureToken();
+        const QByteArray token = first.token;
+        QCOMPARE(token.size(), 16);
+        QCOMPARE(Stored("token"), token);
+        Configs &second = Loaded();
+        second.EnsureToken();
+        QCOMPARE(second.token, token);
+
+        cleanup();
+        init();
+        Configs &other = Loaded();
+        other.EnsureToken();
+        QVERIFY(other.token != token);
+    }
+
+    void textSettingsReadSafelyWhileWritten()
+    {
+        Configs &c = Loaded();
+        std::atomic<bool> stop{false};
+        std::atomic<int> torn{0};
+        const QString a(500, QChar('a')), b(700, QChar('b'));
+        std::unique_ptr<QThread> reader(QThread::create([&] {
+            while (!stop) {
+                const QString seen = c.adevice.Get();
+                if (seen != a && seen != b && seen != QStringLiteral("Default Output Device"))
+                    ++torn;
+            }
+        }));
+        reader->start();
+        for (int i = 0; i < 20000; ++i)
+            c.adevice = (i % 2) ? a : b;
+        stop = true;
+        reader->wait();
+        QCOMPARE(torn.load(), 0);
+    }
+
+    void resetDeletesTheDatabaseAndStartsAFreshInstance()
+    {
+        Configs &c = Loaded();
+        c.Lang("English");
+        const QString marker = home->path() + "/started";
+        const QString program = home->path() + "/fresh-instance";
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        c.Reset(program);
+        QVERIFY(!QFile::exists(Database::FilePath()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        confs.reset();
+
+        QVERIFY(Database::Open());
+        Database::Prepare(QDateTime::currentDateTime());
+        QVERIFY(Loaded().plang.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigs)
+#include "test_configs.moc"

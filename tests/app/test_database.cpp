@@ -1,0 +1,226 @@
+#include "testhome.h"
+#include "app/database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QtTest>
+#include <memory>
+
+// Builds an old-generation database with the given course rows (lid, cid, info, path, data).
+static void WriteOldDatabase(const QString &path, int rows)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE courses (lid BLOB, cid BLOB, data BLOB, info TEXT, path TEXT, "
+                       "PRIMARY KEY (lid, cid))"));
+        for (int i = 0; i < rows; ++i) {
+            q.prepare("INSERT INTO courses (lid, cid, data, info, path) VALUES (?, ?, ?, ?, ?)");
+            q.addBindValue(QByteArray(12, char('a' + i)));
+            q.addBindValue(QByteArray(12, char('k' + i)));
+            q.addBindValue(QByteArray("[1,2]"));
+            q.addBindValue(QStringLiteral("{\"name\":\"course %1\"}").arg(i));
+            q.addBindValue(QStringLiteral("/courses/%1").arg(i));
+            QVERIFY(q.exec());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
+static QStringList Column(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.exec(sql);
+    QStringList values;
+    while (q.next())
+        values << q.value(0).toString();
+    return values;
+}
+
+static QStringList Backups()
+{
+    return QDir(Database::Folder()).entryList({QStringLiteral("qo4@*")}, QDir::Files);
+}
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestHome> home;
+
+    // Opens the data folder's database and runs the start-up preparation at `now`.
+    void Start(const QDateTime &now)
+    {
+        QVERIFY(Database::Open());
+        Database::Prepare(now);
+    }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("KAVERLON")); }
+
+    void init() { home = std::make_unique<TestHome>(); }
+
+    void cleanup()
+    {
+        Database::Close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        home.reset();
+    }
+
+    void freshFolderGetsSchemaAndVersionRow()
+    {
+        QVERIFY(!QDir(Database::Folder()).exists());
+        Start(QDateTime::currentDateTime());
+        QVERIFY(QFile::exists(Database::FilePath()));
+        QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
+                        "ORDER BY name"),
+                 QStringList({"configs", "courses", "downloads", "metas", "uploads"}));
+        QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%'"),
+                 QStringList({"uniq"}));
+        QCOMPARE(Column("SELECT key || '=' || val FROM configs"), QStringList({"ver=1"}));
+        QCOMPARE(Database::Version(), 1);
+    }
+
+    void secondStartKeepsOneVersionRow()
+    {
+        Start(QDateTime::currentDateTime());
+        cleanup();
+        init();
+        Start(QDateTime::currentDateTime());
+        Database::Close();
+        Start(QDateTime::currentDateTime());
+        QCOMPARE(Column("SELECT count(*) FROM configs WHERE key='ver'"), QStringList({"1"}));
+    }
+
+    void migrationCopiesCoursesOnceAndRenamesTheOldFile()
+    {
+        QDir().mkpath(Database::Folder());
+        WriteOldDatabase(Database::Folder() + "/qo.db", 2);
+        const QDateTime start(QDate(2024, 1, 31), QTime(9, 5));
+        Start(start);
+        QCOMPARE(Column("SELECT info FROM courses ORDER BY path"),
+                 QStringList({"{\"name\":\"course 0\"}", "{\"name\":\"course 1\"}"}));
+        QCOMPARE(Column("SELECT path FROM courses ORDER BY path"), QStringList({"/courses/0", "/courses/1"}));
+        QCOMPARE(Column("SELECT count(*) FROM courses WHERE data IS NULL AND sync IS NULL AND last IS NULL"),
+                 QStringList({"2"}));
+        QVERIFY(!QFile::exists(Database::Folder() + "/qo.db"));
+        QCOMPARE(Backups(), QStringList({"qo4@2024-01-31-09-05.db"}));
+
+        Database::Close();
+        Start(start.addSecs(3600));
+        QCOMPARE(Column("SELECT count(*) FROM courses"), QStringList({"2"}));
+        QCOMPARE(Backups().size(), 1);
+    }
+
+    void failedRenameDuplicatesNothingOnTheNextStart()
+    {
+        QDir().mkpath(Database::Folder());
+        WriteOldDatabase(Database::Folder() + "/qo.db", 2);
+        const QDateTime start(QDate(2024, 1, 31), QTime(9, 5));
+        // A folder with the backup name makes the rename fail.
+        QDir().mkpath(Database::Folder() + "/" + Database::BackupName(start));
+        Start(start);
+        QVERIFY(QFile::exists(Database::Folder() + "/qo.db"));
+        Database::Close();
+        Start(start);
+        QCOMPARE(Column("SELECT count(*) FROM courses"), QStringList({"2"}));
+    }
+
+    void versionTwoSkipsMigration()
+    {
+        Start(QDateTime::currentDateTime());
+        QSqlQuery(QSqlDatabase::database()).exec("UPDATE configs SET val='2' WHERE key='ver'");
+        Database::Close();
+        WriteOldDatabase(Database::Folder() + "/qo.db", 1);
+        Start(QDateTime::currentDateTime());
+        QCOMPARE(Column("SELECT count(*) FROM courses"), QStringList({"0"}));
+        QVERIFY(QFile::exists(Database::Folder() + "/qo.db"));
+        QVERIFY(Backups().isEmpty());
+    }
+
+    void unreadableOldFileStaysAndCopiesNothing()
+    {
+        QDir().mkpath(Database::Folder());
+        QFile old(Database::Folder() + "/qo.db");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4096, 'x'));
+        old.close();
+        Start(QDateTime::currentDateTime());
+        QCOMPARE(Column("SELECT count(*) FROM courses"), QStringList({"0"}));
+        QVERIFY(QFile::exists(Database::Folder() + "/qo.db"));
+        QVERIFY(Backups().isEmpty());
+    }
+
+    void unusableDatabaseFileDoesNotOpen_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("not an SQLite file") << false;
+    }
+
+    void unusableDatabaseFileDoesNotOpen()
+    {
+        QFETCH(bool, folder);
+        QDir().mkpath(Database::Folder());
+        if (folder) {
+            QVERIFY(QDir().mkpath(Database::FilePath()));
+        } else {
+            QFile file(Database::FilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, '\x5a'));
+        }
+        QVERIFY(!Database::Open());
+    }
+
+    void duplicateDownloadLeavesOneRow()
+    {
+        Start(QDateTime::currentDateTime());
+        QSqlQuery q(QSqlDatabase::database());
+        const QByteArray lid(12, '\1'), cid(12, '\2'), mid(12, '\3');
+        int accepted = 0;
+        for (int low : {0, 0, 1}) {
+            q.prepare("INSERT INTO downloads (lid, cid, mid, low, size, name) VALUES (?, ?, ?, ?, ?, ?)");
+            for (const QVariant &v : {QVariant(lid), QVariant(cid), QVariant(mid), QVariant(low), QVariant(100),
+                                      QVariant(QStringLiteral("one"))})
+                q.addBindValue(v);
+            accepted += q.exec() ? 1 : 0;
+        }
+        QCOMPARE(accepted, 2);
+        QCOMPARE(Column("SELECT low FROM downloads ORDER BY id"), QStringList({"0", "1"}));
+    }
+
+    void deletingACourseLeavesItsDownloadsAndMetas()
+    {
+        Start(QDateTime::currentDateTime());
+        QSqlQuery q(QSqlDatabase::database());
+        const QByteArray lid(12, '\1'), cid(12, '\2'), mid(12, '\3');
+        q.prepare("REPLACE INTO courses (lid, cid, info, path, last) VALUES (?, ?, '{}', '/c', 1)");
+        q.addBindValue(lid);
+        q.addBindValue(cid);
+        QVERIFY(q.exec());
+        q.prepare("INSERT INTO downloads (lid, cid, mid, low, size, name) VALUES (?, ?, ?, 0, 1, 'x')");
+        q.addBindValue(lid);
+        q.addBindValue(cid);
+        q.addBindValue(mid);
+        QVERIFY(q.exec());
+        q.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
+        q.addBindValue(mid);
+        q.addBindValue(42);
+        QVERIFY(q.exec());
+        q.prepare("DELETE FROM courses WHERE lid=? AND cid=?");
+        q.addBindValue(lid);
+        q.addBindValue(cid);
+        QVERIFY(q.exec());
+        QCOMPARE(Column("SELECT count(*) FROM downloads"), QStringList({"1"}));
+        QCOMPARE(Column("SELECT num FROM metas"), QStringList({"42"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "test_database.moc"
