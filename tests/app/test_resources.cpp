@@ -1,0 +1,102 @@
+#include "app/resources.h"
+#include "app/stylesheet.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QSvgRenderer>
+#include <QtTest>
+
+class TestResources : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitResources(); }
+
+    void everyPictureIsAValidSvg_data()
+    {
+        QTest::addColumn<QString>("path");
+        const char *const icons[] = {"pin", "pin_on", "min", "max", "norm", "full", "close", "side",
+                                     "side_on", "side_on_v", "play", "pause", "play_on", "pause_on",
+                                     "volume", "arrow", "arrow_b", "grip", "vid", "aud", "txt", "dls",
+                                     "exm", "a1l", "a1r", "search", "download", "setting", "refresh",
+                                     "help", "error", "errory", "add"};
+        for (const char *icon : icons)
+            QTest::newRow(icon) << QStringLiteral(":/img/%1.svg").arg(icon);
+        QTest::newRow("skin icon") << ":/skin/icon";
+        QTest::newRow("skin logo") << ":/skin/logo";
+    }
+
+    void everyPictureIsAValidSvg()
+    {
+        QFETCH(QString, path);
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+        QVERIFY(!svg.viewBoxF().isEmpty());
+    }
+
+    void volumeIconCarriesTheTwoOpacityGroups()
+    {
+        QFile file(":/img/volume.svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QCOMPARE(svg.count("opacity: 1;"), 1);
+        QCOMPARE(svg.count("opacity: 0;"), 1);
+        QVERIFY(QSvgRenderer(QByteArray(svg).replace("opacity: 0;", "opacity: 0.5;")).isValid());
+    }
+
+    void fontsRegisterUnderTheirFamilies_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("regular") << ":/font/fn.ttf" << "qofont";
+        QTest::newRow("bold") << ":/font/fb.ttf" << "qofont";
+        QTest::newRow("thin") << ":/font/ft.ttf" << "Roboto";
+    }
+
+    void fontsRegisterUnderTheirFamilies()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, family);
+        const int id = QFontDatabase::addApplicationFont(path);
+        QVERIFY(id >= 0);
+        bool found = false;
+        for (const QString &name : QFontDatabase::applicationFontFamilies(id))
+            found = found || name.startsWith(family);
+        QVERIFY(found);
+    }
+
+    void boldFaceHoldsTheExamGlyphs()
+    {
+        QFontDatabase::addApplicationFont(":/font/fn.ttf");
+        QFontDatabase::addApplicationFont(":/font/fb.ttf");
+        QFont bold("qofont", 14, QFont::Bold);
+        bold.setStyleStrategy(QFont::NoFontMerging);
+        QFontMetrics metrics(bold);
+        for (uint code = 0xE000; code <= 0xE004; ++code)
+            QVERIFY2(metrics.inFontUcs4(code), qPrintable(QString::number(code, 16)));
+        QVERIFY(metrics.inFont(QChar(0x0627))); // Arabic alef
+    }
+
+    void translationCataloguesAreCompiledIn()
+    {
+        for (const char *name : {"Arabic", "English", "Farsi", "Kurdi"})
+            QVERIFY2(QFile::exists(QStringLiteral(":/qm/%1").arg(name)), name);
+    }
+
+    void styleSheetCarriesTheThemeColours()
+    {
+        const QString sheet = AppStyleSheet();
+        for (const char *colour : {"#212826", "#0055d4", "#999", "#FFF", "#d90041", "#d5daf3", "#5172d9"})
+            QVERIFY2(sheet.contains(colour), colour);
+        QVERIFY(sheet.contains("WSide {background: #212826;}"));
+        QVERIFY(sheet.contains("#reset {background: #d90041;"));
+        QVERIFY(sheet.contains("stop:0 #d5daf3, stop:1 #5172d9"));
+        QVERIFY(sheet.endsWith("WSegment > #head > #name {font-size: 15px; font-weight: bold;}"));
+        QCOMPARE(sheet.count('{'), sheet.count('}'));
+    }
+};
+
+QTEST_MAIN(TestResources)
+#include "test_resources.moc"
