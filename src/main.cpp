@@ -1,7 +1,7 @@
 #include "app/startup.h"
+#include "app/win.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
@@ -10,7 +10,6 @@ int main(int argc, char *argv[])
     Startup startup;
     if (!startup.Prepare())
         return Startup::DbFailure();
-    QLabel win(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
-    win.show();
+    Win win;
     return app.exec();
 }
