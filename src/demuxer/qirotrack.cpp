@@ -1,0 +1,24 @@
+#include "demuxer/qirotrack.h"
+
+extern "C" {
+#include <libavutil/mathematics.h>
+}
+
+// Microseconds, the unit of every stored time.
+static constexpr AVRational kMicroseconds = { 1, 1000000 };
+
+QiroTrack::QiroTrack(QiroSpool &spool, std::vector<QiroSpoolPacket> &packets)
+    : spool(spool), packets(packets)
+{
+}
+
+bool QiroTrack::store(const AVPacket *packet, AVRational timeBase, QString *error)
+{
+    const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    const int64_t pts = stamp != AV_NOPTS_VALUE ? av_rescale_q(stamp, timeBase, kMicroseconds) : nextPts;
+    const int64_t duration = packet->duration > 0
+        ? av_rescale_q(packet->duration, timeBase, kMicroseconds) : fallbackDuration;
+    fallbackDuration = duration;
+    nextPts = pts + duration;
+    return spool.append(packets, packet, pts, duration, error);
+}
