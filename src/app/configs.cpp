@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QVariant>
 #include <QtGlobal>
+#include <utility>
 
 Configs *CONFS = nullptr;
 
@@ -31,18 +32,23 @@ void Configs::Load()
         Take(rows.value(QStringLiteral("key")).toString(), rows.value(QStringLiteral("val")));
 }
 
+// Keys read as flags (true when not 0) and as plain integers.
+static const std::pair<const char *, bool Configs::*> kFlags[] = {
+    {"ppause", &Configs::ppause}, {"pcont", &Configs::pcont}, {"pratea", &Configs::pratea},
+    {"vlow", &Configs::vlow},     {"vhwd", &Configs::vhwd},   {"vgpu", &Configs::vgpu}};
+static const std::pair<const char *, int Configs::*> kNumbers[] = {
+    {"prate", &Configs::prate},   {"pgain", &Configs::pgain}, {"dlfrom", &Configs::dlfrom},
+    {"dltill", &Configs::dltill}, {"arate", &Configs::arate}, {"amono", &Configs::amono},
+    {"aamp", &Configs::aamp}};
+
 void Configs::Take(const QString &key, const QVariant &val)
 {
-    bool *const flags[] = {&ppause, &pcont, &pratea, &vlow, &vhwd, &vgpu};
-    const char *const flagKeys[] = {"ppause", "pcont", "pratea", "vlow", "vhwd", "vgpu"};
-    int *const numbers[] = {&prate, &pgain, &dlfrom, &dltill, &arate, &amono, &aamp};
-    const char *const numberKeys[] = {"prate", "pgain", "dlfrom", "dltill", "arate", "amono", "aamp"};
-    for (int i = 0; i < 6; ++i)
-        if (key == QLatin1String(flagKeys[i]))
-            *flags[i] = val.toInt() != 0;
-    for (int i = 0; i < 7; ++i)
-        if (key == QLatin1String(numberKeys[i]))
-            *numbers[i] = val.toInt();
+    for (const auto &[name, member] : kFlags)
+        if (key == QLatin1String(name))
+            this->*member = val.toInt() != 0;
+    for (const auto &[name, member] : kNumbers)
+        if (key == QLatin1String(name))
+            this->*member = val.toInt();
     const QString text = QString::fromLocal8Bit(val.toByteArray());
     if (key == QLatin1String("pcache"))
         pcache = qBound(kCacheMin, val.toInt(), kCacheMax);

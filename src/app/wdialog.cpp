@@ -58,6 +58,8 @@ WDialog *WDialog::Message(const QString &text, bool open)
     Body(label);
     if (open)
         show();
+    else
+        adjustSize();
     setFixedHeight(qMax(label->height(), label->heightForWidth(width())) + kButtonRoom);
     Centre();
     return this;

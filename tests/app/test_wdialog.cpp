@@ -57,13 +57,24 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    void longMessageFitsItsText_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("shown at once") << true;
+        QTest::newRow("run modally later") << false;
+    }
+
     void longMessageFitsItsText()
     {
+        QFETCH(bool, open);
         WDialog dialog(nullptr);
         const QString text = QString("A long sentence that wraps over several lines. ").repeated(12);
-        dialog.Button("OK", nullptr)->Message(text, true);
+        dialog.Button("OK", nullptr)->Message(text, open);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QLabel *label = dialog.findChildren<QLabel *>().last();
-        QVERIFY(dialog.height() - 40 >= label->heightForWidth(dialog.width()));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(dialog.width() < 1000);
     }
 
     void centredOnTheParentWindow()
