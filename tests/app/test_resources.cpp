@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -34,6 +36,14 @@ private slots:
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
         QVERIFY(!svg.viewBoxF().isEmpty());
+    }
+
+    void skinLoadsThroughIconAndPixmap()
+    {
+        QVERIFY(!QIcon(":/skin/icon").pixmap(32, 32).isNull());
+        const QPixmap logo(":/skin/logo");
+        QVERIFY(!logo.isNull());
+        QVERIFY(logo.width() >= 150);
     }
 
     void volumeIconCarriesTheTwoOpacityGroups()
