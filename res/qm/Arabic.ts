@@ -529,4 +529,15 @@
         <translation>إعادة التشغيل</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>DbErr.</source>
+        <translation>تعذّر فتح قاعدة بيانات البرنامج.</translation>
+    </message>
+    <message>
+        <source>Close APP</source>
+        <translation>إغلاق البرنامج</translation>
+    </message>
+</context>
 </TS>

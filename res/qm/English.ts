@@ -524,4 +524,15 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>DbErr.</source>
+        <translation>The program database could not be opened.</translation>
+    </message>
+    <message>
+        <source>Close APP</source>
+        <translation>Close the Program</translation>
+    </message>
+</context>
 </TS>

@@ -536,4 +536,15 @@
         <translation>راه‌اندازی دوباره</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>DbErr.</source>
+        <translation>پایگاه داده برنامه باز نشد.</translation>
+    </message>
+    <message>
+        <source>Close APP</source>
+        <translation>بستن برنامه</translation>
+    </message>
+</context>
 </TS>

@@ -536,4 +536,15 @@
         <translation>دەستپێکردنەوە</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>DbErr.</source>
+        <translation>بنکەدراوەی بەرنامەکە نەکرایەوە.</translation>
+    </message>
+    <message>
+        <source>Close APP</source>
+        <translation>داخستنی بەرنامە</translation>
+    </message>
+</context>
 </TS>
