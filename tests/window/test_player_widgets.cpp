@@ -1,0 +1,220 @@
+#include "appboot.h"
+
+#include "app/configs.h"
+#include "engine/mvideo.h"
+#include "player/ltime.h"
+#include "player/mload.h"
+#include "player/merror.h"
+#include "player/wgain.h"
+#include "player/wfoot.h"
+#include "player/whead.h"
+#include "player/wlogo.h"
+#include "player/wmain.h"
+#include "player/wslider.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolTip>
+#include <QtTest>
+#include <memory>
+
+class TestPlayerWidgets : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+
+    // A 300-pixel slider over 300 seconds (one pixel per second) with three chapters.
+    static std::unique_ptr<WSlider> ChapterSlider()
+    {
+        auto slider = std::make_unique<WSlider>(0, 300, 0);
+        slider->marks = {{"Intro", 0}, {"Middle", 100}, {"End", 200}};
+        slider->setFixedSize(300, 12);
+        slider->show();
+        return slider;
+    }
+
+    static void Press(QWidget *widget, QEvent::Type type, int x, Qt::MouseButtons buttons)
+    {
+        const QPoint at(x, widget->height() / 2);
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+private slots:
+    void initTestCase() { boot = std::make_unique<AppBoot>(); }
+    void cleanupTestCase() { boot.reset(); }
+
+    void timeFormats_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("remaining");
+        QTest::newRow("59 s") << 59 << "05/59" << "-54/59";
+        QTest::newRow("60 s") << 60 << "0:05/1:00" << "-0:55/1:00";
+        QTest::newRow("600 s") << 600 << "00:05/10:00" << "-09:55/10:00";
+        QTest::newRow("3600 s") << 3600 << "0:00:05/1:00:00" << "-0:59:55/1:00:00";
+    }
+
+    void timeFormats()
+    {
+        QFETCH(int, total);
+        QFETCH(QString, shown);
+        QFETCH(QString, remaining);
+        LTime time;
+        time.Setup(total);
+        time.Playing(5);
+        QCOMPARE(time.text(), shown);
+        QTest::mouseClick(&time, Qt::LeftButton);
+        QCOMPARE(time.text(), remaining);
+        QTest::mouseClick(&time, Qt::LeftButton);
+        QCOMPARE(time.text(), shown);
+    }
+
+    void muteReturnsToHalf()
+    {
+        WGain gain;
+        gain.slider->setValue(80);
+        gain.Toggle();
+        QCOMPARE(gain.slider->value(), 0);
+        gain.Toggle();
+        QCOMPARE(gain.slider->value(), 50);
+        gain.slider->setValue(10);
+        gain.Toggle();
+        gain.Toggle();
+        QCOMPARE(gain.slider->value(), 50);
+    }
+
+    void volumeIconWaves()
+    {
+        WGain gain;
+        QVERIFY(!gain.svg.isEmpty());
+        const QString loud = QString::fromUtf8(WGain::Svg(gain.svg, 75));
+        QVERIFY(loud.contains("opacity: 1.5;"));
+        QVERIFY(loud.contains("opacity: 0.5;"));
+        const QString half = QString::fromUtf8(WGain::Svg(gain.svg, 50));
+        QVERIFY(half.contains("opacity: 1;"));
+        QVERIFY(half.contains("opacity: 0;"));
+        const QString mute = QString::fromUtf8(WGain::Svg(gain.svg, 0));
+        QVERIFY(mute.contains("opacity: 0;"));
+        QVERIFY(mute.contains("opacity: -1;"));
+    }
+
+    void chapterSegments()
+    {
+        auto slider = ChapterSlider();
+        slider->loadedPart = 0.5;
+        slider->setValue(120);
+        const QImage image = slider->grab().toImage();
+        const int y = slider->height() / 2;
+        auto colour = [&](int x) { return QColor(image.pixel(x, y)); };
+        // Three segments: [1, 99), [101, 199), [201, 300); pixel 0 and the pairs 99-100 and
+        // 199-200 are gaps.
+        for (int gap : {0, 99, 100, 199, 200})
+            for (const QColor &groove : {slider->track, slider->loaded, slider->played})
+                QVERIFY2(colour(gap) != groove, qPrintable(QString("pixel %1").arg(gap)));
+        QCOMPARE(colour(50), slider->played);
+        QCOMPARE(colour(110), slider->played);
+        QCOMPARE(colour(140), slider->loaded);
+        QCOMPARE(colour(180), slider->track);
+        QCOMPARE(colour(250), slider->track);
+        QCOMPARE(QColor(image.pixel(250, y - 1)), slider->track);
+        QVERIFY(QColor(image.pixel(250, y + 1)) != slider->track);
+    }
+
+    void clicksStopAtLoadedEnd()
+    {
+        auto slider = ChapterSlider();
+        slider->loadedPart = 0.5;
+        Press(slider.get(), QEvent::MouseButtonPress, 250, Qt::LeftButton);
+        Press(slider.get(), QEvent::MouseButtonRelease, 250, Qt::NoButton);
+        QCOMPARE(slider->value(), 0);
+        Press(slider.get(), QEvent::MouseButtonPress, 60, Qt::LeftButton);
+        QVERIFY(qAbs(slider->value() - 60) <= 2);
+        Press(slider.get(), QEvent::MouseMove, 280, Qt::LeftButton);
+        QVERIFY2(qAbs(slider->value() - 150) <= 2, qPrintable(QString::number(slider->value())));
+        Press(slider.get(), QEvent::MouseButtonRelease, 280, Qt::NoButton);
+        QVERIFY(slider->value() <= 152);
+    }
+
+    void chapterToolTip()
+    {
+        auto slider = ChapterSlider();
+        const QPoint at(150, 6);
+        QHelpEvent help(QEvent::ToolTip, at, slider->mapToGlobal(at));
+        QApplication::sendEvent(slider.get(), &help);
+        QTRY_COMPARE(QToolTip::text(), QString("Middle"));
+    }
+
+    void loadingOverlayStatus()
+    {
+        WMain main;
+        main.resize(640, 360);
+        main.Init();
+        main.show();
+        main.Loading(0.4, "");
+        QVERIFY(main.load->isVisible());
+        QVERIFY(main.logo->isHidden());
+        QVERIFY(!main.load->label->isVisible());
+        QVERIFY(!main.load->help->isVisible());
+        main.Loading(0.4, "Waiting for the server");
+        QVERIFY(main.load->label->isVisible());
+        QVERIFY(main.load->help->isVisible());
+        QCOMPARE(main.load->label->text(), QString("Waiting for the server"));
+        main.Loading(1, "");
+        QVERIFY(!main.load->isVisible());
+        QVERIFY(main.load->hidden);
+    }
+
+    void letterBoxing_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QRect>("surface");
+        QTest::newRow("wide area, pillar-boxed") << QSize(1000, 400) << QRect(144, 0, 711, 400);
+        QTest::newRow("tall area, letter-boxed") << QSize(400, 600) << QRect(0, 187, 400, 225);
+        QTest::newRow("16:9 area, exact") << QSize(640, 360) << QRect(0, 0, 640, 360);
+    }
+
+    void letterBoxing()
+    {
+        QFETCH(QSize, area);
+        QFETCH(QRect, surface);
+        CONFS->vgpu = false;
+        WMain main;
+        main.Init();
+        main.Surface();
+        main.show();
+        main.resize(area);
+        QTRY_COMPARE(main.size(), area);
+        QCOMPARE(main.SurfaceWidget()->geometry(), surface);
+        QCOMPARE(main.foot->geometry(), QRect(0, area.height() - 125, area.width(), 125));
+    }
+
+    void controlsHideAfterThreeIdleTicks()
+    {
+        WMain main;
+        main.resize(640, 360);
+        main.Init();
+        main.show();
+        main.active = true;
+        main.Controls(true);
+        QVERIFY(main.foot->isVisible());
+        main.Controls(false);
+        main.Controls(false);
+        QVERIFY(main.head->isVisible());
+        main.Controls(false);
+        QVERIFY(!main.head->isVisible());
+        QVERIFY(!main.foot->isVisible());
+        main.Controls(false);
+        QVERIFY(!main.head->isVisible());
+        main.Controls(true);
+        QVERIFY(main.head->isVisible());
+        QVERIFY(main.foot->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPlayerWidgets)
+#include "test_player_widgets.moc"

@@ -1,0 +1,355 @@
+#include "appboot.h"
+
+#include "app/configs.h"
+#include "app/wdialog.h"
+#include "app/win.h"
+#include "engine/decoder.h"
+#include "engine/player.h"
+#include "library/wexam.h"
+#include "player/bbutton.h"
+#include "player/merror.h"
+#include "player/wfoot.h"
+#include "player/wgain.h"
+#include "player/whead.h"
+#include "player/wmain.h"
+#include "player/wrate.h"
+#include "player/wslider.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QSizeGrip>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+#include <memory>
+
+// Whether two icons draw the same 16-pixel picture.
+static bool SameIcon(const QIcon &a, const QIcon &b)
+{
+    return a.pixmap(16, 16).toImage() == b.pixmap(16, 16).toImage();
+}
+
+static WDialog *OpenDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<WDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// Every text that the dialog's labels show.
+static QString DialogText(QWidget *dialog)
+{
+    QStringList texts;
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join("\n");
+}
+
+static void CloseDialogs()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<WDialog *>(widget))
+            delete widget;
+}
+
+static void MouseOn(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+    std::unique_ptr<Win> win;
+
+    // Puts the engine into the state of an opened item that plays, without a file.
+    void FakePlayback(int seconds, int playable)
+    {
+        win->decoder->stopping = false;
+        win->decoder->opened = true;
+        win->decoder->maxTime = playable;
+        win->decoder->player->running = true;
+        win->decoder->player->playing = true;
+        win->playing = true;
+        win->position = seconds;
+    }
+
+    void EndFakePlayback()
+    {
+        win->decoder->seekPending = false;
+        win->decoder->opened = false;
+        win->decoder->player->running = false;
+        win->decoder->stopping = true;
+    }
+
+private slots:
+    void initTestCase() { boot = std::make_unique<AppBoot>(); }
+    void cleanupTestCase() { boot.reset(); }
+
+    void init()
+    {
+        CONFS->ppause = false;
+        CONFS->pratea = true;
+        win = std::make_unique<Win>();
+        QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+    }
+
+    void cleanup()
+    {
+        CloseDialogs();
+        win.reset();
+    }
+
+    void widthRule()
+    {
+        WMain *main = win->main;
+        QGridLayout *grid = win->grid;
+        auto cell = [&] {
+            int row, column, rows, columns;
+            grid->getItemPosition(grid->indexOf(win->side), &row, &column, &rows, &columns);
+            return QPoint(column, row);
+        };
+        win->resize(700, 600);
+        QTRY_COMPARE(win->narrow, 0);
+        win->resize(650, 600);
+        QTRY_COMPARE(win->narrow, 1);
+        QCOMPARE(cell(), QPoint(0, 1));
+        QCOMPARE(win->side->maximumWidth(), QWIDGETSIZE_MAX);
+        QVERIFY(SameIcon(main->foot->sideButton->icon(), QIcon(":/img/side_on_v.svg")));
+        QVERIFY(SameIcon(main->side->icon(), QIcon(":/img/side_on_v.svg")));
+        win->resize(651, 600);
+        QTRY_COMPARE(win->narrow, 0);
+        QCOMPARE(cell(), QPoint(1, 0));
+        QCOMPARE(win->side->maximumWidth(), 350);
+        QCOMPARE(win->side->minimumWidth(), 350);
+        QVERIFY(SameIcon(main->foot->sideButton->icon(), QIcon(":/img/side_on.svg")));
+        win->SideTog();
+        QVERIFY(win->side->isHidden());
+        QVERIFY(SameIcon(main->foot->sideButton->icon(), QIcon(":/img/side.svg")));
+        win->resize(600, 600);
+        QTRY_COMPARE(win->narrow, 1);
+        QVERIFY(SameIcon(main->side->icon(), QIcon(":/img/side.svg")));
+        QTRY_COMPARE(win->grip->geometry().bottomRight(), win->rect().bottomRight());
+    }
+
+    void volumeAndRateKeys()
+    {
+        WSlider *gain = win->main->foot->gain->slider;
+        QCOMPARE(gain->value(), 50);
+        QTest::keyClick(win.get(), Qt::Key_Up);
+        QCOMPARE(gain->value(), 51);
+        QCOMPARE(CONFS->pgain, 51);
+        QCOMPARE(win->decoder->gain.load(), 0.51);
+        QTest::keyClick(win.get(), Qt::Key_Down);
+        QTest::keyClick(win.get(), Qt::Key_Down);
+        QCOMPARE(CONFS->pgain, 49);
+        QTest::keyClick(win.get(), Qt::Key_BracketLeft);
+        QCOMPARE(CONFS->prate, 4);
+        QCOMPARE(win->main->foot->rate->label->text(), QString("0.9x"));
+        QTest::keyClick(win.get(), Qt::Key_BracketRight);
+        QTest::keyClick(win.get(), Qt::Key_BracketRight);
+        QCOMPARE(win->main->foot->rate->label->text(), QString("1.1x"));
+        QCOMPARE(win->decoder->rate.load(), 6 * 0.1 + 0.5);
+    }
+
+    void wheelWithoutDeltaLowersVolume()
+    {
+        WSlider *gain = win->main->foot->gain->slider;
+        gain->setValue(50);
+        const QPointF at(100, 100);
+        auto wheel = [&](int delta) {
+            QWheelEvent event(at, win->main->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(win->main, &event);
+        };
+        wheel(120);
+        QCOMPARE(gain->value(), 51);
+        wheel(0);
+        wheel(0);
+        QCOMPARE(gain->value(), 49);
+    }
+
+    void tenSecondSteps()
+    {
+        FakePlayback(15, 20);
+        QTest::keyClick(win.get(), Qt::Key_Right);
+        QVERIFY(!win->decoder->seekPending);
+        MouseOn(win.get(), QEvent::MouseButtonRelease, Qt::ForwardButton, QPoint(5, 5));
+        QVERIFY(!win->decoder->seekPending);
+        QTest::keyClick(win.get(), Qt::Key_Left);
+        QVERIFY(win->decoder->seekPending);
+        QCOMPARE(win->decoder->seekTarget.load(), 5);
+        QCOMPARE(win->decoder->seekFlags.load(), 1);
+        QTest::keyClick(win.get(), Qt::Key_Left);
+        QCOMPARE(win->decoder->seekTarget.load(), 5); // ignored while the first is pending
+        win->decoder->seekPending = false;
+        win->position = 5;
+        MouseOn(win.get(), QEvent::MouseButtonRelease, Qt::ForwardButton, QPoint(5, 5));
+        QVERIFY(win->decoder->seekPending);
+        QCOMPARE(win->decoder->seekTarget.load(), 15);
+        QCOMPARE(win->decoder->seekFlags.load(), 16);
+        EndFakePlayback();
+    }
+
+    void pinTwice()
+    {
+        BButton *pin = win->main->head->pin;
+        QTest::mouseClick(pin, Qt::LeftButton);
+        QVERIFY(win->onTop);
+        QVERIFY(win->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(SameIcon(pin->icon(), QIcon(":/img/pin_on.svg")));
+        QTest::mouseClick(pin, Qt::LeftButton);
+        QVERIFY(!win->onTop);
+        QVERIFY(!(win->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(SameIcon(pin->icon(), QIcon(":/img/pin.svg")));
+        QVERIFY(win->isVisible());
+    }
+
+    void fullScreenKeysAndMiddleClick()
+    {
+        QTest::keyClick(win.get(), Qt::Key_Return);
+        QVERIFY(win->isFullScreen());
+        QVERIFY(win->main->head->full->isHidden());
+        QVERIFY(!win->main->head->norm->isHidden());
+        QTest::keyClick(win.get(), Qt::Key_Escape);
+        QVERIFY(!win->isFullScreen());
+        QTest::keyClick(win.get(), Qt::Key_Escape);
+        QVERIFY(!win->isFullScreen());
+        QTest::keyClick(win.get(), Qt::Key_Enter);
+        QVERIFY(win->isFullScreen());
+        QTest::keyClick(win.get(), Qt::Key_Enter);
+        QVERIFY(!win->isFullScreen());
+        QVERIFY(win->main->head->norm->isHidden());
+        QTest::mouseClick(win->main, Qt::MiddleButton, Qt::NoModifier, QPoint(200, 200));
+        QVERIFY(win->isFullScreen());
+        QTest::mouseClick(win->main, Qt::MiddleButton, Qt::NoModifier, QPoint(200, 200));
+        QVERIFY(!win->isFullScreen());
+    }
+
+    void dragMovesWindow()
+    {
+        const QPoint start = win->pos();
+        MouseOn(win->main, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(300, 300));
+        QVERIFY(win->dragging);
+        MouseOn(win->main, QEvent::MouseMove, Qt::LeftButton, QPoint(340, 320));
+        QCOMPARE(win->pos(), start + QPoint(40, 20));
+        MouseOn(win->main, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(340, 320));
+        QVERIFY(!win->dragging);
+        MouseOn(win->main, QEvent::MouseMove, Qt::NoButton, QPoint(400, 400));
+        QCOMPARE(win->pos(), start + QPoint(40, 20));
+    }
+
+    void focusPauseAndResume()
+    {
+        FakePlayback(3, 60);
+        QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+        QApplication::sendEvent(win.get(), &deactivate);
+        QVERIFY(win->playing); // "ppause" off: focus changes nothing
+        CONFS->ppause = true;
+        QApplication::sendEvent(win.get(), &deactivate);
+        QVERIFY(!win->playing);
+        QVERIFY(!win->decoder->player->playing);
+        QApplication::sendEvent(win.get(), &activate);
+        QVERIFY(win->playing);
+        QVERIFY(win->decoder->player->playing);
+        win->Toggle(); // the user pauses before switching away
+        QVERIFY(!win->decoder->player->playing);
+        QApplication::sendEvent(win.get(), &deactivate);
+        QApplication::sendEvent(win.get(), &activate);
+        QVERIFY(win->playing);
+        QVERIFY(win->decoder->player->playing);
+        EndFakePlayback();
+        QApplication::sendEvent(win.get(), &deactivate);
+        QApplication::sendEvent(win.get(), &activate);
+        QVERIFY(!win->decoder->player->running);
+    }
+
+    void closingRefusedDuringExam()
+    {
+        QJsonObject entry{{"_id", "0123456789abcdef01234567"}, {"name", "Quiz"}};
+        WExam exam(1, entry, nullptr, nullptr);
+        exam.running = true;
+        win->pendingItem = &exam;
+        win->close();
+        QVERIFY(win->isVisible());
+        WDialog *dialog = OpenDialog();
+        QVERIFY(dialog);
+        QVERIFY(DialogText(dialog).contains("The exam is not over."));
+        win->pendingItem = nullptr;
+    }
+
+    void closingStoresRateAndVolume()
+    {
+        win->main->foot->rate->slider->setValue(10);
+        QCOMPARE(win->main->foot->rate->label->text(), QString("1.5x"));
+        win->main->foot->gain->slider->setValue(70);
+        win->close();
+        QVERIFY(!win->isVisible());
+        QVERIFY(win->decoder->isFinished());
+        QSqlQuery query("SELECT key, val FROM configs WHERE key IN ('prate', 'pgain') ORDER BY key");
+        QVERIFY(query.next());
+        QCOMPARE(query.value(1).toByteArray(), QByteArray("70"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(1).toByteArray(), QByteArray("10"));
+    }
+
+    void rateWarningUntilUnderstood()
+    {
+        CONFS->pratea = false;
+        win->Rate(5);
+        QVERIFY(!OpenDialog());
+        win->Rate(6);
+        WDialog *dialog = OpenDialog();
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>()->click();
+        QVERIFY(CONFS->pratea);
+        win->Rate(7);
+        QCOMPARE(win->main->foot->rate->label->text(), QString("1.2x"));
+        QTRY_VERIFY(!OpenDialog());
+    }
+
+    void dialogCentredOnParent()
+    {
+        win->move(40, 30);
+        WDialog *dialog = (new WDialog(win.get()))->Button("OK", nullptr)->Message("Centred", true);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QPoint offset = dialog->frameGeometry().center() - win->frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void databaseErrorDialog()
+    {
+        QVERIFY(!win->DbError(QSqlError()));
+        QVERIFY(!OpenDialog());
+        QVERIFY(win->DbError(QSqlError("disk I/O error", "", QSqlError::StatementError)));
+        WDialog *dialog = OpenDialog();
+        QVERIFY(dialog);
+        const QString text = DialogText(dialog);
+        QVERIFY2(text.contains("Database error 2.") && text.contains("disk I/O error"),
+                 qPrintable(text));
+        QCOMPARE(dialog->findChild<QPushButton *>()->text(), QString("Reset the Program"));
+    }
+
+    void engineErrorShowsOverlayAndSide()
+    {
+        win->SideTog();
+        QVERIFY(win->side->isHidden());
+        win->Error(12, 5, "");
+        QVERIFY(!win->side->isHidden());
+        QVERIFY(win->main->error->isVisible());
+        QCOMPARE(win->main->error->message->text(),
+                 QString("Error 5 occured while reading the file."));
+        QVERIFY(win->main->foot->isHidden());
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"

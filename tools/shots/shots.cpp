@@ -1,0 +1,215 @@
+#include "shots.h"
+
+#include "app/configs.h"
+#include "app/database.h"
+#include "app/startup.h"
+#include "app/win.h"
+#include "engine/mvideo.h"
+#include "library/wmedia.h"
+#include "player/merror.h"
+#include "player/wfoot.h"
+#include "player/wmain.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTextStream>
+#include <QTimer>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+// Time given to the window to settle before a picture is taken, in milliseconds.
+static constexpr int kSettleMs = 300;
+// Size of the window in the wide states and in the narrow one.
+static const QSize kWide(1100, 640);
+static const QSize kNarrow(600, 760);
+
+static void Settle(int ms = kSettleMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A frame in the painter surface's format: a colour sweep with bars, at the surface's size.
+static AVFrame *TestPicture(const QSize &size)
+{
+    AVFrame *frame = av_frame_alloc();
+    frame->format = AV_PIX_FMT_BGRA;
+    frame->width = size.width();
+    frame->height = size.height();
+    av_frame_get_buffer(frame, 0);
+    for (int y = 0; y < frame->height; ++y) {
+        auto *row = reinterpret_cast<quint32 *>(frame->data[0] + y * frame->linesize[0]);
+        for (int x = 0; x < frame->width; ++x) {
+            const int bar = x * 8 / frame->width;
+            const QColor colour = QColor::fromHsv(bar * 45, 160, 90 + 120 * y / frame->height);
+            row[x] = colour.rgb();
+        }
+    }
+    return frame;
+}
+
+Shots::Shots(const QString &outDir) : out(outDir)
+{
+    // The window runs against a fresh data folder, never the user's own.
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
+    out.mkpath(".");
+}
+
+Shots::~Shots()
+{
+    win.reset();
+    item.reset();
+    delete CONFS;
+    CONFS = nullptr;
+}
+
+int Shots::Run()
+{
+    Prepare("");
+    LanguageDialog();
+    NewWindow();
+    Idle();
+    Loading();
+    Playing();
+    Narrow();
+    Errors();
+    RightToLeft();
+    return failures;
+}
+
+void Shots::Prepare(const QString &language)
+{
+    Startup::Appearance();
+    Database::Open();
+    Database::Prepare(QDateTime::currentDateTime());
+    CONFS = new Configs;
+    CONFS->Load();
+    if (!language.isEmpty())
+        CONFS->Lang(language);
+}
+
+void Shots::LanguageDialog()
+{
+    QTimer::singleShot(kSettleMs, [this] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        Save("language-dialog", dialog);
+        if (auto *select = dialog->findChild<QPushButton *>())
+            select->click();
+    });
+    Startup::AskLanguage();
+    CONFS->Lang("English");
+    translator.load(":/qm/English.qm");
+    QCoreApplication::installTranslator(&translator);
+    CONFS->ltr = true;
+}
+
+void Shots::NewWindow()
+{
+    win.reset();
+    win = std::make_unique<Win>();
+    win->resize(kWide);
+    win->move(0, 0);
+    Settle();
+}
+
+void Shots::Idle() { Save("idle-logo", win.get()); }
+
+void Shots::Loading()
+{
+    win->main->Loading(0.4, QObject::tr("Waiting for the content server (attempt 2)"));
+    Settle();
+    Save("loading-40", win.get());
+}
+
+void Shots::Playing()
+{
+    const QJsonArray chapters{QJsonObject{{"name", "Welcome"}, {"time", 0}},
+                              QJsonObject{{"name", "Setting up the workspace"}, {"time", 140}},
+                              QJsonObject{{"name", "First steps"}, {"time", 390}}};
+    const QJsonObject entry{{"_id", "5f3a9c0e7b21d4486a1c0f93"}, {"type", "vid"},
+                            {"name", "Lesson 3: Shapes and colours"}, {"time", 600000},
+                            {"items", chapters}};
+    item = std::make_unique<WMedia>(3, entry, nullptr, nullptr, nullptr, QDir(home.path()));
+    CONFS->vgpu = false;
+    win->main->Surface();
+    win->Started(item.get(), 1280, 720);
+    win->Downloading(420);
+    win->Playing(205, false);
+    win->main->foot->Play(true);
+    win->main->Paint(TestPicture(win->main->SurfaceWidget()->size()));
+    Settle();
+    Save("playing-chapters", win.get());
+}
+
+void Shots::Narrow()
+{
+    win->resize(kNarrow);
+    Settle();
+    win->main->Paint(TestPicture(win->main->SurfaceWidget()->size()));
+    Settle();
+    Save("narrow", win.get());
+    win->resize(kWide);
+    Settle();
+}
+
+void Shots::Errors()
+{
+    struct State {
+        const char *name;
+        int code;
+        int number;
+        const char *detail;
+    };
+    const State states[] = {
+        {"error-generic-read", 12, 5, ""},        {"error-generic-space", 14, 120, "Data"},
+        {"error-course-refresh", 18, 99, ""},     {"error-direct-exam", 5, 0, ""},
+        {"error-direct-support", 583, 0, ""},     {"error-direct-no-foot", 580, 0, ""},
+        {"error-update-yellow", 1, 0, ""},        {"error-update-required", 550, 0, ""},
+        {"error-unknown", 9, 0, ""},              {"error-playing-ffmpeg", 600, -5, ""},
+    };
+    for (const State &state : states) {
+        win->Error(state.code, state.number, state.detail);
+        Settle(150);
+        Save(state.name, win.get());
+    }
+}
+
+void Shots::RightToLeft()
+{
+    QCoreApplication::removeTranslator(&translator);
+    CONFS->Lang("Farsi");
+    translator.load(":/qm/Farsi.qm");
+    QCoreApplication::installTranslator(&translator);
+    CONFS->ltr = false;
+    NewWindow();
+    win->main->Loading(0.4, "");
+    Settle();
+    Save("rtl-farsi-loading", win.get());
+    win->Error(3, 99, "");
+    Settle(150);
+    Save("rtl-farsi-error", win.get());
+}
+
+void Shots::Save(const QString &name, QWidget *widget)
+{
+    const QString file = out.filePath(QString("%1-%2.png").arg(++number, 2, 10, QChar('0')).arg(name));
+    if (widget->grab().save(file)) {
+        QTextStream(stdout) << file << "\n";
+        return;
+    }
+    QTextStream(stderr) << "cannot save " << file << "\n";
+    ++failures;
+}

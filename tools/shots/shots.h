@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <memory>
+
+class Win;
+class WMedia;
+
+// Builds the real window in a throw-away home folder, puts it into named states and saves one
+// PNG per state into a folder, so that the look can be reviewed without clicking through.
+class Shots
+{
+public:
+    explicit Shots(const QString &outDir);
+    ~Shots();
+
+    // Runs every state; returns the number of pictures that could not be saved.
+    int Run();
+
+private:
+    void Prepare(const QString &language);
+    void LanguageDialog();
+    void Idle();
+    void Loading();
+    void Playing();
+    void Narrow();
+    void Errors();
+    void RightToLeft();
+    void NewWindow();
+    void Save(const QString &name, QWidget *widget);
+
+    QDir out;
+    QTemporaryDir home;
+    QTranslator translator;
+    std::unique_ptr<Win> win;
+    std::unique_ptr<WMedia> item;
+    int number = 0;
+    int failures = 0;
+};
