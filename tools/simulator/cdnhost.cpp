@@ -18,10 +18,8 @@ namespace {
 constexpr size_t kChunk = 64 * 1024;
 // Pieces per second when a host is throttled, so the rate is smooth at a 20 ms grain.
 constexpr long long kThrottleSlices = 50;
-// Longest time a stalled answer holds its connection when the client never gives up.
+// Longest time a stalled answer holds its connection.
 constexpr auto kStallLimit = std::chrono::seconds(120);
-// Poll step while an answer is stalled.
-constexpr auto kStallStep = std::chrono::milliseconds(50);
 // Hex digits of a course id and of the access segment.
 constexpr size_t kIdDigits = 24;
 constexpr size_t kAccessDigits = 32;
@@ -81,16 +79,10 @@ void throttle(const Body &b, size_t piece)
     std::this_thread::sleep_until(due);
 }
 
-void holdStalled(const std::atomic<bool> &stopping)
-{
-    const auto until = Clock::now() + kStallLimit;
-    while (!stopping && Clock::now() < until)
-        std::this_thread::sleep_for(kStallStep);
-}
 }
 
-CdnHost::CdnHost(int number, const CourseStore &store, const std::atomic<bool> &stopping)
-    : number(number), name(std::to_string(number)), store(store), stopping(stopping)
+CdnHost::CdnHost(int number, const CourseStore &store)
+    : number(number), name(std::to_string(number)), store(store)
 {
 }
 
@@ -120,7 +112,7 @@ int CdnHost::resolve(const std::string &path, std::string &file) const
 void CdnHost::handle(const httplib::Request &req, httplib::Response &res, const char *scheme)
 {
     RequestLog::request(name, scheme, req, false);
-    const Scenario shape = behaviour.next();
+    const Scenario shape = behaviour->next();
     if (shape.status != 0) {
         res.status = shape.status;
         RequestLog::done(name, shape.status, 0, 0, true);
@@ -148,12 +140,11 @@ void CdnHost::stream(const std::string &file, long long from, const Scenario &sh
     body->in.seekg(from);
     body->from = from;
     body->shape = shape;
-    const std::atomic<bool> &stop = stopping;
-    auto provide = [body, &stop](size_t, size_t wanted, httplib::DataSink &sink) {
+    auto provide = [body](size_t, size_t wanted, httplib::DataSink &sink) {
         const size_t piece = nextPiece(*body, wanted);
         if (piece == 0) {
             if (body->shape.stall >= 0 && body->sent >= body->shape.stall)
-                holdStalled(stop);
+                std::this_thread::sleep_for(kStallLimit);
             return false;
         }
         throttle(*body, piece);
@@ -162,7 +153,7 @@ void CdnHost::stream(const std::string &file, long long from, const Scenario &sh
         if (!sink.write(body->buffer.data(), piece))
             return false;
         body->sent += static_cast<long long>(piece);
-        return !stop;
+        return true;
     };
     const std::string host = name;
     auto finished = [body, host](bool success) {

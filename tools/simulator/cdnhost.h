@@ -2,7 +2,7 @@
 
 #include "scenario.h"
 
-#include <atomic>
+#include <memory>
 #include <string>
 
 namespace httplib {
@@ -18,8 +18,9 @@ class CourseStore;
 class CdnHost
 {
 public:
-    CdnHost(int number, const CourseStore &store, const std::atomic<bool> &stopping);
-    void setScenario(const Scenario &scenario) { behaviour.set(scenario); }
+    CdnHost(int number, const CourseStore &store);
+    // A behaviour may be shared by several hosts: its "times" then counts their requests together.
+    void setBehaviour(std::shared_ptr<HostBehaviour> shared) { behaviour = std::move(shared); }
     void attach(httplib::Server &server, const char *scheme);
 
 private:
@@ -31,6 +32,5 @@ private:
     const int number;
     const std::string name;
     const CourseStore &store;
-    const std::atomic<bool> &stopping;
-    HostBehaviour behaviour;
+    std::shared_ptr<HostBehaviour> behaviour = std::make_shared<HostBehaviour>();
 };

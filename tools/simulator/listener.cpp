@@ -2,18 +2,9 @@
 
 #include <httplib.h>
 
-#include <chrono>
-
 namespace {
 // Tries at finding one free port for a whole group of addresses.
 constexpr int kPortTries = 20;
-// How long stop() lets a just-started server reach its accept loop before stopping it.
-constexpr auto kStartGrace = std::chrono::seconds(2);
-}
-
-Listener::~Listener()
-{
-    stop();
 }
 
 int Listener::bindGroup(const std::vector<std::string> &addresses, int port, const Factory &make)
@@ -49,18 +40,5 @@ bool Listener::tryBind(const std::vector<std::string> &addresses, int &port, con
 void Listener::start()
 {
     for (auto &s : servers)
-        threads.emplace_back([server = s.get()] { server->listen_after_bind(); });
-}
-
-void Listener::stop()
-{
-    const auto deadline = std::chrono::steady_clock::now() + kStartGrace;
-    for (auto &s : servers) {
-        while (!threads.empty() && !s->is_running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        s->stop();
-    }
-    for (auto &t : threads)
-        t.join();
-    threads.clear();
+        std::thread([server = s.get()] { server->listen_after_bind(); }).detach();
 }

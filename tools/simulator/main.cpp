@@ -11,7 +11,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -24,8 +23,6 @@
 namespace {
 // Worker threads per content-delivery server; a stalled answer holds one.
 constexpr size_t kWorkers = 6;
-
-std::atomic<bool> stopping{false};
 
 std::string hostList(const std::vector<int> &hosts)
 {
@@ -114,13 +111,15 @@ int main(int argc, char **argv)
     CourseService service(store, o.versionAnswer, o.examWait);
     std::map<int, std::unique_ptr<CdnHost>> hosts;
     for (int n : o.hosts)
-        hosts[n] = std::make_unique<CdnHost>(n, store, stopping);
+        hosts[n] = std::make_unique<CdnHost>(n, store);
     for (const auto &[who, scenario] : o.scenarios) {
         if (who == "api")
             service.setScenario(scenario);
+        auto behaviour = std::make_shared<HostBehaviour>();
+        behaviour->set(scenario);
         for (auto &[n, host] : hosts)
             if (who == "*" || who == std::to_string(n))
-                host->setScenario(scenario);
+                host->setBehaviour(behaviour);
     }
 
     Listener listener;
@@ -143,8 +142,8 @@ int main(int argc, char **argv)
     std::string line = "listening api=http://" + o.apiAddress + ":" + std::to_string(apiPort) + " cdn="
         + o.cdnPattern + ":" + std::to_string(cdnPort) + " hosts=" + hostList(o.hosts);
     TlsCert cert;
+    std::string certPath;
     if (o.tlsPort >= 0) {
-        std::string certPath;
         if (!prepareCert(o, cert, certPath))
             return fail("cannot prepare the TLS certificate");
         const int tlsPort = listener.bindGroup(addresses, o.tlsPort, [&](size_t i) {
@@ -159,7 +158,9 @@ int main(int argc, char **argv)
     RequestLog::line(line);
     listener.start();
     waitForSignal();
-    stopping = true;
-    listener.stop();
-    return 0;
+    if (o.tlsPort >= 0 && o.cert.empty() && o.certOut.empty())
+        std::remove(certPath.c_str());
+    // Open connections, stalled answers included, simply close with the process.
+    std::fflush(stdout);
+    std::_Exit(0);
 }

@@ -55,7 +55,8 @@ Scenarios:
                        "api" (the course service). SPEC is a comma-separated list of:
                          status=CODE  answer CODE with an empty body (302, 404, 500, 583, ...)
                          times=K      apply the scenario to the first K requests only, then
-                                      answer normally ("status=500,times=1" = 500 once)
+                                      answer normally ("status=500,times=1" = 500 once);
+                                      with "*" the hosts count their requests together
                          drop=N       close the connection after N bytes of the body
                          stall=N      stop sending after N bytes and hold the connection open
                          rate=R       send the body at R bytes per second

@@ -1,0 +1,274 @@
+#include "engine/downloader.h"
+
+#include "app/hosts.h"
+#include "engine/decoder.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace {
+// File revision asked for with every request (query key f).
+constexpr int kRevision = 3;
+// Protocol number of this client (query key v).
+constexpr int kProtocol = 31;
+// Content-delivery numbers are bits 0 to 9 of an item's mask.
+constexpr int kMaskBits = 10;
+// Transfer time-out: one more second per full round over both hosts of every number, up to 20 s.
+constexpr int kTimeoutStepMs = 1000;
+constexpr int kTimeoutMaxMs = 20000;
+// The retry pause grows by this step each round, for at most ten rounds.
+constexpr int kRetryStepMs = 100;
+constexpr int kRetryMaxRound = 9;
+// From this round on the loading overlay names the failing request.
+constexpr int kReportRound = 5;
+// Poll step of every wait.
+constexpr int kPollMs = 50;
+// The service's code for "no host left".
+constexpr int kNoHost = 580;
+// File write error.
+constexpr int kWriteError = 13;
+}
+
+Downloader::Downloader(QObject *parent) : QThread(parent)
+{
+    moveToThread(this);
+}
+
+Downloader::~Downloader()
+{
+    quit();
+    wait();
+}
+
+void Downloader::run()
+{
+    manager = new QNetworkAccessManager();
+    manager->setAutoDeleteReplies(true);
+    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    exec();
+    delete manager;
+    manager = nullptr;
+}
+
+QString Downloader::CoursePrefix(const QByteArray &lid, const QString &access, const QByteArray &cid)
+{
+    return "/" + QString::fromLatin1(lid.toHex()) + "/" + access + "/" + QString::fromLatin1(cid.toHex()) + "/";
+}
+
+QList<int> Downloader::HostList(int mask)
+{
+    QList<int> list;
+    if (mask <= 0)
+        mask = 1;
+    for (int bit = 0; bit < kMaskBits; ++bit)
+        if (mask & (1 << bit))
+            list.append(bit);
+    for (int i = list.size() - 1; i > 0; --i)
+        list.swapItemsAt(i, QRandomGenerator::global()->bounded(i + 1));
+    return list;
+}
+
+int Downloader::HostNumber(const QList<int> &list, int a)
+{
+    const int n = list.size();
+    return 2 * list[a % n] + (a / n) % 2;
+}
+
+void Downloader::Reset(QFile *media)
+{
+    file = media;
+    error = 0;
+    attempt = 0;
+    halt = false;
+    ready = false;
+    SetStatus(QString());
+    count = media->size();
+}
+
+void Downloader::Begin(int mask, const QString &fileName)
+{
+    hosts = HostList(mask);
+    path = prefix + fileName;
+    QMetaObject::invokeMethod(this, &Downloader::Start, Qt::QueuedConnection);
+}
+
+void Downloader::Start()
+{
+    Download();
+}
+
+QString Downloader::Address(int a) const
+{
+    return QStringLiteral("http://%1%2?bytes=%3&r=%4&f=%5&v=%6")
+        .arg(Hosts::cdnHost.arg(HostNumber(hosts, a)), path)
+        .arg(count.load())
+        .arg(a)
+        .arg(revision)
+        .arg(kProtocol);
+}
+
+void Downloader::Download()
+{
+    // Called only while no request is in flight; busy may still be set by a retry's wait.
+    if (halt) {
+        busy = false;
+        return;
+    }
+    QMutexLocker hold(&control);
+    if (halt || hosts.isEmpty()) {
+        if (!halt)
+            error = kNoHost;
+        busy = false;
+        return;
+    }
+    busy = true;
+    const int a = attempt++;
+    const int n = hosts.size();
+    const QString address = Address(a);
+    QNetworkRequest request{QUrl(address)};
+    request.setTransferTimeout(std::min(kTimeoutMaxMs, (a / (2 * n)) * kTimeoutStepMs + kTimeoutStepMs));
+    reply = manager->get(request);
+    announced = -1;
+    delivered = 0;
+    QNetworkReply *answer = reply;
+    connect(answer, &QNetworkReply::readyRead, this, &Downloader::Chunk);
+    connect(answer, &QNetworkReply::finished, this,
+            [this, answer, address, a, n] { Finished(answer, address, a % n, n); });
+}
+
+void Downloader::Chunk()
+{
+    if (!reply)
+        return;
+    if (halt) {
+        reply->abort();
+        return;
+    }
+    const int s = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || s > 299)
+        return;
+    SetStatus(QString());
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced < 0 && length.isValid())
+        announced = length.toLongLong();
+    const QByteArray data = reply->readAll();
+    if (data.isEmpty())
+        return;
+    // More than the answer announced means the transport replayed the request: drop it and let
+    // the completion handler ask again from the bytes on disk.
+    if (announced >= 0 && delivered + data.size() > announced) {
+        reply->abort();
+        return;
+    }
+    if (!Append(data)) {
+        halt = true;
+        error = kWriteError;
+        reply->abort();
+    }
+}
+
+bool Downloader::Append(const QByteArray &data)
+{
+    {
+        QMutexLocker hold(&fileMutex);
+        if (!file->seek(count) || file->write(data) != data.size() || !file->flush())
+            return false;
+    }
+    delivered += data.size();
+    count += data.size();
+    ready = true;
+    if (decoder)
+        decoder->DlTimeEmit();
+    return true;
+}
+
+bool Downloader::Short(QNetworkReply *answer) const
+{
+    return answer == reply && announced >= 0 && delivered < announced;
+}
+
+void Downloader::Finished(QNetworkReply *answer, const QString &address, int position, int listSize)
+{
+    if (answer == reply && !halt && answer->bytesAvailable() > 0)
+        Chunk();
+    QNetworkReply::NetworkError e = answer->error();
+    const int s = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // An answer that ends before the length it announced was cut off, whatever the transport says.
+    if (e == QNetworkReply::NoError && s < 300 && Short(answer))
+        e = QNetworkReply::RemoteHostClosedError;
+    if (answer == reply)
+        reply = nullptr;
+    // busy stays set through a follow-up request or a retry's wait, so that Stop returns only
+    // when nothing of this item can start a request any more.
+    if (halt || (e == QNetworkReply::NoError && s < 300)) {
+        busy = false;
+    } else if (s >= 300 && s <= 399) {
+        if (position < hosts.size())
+            hosts.removeAt(position);
+        Download();
+    } else if (s == 500) {
+        StartOver();
+    } else if (s > 500) {
+        error = s;
+        busy = false;
+    } else {
+        Retry(e, address, listSize);
+    }
+}
+
+void Downloader::StartOver()
+{
+    count = 0;
+    revision = kRevision;
+    bool truncated = false;
+    {
+        QMutexLocker hold(&fileMutex);
+        truncated = file->resize(0);
+    }
+    if (!truncated) {
+        error = kWriteError;
+        busy = false;
+        return;
+    }
+    Download();
+}
+
+void Downloader::Retry(int networkError, const QString &address, int listSize)
+{
+    const int round = attempt / (2 * listSize);
+    const int k = std::min(round, kRetryMaxRound);
+    if (round >= kReportRound)
+        SetStatus(tr("Error %1 while downloading from %2").arg(networkError).arg(address));
+    for (int waited = 0; waited < kRetryStepMs * (k + 1) && !halt; waited += kPollMs)
+        QThread::msleep(kPollMs);
+    Download();
+}
+
+void Downloader::Stop()
+{
+    QMutexLocker hold(&control);
+    halt = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (reply)
+            reply->abort();
+    }, Qt::QueuedConnection);
+    while (busy)
+        QThread::msleep(kPollMs);
+}
+
+QString Downloader::Status() const
+{
+    QMutexLocker hold(&statusLock);
+    return status;
+}
+
+void Downloader::SetStatus(const QString &text)
+{
+    QMutexLocker hold(&statusLock);
+    status = text;
+}
