@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QVariant>
 #include <QtGlobal>
+#include <cstddef>
 #include <utility>
 
 Configs *CONFS = nullptr;
@@ -32,28 +33,40 @@ void Configs::Load()
         Take(rows.value(QStringLiteral("key")).toString(), rows.value(QStringLiteral("val")));
 }
 
-// Keys read as flags (true when not 0) and as plain integers.
+// Keys read as integers; a flag becomes true when its value is not 0.
 static const std::pair<const char *, bool Configs::*> kFlags[] = {
     {"ppause", &Configs::ppause}, {"pcont", &Configs::pcont}, {"pratea", &Configs::pratea},
-    {"vlow", &Configs::vlow},     {"vhwd", &Configs::vhwd},   {"vgpu", &Configs::vgpu}};
+    {"vhwd", &Configs::vhwd}};
+static const std::pair<const char *, std::atomic<bool> Configs::*> kSharedFlags[] = {
+    {"vlow", &Configs::vlow}, {"vgpu", &Configs::vgpu}};
 static const std::pair<const char *, int Configs::*> kNumbers[] = {
-    {"prate", &Configs::prate},   {"pgain", &Configs::pgain}, {"dlfrom", &Configs::dlfrom},
-    {"dltill", &Configs::dltill}, {"arate", &Configs::arate}, {"amono", &Configs::amono},
-    {"aamp", &Configs::aamp}};
+    {"prate", &Configs::prate}, {"pgain", &Configs::pgain}, {"dlfrom", &Configs::dlfrom},
+    {"dltill", &Configs::dltill}};
+static const std::pair<const char *, std::atomic<int> Configs::*> kSharedNumbers[] = {
+    {"arate", &Configs::arate}, {"amono", &Configs::amono}, {"aamp", &Configs::aamp}};
+
+// Assigns the number to the member that the table names `key`, if there is one.
+template <typename Member, std::size_t N>
+static void Assign(Configs &confs, const std::pair<const char *, Member Configs::*> (&table)[N],
+                   const QString &key, int number)
+{
+    for (const auto &[name, member] : table)
+        if (key == QLatin1String(name))
+            confs.*member = number;
+}
 
 void Configs::Take(const QString &key, const QVariant &val)
 {
-    for (const auto &[name, member] : kFlags)
-        if (key == QLatin1String(name))
-            this->*member = val.toInt() != 0;
-    for (const auto &[name, member] : kNumbers)
-        if (key == QLatin1String(name))
-            this->*member = val.toInt();
+    const int number = val.toInt();
+    Assign(*this, kFlags, key, number);
+    Assign(*this, kSharedFlags, key, number);
+    Assign(*this, kNumbers, key, number);
+    Assign(*this, kSharedNumbers, key, number);
     const QString text = QString::fromLocal8Bit(val.toByteArray());
     if (key == QLatin1String("pcache"))
-        pcache = qBound(kCacheMin, val.toInt(), kCacheMax);
+        pcache = qBound(kCacheMin, number, kCacheMax);
     else if (key == QLatin1String("vquality"))
-        vquality = qBound(kQualityMin, val.toInt(), kQualityMax);
+        vquality = qBound(kQualityMin, number, kQualityMax);
     else if (key == QLatin1String("plang"))
         plang = text;
     else if (key == QLatin1String("adevice"))

@@ -5,15 +5,17 @@
 #include <QByteArray>
 #include <QSqlQuery>
 #include <QString>
+#include <atomic>
 
 // The user's settings: one member per key of the `configs` table, loaded once at start-up and
 // published through CONFS. A writer assigns the member and then stores it with Update (or uses
 // Lang, Quality, DlTill, which do both). Values are stored as the bytes of their text form.
 //
-// Threads: every write, and the loading, happen on the main thread. Engine threads read the
-// plain members directly (each is one machine word). The two text members they need,
-// `adevice` and `asample`, are GuardedText: read them from any thread with
-// `CONFS->adevice.Get()` / `CONFS->asample.Get()`; the main thread assigns them with `=`.
+// Threads: every write, and the loading, happen on the main thread. The members that engine
+// threads read while the settings pane may change them are atomic (vgpu, vlow, vquality, pcache,
+// arate, amono, aamp: read them as plain values) or GuardedText (adevice, asample: read them with
+// `CONFS->adevice.Get()` / `CONFS->asample.Get()`, assign them with `=`). The other members are
+// used on the main thread only.
 class Configs
 {
 public:
@@ -39,22 +41,22 @@ public:
     // As Reset, starting `program` (with no arguments) in place of this executable.
     void Reset(const QString &program);
 
-    bool vgpu = false;
+    std::atomic<bool> vgpu{false};
     bool vhwd = false;
-    bool vlow = false;
+    std::atomic<bool> vlow{false};
     bool ppause = false;
     bool pcont = true;
     bool pratea = false;
     bool ltr = false; // interface written left to right; derived at start-up, never stored
     int prate = 5;
     int pgain = 50;
-    int vquality = 1;
-    int pcache = 2;
+    std::atomic<int> vquality{1};
+    std::atomic<int> pcache{2};
     int dlfrom = -1;
     int dltill = 0;
-    int arate = 0;
-    int amono = 0;
-    int aamp = 0;
+    std::atomic<int> arate{0};
+    std::atomic<int> amono{0};
+    std::atomic<int> aamp{0};
     GuardedText adevice{QStringLiteral("Default Output Device")};
     GuardedText asample{QStringLiteral("Auto")};
     QString plang;

@@ -66,11 +66,11 @@ private slots:
         const Configs &c = Loaded();
         QCOMPARE(c.prate, 5);
         QCOMPARE(c.pgain, 50);
-        QCOMPARE(c.pcache, 2);
-        QCOMPARE(c.vquality, 1);
+        QCOMPARE(int(c.pcache), 2);
+        QCOMPARE(int(c.vquality), 1);
         QCOMPARE(c.dlfrom, -1);
         QCOMPARE(c.dltill, 0);
-        QCOMPARE(c.arate, 0);
+        QCOMPARE(int(c.arate), 0);
         QCOMPARE(c.adevice.Get(), QStringLiteral("Default Output Device"));
         QCOMPARE(c.asample.Get(), QStringLiteral("Auto"));
         QVERIFY(c.pcont);
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(Stored("vquality"), QByteArray("3"));
         QCOMPARE(Stored("dltill"), QByteArray("24"));
         QCOMPARE(c.plang, QStringLiteral("Kurdi"));
-        QCOMPARE(c.vquality, 3);
+        QCOMPARE(int(c.vquality), 3);
         QCOMPARE(c.dltill, 24);
 
         const Configs &again = Loaded();
