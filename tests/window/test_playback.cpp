@@ -1,0 +1,155 @@
+#include "appboot.h"
+
+#include "app/configs.h"
+#include "app/displaysleep.h"
+#include "app/win.h"
+#include "engine/decoder.h"
+#include "engine/mvideo.h"
+#include "engine/player.h"
+#include "library/wmedia.h"
+#include "player/ltime.h"
+#include "player/wfoot.h"
+#include "player/wmain.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QJsonArray>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/pixfmt.h>
+}
+
+// The desktop's screen-saver service, served on the session bus by the test itself.
+class ScreenSaver : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public:
+    QStringList calls;
+public slots:
+    uint Inhibit(const QString &application, const QString &reason)
+    {
+        calls << QString("Inhibit %1 %2").arg(application, reason);
+        return 7;
+    }
+    void UnInhibit(uint cookie) { calls << QString("UnInhibit %1").arg(cookie); }
+};
+
+class TestPlayback : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+    QTemporaryDir folder;
+    ScreenSaver saver;
+    bool bus = false;
+
+    // A course row for the committed two-second clip, copied into the course folder.
+    std::unique_ptr<WMedia> Clip()
+    {
+        const QString id = "00112233445566778899aabb";
+        const QString source = QString(KAVERLON_TEST_DATA) + "/qiro/clip.qiro";
+        const QString target = folder.filePath(id + ".qiro");
+        QFile::remove(target);
+        if (!QFile::copy(source, target))
+            return nullptr;
+        const QJsonArray chapters{QJsonObject{{"name", "Opening"}, {"time", 0}},
+                                  QJsonObject{{"name", "Closing"}, {"time", 1}}};
+        const QJsonObject entry{{"_id", id},
+                                {"type", "vid"},
+                                {"name", "Two seconds"},
+                                {"time", 2000},
+                                {"size", QJsonArray{double(QFileInfo(target).size()), 0}},
+                                {"cdn", QJsonArray{0, 0}},
+                                {"items", chapters}};
+        return std::make_unique<WMedia>(1, entry, nullptr, nullptr, nullptr, QDir(folder.path()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        boot = std::make_unique<AppBoot>();
+        CONFS->pcont = false;
+        QDBusConnection session = QDBusConnection::sessionBus();
+        bus = session.isConnected() &&
+              session.registerService("org.freedesktop.ScreenSaver") &&
+              session.registerObject("/org/freedesktop/ScreenSaver", &saver,
+                                     QDBusConnection::ExportAllSlots);
+    }
+
+    void cleanupTestCase() { boot.reset(); }
+
+    void displaySleepLayer()
+    {
+        if (!bus)
+            QSKIP("no session bus");
+        unsigned int id = 0;
+        QCOMPARE(DisplaySleep::Create("Palying Video", &id), 0);
+        QCOMPARE(id, 7u);
+        DisplaySleep::Release(id);
+        QCOMPARE(saver.calls, QStringList({"Inhibit KAVERLON Palying Video", "UnInhibit 7"}));
+        saver.calls.clear();
+    }
+
+    void playsOnBothSurfaces_data()
+    {
+        QTest::addColumn<bool>("gpu");
+        QTest::addColumn<int>("format");
+        QTest::newRow("painter") << false << int(AV_PIX_FMT_BGRA);
+        QTest::newRow("OpenGL") << true << int(AV_PIX_FMT_YUV420P);
+    }
+
+    void playsOnBothSurfaces()
+    {
+        QFETCH(bool, gpu);
+        QFETCH(int, format);
+        saver.calls.clear();
+        std::unique_ptr<WMedia> item = Clip();
+        QVERIFY(item);
+        Win win;
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        win.decoder->dir = QDir(folder.path());
+        CONFS->vgpu = gpu;
+        win.main->Surface();
+        int painted = 0;
+        int wrongFormat = 0;
+        connect(win.decoder, &Decoder::Paint, &win, [&](AVFrame *frame) {
+            ++painted;
+            wrongFormat += frame->format != format;
+        });
+        win.Start(item.get());
+        QTRY_VERIFY_WITH_TIMEOUT(win.main->active, 10000);
+        QVERIFY(win.main->SurfaceWidget()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(win.playing, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(painted >= 20, 10000);
+        QCOMPARE(wrongFormat, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(win.main->foot->time->text(), QString("01/02"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!win.playing, 10000); // the end pauses at the start
+        QVERIFY(win.main->surface->frame != nullptr);
+        if (bus) {
+            QCOMPARE(saver.calls.value(0), QString("Inhibit KAVERLON Palying Video"));
+            QCOMPARE(saver.calls.value(1), QString("UnInhibit 7"));
+        }
+        QCOMPARE(win.r == 0, false);
+        win.Toggle(); // play again from the start without reopening
+        QVERIFY(win.playing);
+        QTRY_VERIFY_WITH_TIMEOUT(win.position >= 1, 5000);
+        win.Stop(false, false);
+        QVERIFY(win.decoder->stopping);
+        QVERIFY(!win.playing);
+        QVERIFY(win.main->SurfaceWidget()->isHidden());
+        QSqlQuery query;
+        query.prepare("SELECT num FROM metas WHERE id=? AND key=0");
+        query.addBindValue(item->id);
+        QVERIFY(query.exec() && query.next());
+        QVERIFY(query.value(0).toInt() >= 0);
+    }
+};
+
+QTEST_MAIN(TestPlayback)
+#include "test_playback.moc"
