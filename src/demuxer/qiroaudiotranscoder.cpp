@@ -128,14 +128,19 @@ bool QiroAudioTranscoder::resample(const AVFrame *frame, QString *error)
             return false;
         }
     }
-    AVFrame *out = av_frame_alloc();
-    out->format = encoder->sample_fmt;
-    out->sample_rate = encoder->sample_rate;
-    av_channel_layout_copy(&out->ch_layout, &encoder->ch_layout);
-    int ret = swr_convert_frame(resampler, out, frame);
-    if (ret >= 0 && out->nb_samples > 0)
-        ret = av_audio_fifo_write(fifo, reinterpret_cast<void **>(out->extended_data), out->nb_samples);
-    av_frame_free(&out);
+    const int inSamples = frame ? frame->nb_samples : 0;
+    const int room = swr_get_out_samples(resampler, inSamples);
+    uint8_t **planes = nullptr;
+    int ret = av_samples_alloc_array_and_samples(&planes, nullptr, encoder->ch_layout.nb_channels,
+                                                 std::max(room, 1), encoder->sample_fmt, 0);
+    if (ret >= 0)
+        ret = swr_convert(resampler, planes, room, frame ? const_cast<const uint8_t **>(frame->extended_data) : nullptr,
+                          inSamples);
+    if (ret > 0)
+        ret = av_audio_fifo_write(fifo, reinterpret_cast<void **>(planes), ret);
+    if (planes)
+        av_freep(&planes[0]);
+    av_freep(&planes);
     if (ret < 0) {
         *error = QStringLiteral("cannot resample the audio (error %1)").arg(ret);
         return false;

@@ -9,11 +9,11 @@ int QiroInterleave::decoderDelay(int reorderDelay)
 
 int64_t QiroInterleave::audioClock(const std::vector<QiroSpoolPacket> &audio, size_t n)
 {
-    const size_t played = n > size_t(kAudioLatencyPackets) ? n - kAudioLatencyPackets : 0;
-    if (played == 0)
-        return audio.front().pts;
-    const QiroSpoolPacket &last = audio[played - 1];
-    return last.pts + last.duration;
+    const int64_t start = audio.front().pts;
+    if (n == 0)
+        return start;
+    const QiroSpoolPacket &last = audio[n - 1];
+    return std::max(start, last.pts + last.duration - int64_t(kAudioHeldPackets * double(last.duration)));
 }
 
 std::vector<uint32_t> QiroInterleave::place(const std::vector<QiroSpoolPacket> &audio,

@@ -17,16 +17,16 @@ struct QiroSlot
 // The player shows a video frame when the audio queued before it has been played. Its
 // decoder runs kFrameThreads frame threads and so gives out frame k - d right after taking
 // packet k (decoding order), d being kFrameThreads - 1 plus the stream's reordering delay;
-// its audio filters hold back one audio packet. So video packet k goes where the audio
-// stored before it, less that one packet, ends closest to the presentation time of the
-// (k - d)-th frame in presentation order.
+// its tempo filter holds back between one and two audio packets, depending on the sound.
+// So video packet k goes where the audio stored before it, less kAudioHeldPackets packets,
+// ends closest to the presentation time of the (k - d)-th frame in presentation order.
 class QiroInterleave
 {
 public:
     // Frame threads of the player's video decoder.
     static constexpr int kFrameThreads = 4;
-    // Audio packets that the player's tempo filter holds back.
-    static constexpr int kAudioLatencyPackets = 1;
+    // Audio packets that the player's tempo filter holds back, on average.
+    static constexpr double kAudioHeldPackets = 1.5;
 
     // The packets that a video decoder takes in before it gives out its first frame, for a
     // stream that reorders reorderDelay frames.
