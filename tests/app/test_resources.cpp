@@ -71,10 +71,7 @@ private slots:
         QFETCH(QString, family);
         const int id = QFontDatabase::addApplicationFont(path);
         QVERIFY(id >= 0);
-        bool found = false;
-        for (const QString &name : QFontDatabase::applicationFontFamilies(id))
-            found = found || name.startsWith(family);
-        QVERIFY(found);
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList({family}));
     }
 
     void boldFaceHoldsTheExamGlyphs()
