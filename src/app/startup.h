@@ -25,10 +25,10 @@ public:
     // The language preselected in the first-run dialog for the system language's English name.
     static QString DefaultLanguage(const QString &systemLanguage);
 
+private:
     static void Appearance();
     static void AskLanguage();
     void InstallTranslator();
 
-private:
     QTranslator translator;
 };
