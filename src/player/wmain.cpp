@@ -69,7 +69,7 @@ void WMain::Controls(bool show)
     }
     if (foot)
         foot->setVisible(show && active);
-    if (head->isVisible() == show)
+    if (head->isHidden() != show)
         return;
     head->setVisible(show);
     const bool blank = !show && window()->isFullScreen();
