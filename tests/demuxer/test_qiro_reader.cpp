@@ -103,6 +103,7 @@ private slots:
     void fixturesAreConsistent_data();
     void fixturesAreConsistent();
     void truncatedFilesNeverCrash();
+    void streamInformationThenEveryPacket();
 };
 
 void TestQiroReader::rejectsMalformedFiles_data()
@@ -390,6 +391,32 @@ void TestQiroReader::truncatedFilesNeverCrash()
             r = readNext(file);
         QVERIFY(r.ret == AVERROR(EAGAIN) || r.ret == AVERROR_EOF);
     }
+}
+
+// The player reads the stream information before it plays: the packets read for it still come
+// out, in order, and seeking afterwards works.
+void TestQiroReader::streamInformationThenEveryPacket()
+{
+    Opened file(load("clip.qiro"));
+    QCOMPARE(file.ret, 0);
+    AVFormatContext *format = file.input.format();
+    QCOMPARE(avformat_find_stream_info(format, nullptr), 0);
+    QCOMPARE(format->streams[1]->codecpar->width, 160);
+    QCOMPARE(format->duration, int64_t(2000000));
+    const std::vector<Read> all = readAll(file);
+    Opened plain(file.data);
+    const std::vector<Read> expected = readAll(plain);
+    QCOMPARE(all.size(), expected.size());
+    for (size_t j = 0; j < all.size(); j++) {
+        QCOMPARE(all[j].stream, expected[j].stream);
+        QCOMPARE(all[j].pts, expected[j].pts);
+        QCOMPARE(all[j].size, expected[j].size);
+        QCOMPARE(all[j].distance, expected[j].distance);
+    }
+    QCOMPARE(av_seek_frame(format, 1, 1000000, 0), 0);
+    const Read r = readNext(file);
+    QCOMPARE(r.stream, 1);
+    QCOMPARE(r.flags & AV_PKT_FLAG_KEY, AV_PKT_FLAG_KEY);
 }
 
 QTEST_GUILESS_MAIN(TestQiroReader)
