@@ -1,5 +1,7 @@
 #include "demuxer/qirocopytrack.h"
 
+#include <cstring>
+
 extern "C" {
 #include <libavcodec/bsf.h>
 #include <libavformat/avformat.h>
@@ -19,11 +21,17 @@ QiroCopyTrack::QiroCopyTrack(QiroSpool &spool, std::vector<QiroSpoolPacket> &pac
 QiroCopyTrack::~QiroCopyTrack()
 {
     av_bsf_free(&filter);
+    avcodec_parameters_free(&output);
 }
 
 bool QiroCopyTrack::open(QString *error)
 {
     const AVCodecParameters *par = stream->codecpar;
+    output = avcodec_parameters_alloc();
+    if (!output || avcodec_parameters_copy(output, par) < 0) {
+        *error = QStringLiteral("out of memory");
+        return false;
+    }
     if (par->codec_type == AVMEDIA_TYPE_AUDIO) {
         const int samples = par->frame_size > 0 ? par->frame_size : kAacFrameSamples;
         fallbackDuration = par->sample_rate > 0 ? int64_t(samples) * 1000000 / par->sample_rate : 0;
@@ -49,8 +57,10 @@ bool QiroCopyTrack::open(QString *error)
 
 bool QiroCopyTrack::push(AVPacket *packet, QString *error)
 {
-    if (!filter)
+    if (!filter) {
+        takeExtradata(packet);
         return store(packet, stream->time_base, error);
+    }
     const int ret = av_bsf_send_packet(filter, packet);
     if (ret < 0) {
         *error = QStringLiteral("bad AAC packet (error %1)").arg(ret);
@@ -73,6 +83,7 @@ bool QiroCopyTrack::drain(QString *error)
     int ret = 0;
     bool stored = true;
     while (stored && (ret = av_bsf_receive_packet(filter, out)) >= 0) {
+        takeExtradata(out);
         stored = store(out, filter->time_base_out, error);
         av_packet_unref(out);
     }
@@ -84,9 +95,22 @@ bool QiroCopyTrack::drain(QString *error)
     return stored;
 }
 
+void QiroCopyTrack::takeExtradata(const AVPacket *packet)
+{
+    size_t size = 0;
+    const uint8_t *data = av_packet_get_side_data(packet, AV_PKT_DATA_NEW_EXTRADATA, &size);
+    if (!data || !size || output->extradata_size > 0)
+        return;
+    output->extradata = static_cast<uint8_t *>(av_mallocz(size + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!output->extradata)
+        return; // the decoder can still read its configuration from the packets
+    memcpy(output->extradata, data, size);
+    output->extradata_size = int(size);
+}
+
 const AVCodecParameters *QiroCopyTrack::parameters() const
 {
-    return filter ? filter->par_out : stream->codecpar;
+    return output;
 }
 
 int QiroCopyTrack::reorderDelay() const

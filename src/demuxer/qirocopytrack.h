@@ -21,7 +21,10 @@ public:
 
 private:
     bool drain(QString *error);
+    // Takes the codec configuration that a packet brings when the stream had none.
+    void takeExtradata(const AVPacket *packet);
 
     AVStream *stream;
     AVBSFContext *filter = nullptr;
+    AVCodecParameters *output = nullptr;
 };

@@ -285,6 +285,8 @@ void TestQiroPack::roundTrip_data()
         << true << 852 << 480 << 2;
     QTest::newRow("audio only") << make("tone.m4a", kTone + kThreeSeconds + QStringList{ "-c:a", "aac" })
                                 << false << 0 << 0 << 1;
+    QTest::newRow("AAC with ADTS headers") << make("tone.aac", kTone + kThreeSeconds + QStringList{ "-c:a", "aac" })
+                                           << false << 0 << 0 << 1;
     QTest::newRow("video without sound, given silence")
         << make("silent.mp4", kPicture + kThreeSeconds + QStringList{ "-c:v", "libx264" }) << false << 320 << 180 << 2;
 }
@@ -308,6 +310,7 @@ void TestQiroPack::roundTrip()
     QCOMPARE(int(format->nb_streams), streams);
     QCOMPARE(format->duration, int64_t(3000000));
     QCOMPARE(format->streams[0]->codecpar->codec_id, AV_CODEC_ID_AAC);
+    QVERIFY(format->streams[0]->codecpar->extradata_size > 0);
     if (streams == 2)
         QCOMPARE(format->streams[1]->codecpar->codec_id, AV_CODEC_ID_H264);
     const Decoded packed = decodeAll(format);
