@@ -23,6 +23,12 @@ int QiroTool::fail(const QString &path, int code)
     return 1;
 }
 
+int QiroTool::failOpen(const QFile &file)
+{
+    err << file.fileName() << ": " << file.errorString() << "\n";
+    return 1;
+}
+
 int QiroTool::pack(const QString &input, const QString &output, bool low)
 {
     QString error;
@@ -36,7 +42,8 @@ int QiroTool::pack(const QString &input, const QString &output, bool low)
 int QiroTool::info(const QString &path)
 {
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly))
+        return failOpen(file);
     QiroInput input(&file);
     const int ret = input.open();
     if (ret < 0)
@@ -90,7 +97,8 @@ int QiroTool::printNext(QiroInput &input)
 int QiroTool::packets(const QString &path)
 {
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly))
+        return failOpen(file);
     QiroInput input(&file);
     const int ret = input.open();
     if (ret < 0)
@@ -104,7 +112,8 @@ int QiroTool::packets(const QString &path)
 int QiroTool::seek(const QString &path, qint64 timestamp, int flags, qint64 from)
 {
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly))
+        return failOpen(file);
     QiroInput input(&file);
     int ret = input.open();
     if (ret < 0)

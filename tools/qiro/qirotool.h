@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTextStream>
 
+class QFile;
 class QiroInput;
 
 // The inspection commands of kaverlon-qiro. Each prints to out and returns the exit status;
@@ -21,6 +22,7 @@ private:
     // Reads one packet and prints it; 1 when printed, 0 at the end, -1 on an error.
     int printNext(QiroInput &input);
     int fail(const QString &path, int code);
+    int failOpen(const QFile &file);
 
     QTextStream &out;
     QTextStream &err;
