@@ -3,7 +3,9 @@
 // way the player does it to check where the packer put each video packet.
 
 #include "demuxer/qiroinput.h"
+#include "demuxer/qirointerleave.h"
 #include "demuxer/qiropacker.h"
+#include "demuxer/qirowriter.h"
 
 #include <QFile>
 #include <QProcess>
@@ -231,6 +233,9 @@ class TestQiroPack : public QObject
 
 private slots:
     void initTestCase();
+    void indexEntryWidths_data();
+    void indexEntryWidths();
+    void fileOrder();
     void roundTrip_data();
     void roundTrip();
     void videoShownWithItsAudio_data();
@@ -247,6 +252,43 @@ void TestQiroPack::initTestCase()
 {
     av_log_set_level(AV_LOG_QUIET);
     QVERIFY(dir.isValid());
+}
+
+void TestQiroPack::indexEntryWidths_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<uint>("size");
+    QTest::addColumn<QByteArray>("entry");
+    QTest::newRow("audio, 255") << false << false << 255u << QByteArray("\x10\xff", 2);
+    QTest::newRow("audio, 256") << false << false << 256u << QByteArray("\x20\x01\x00", 3);
+    QTest::newRow("key, 65535") << true << true << 65535u << QByteArray("\x22\xff\xff", 3);
+    QTest::newRow("delta, 65536") << true << false << 65536u << QByteArray("\x31\x01\x00\x00", 4);
+    QTest::newRow("key, 2^24") << true << true << (1u << 24) << QByteArray("\x42\x01\x00\x00\x00", 5);
+}
+
+void TestQiroPack::indexEntryWidths()
+{
+    QFETCH(bool, video);
+    QFETCH(bool, key);
+    QFETCH(uint, size);
+    QFETCH(QByteArray, entry);
+    QiroSpool spool(dir.filePath("unused"));
+    QiroSpoolPacket packet;
+    packet.size = size;
+    packet.key = key;
+    (video ? spool.video : spool.audio).push_back(packet);
+    QCOMPARE(QiroWriter::indexBytes(spool, { { video, 0 } }), entry);
+}
+
+void TestQiroPack::fileOrder()
+{
+    // Video packets placed before any audio, between audio packets and after the last one.
+    const std::vector<QiroSlot> order = QiroInterleave::order(2, { 0, 0, 1, 2, 2 });
+    QString written;
+    for (const QiroSlot &slot : order)
+        written += QStringLiteral("%1%2 ").arg(slot.video ? 'v' : 'a').arg(slot.index);
+    QCOMPARE(written, QStringLiteral("v0 v1 a0 v2 a1 v3 v4 "));
 }
 
 // Generates a source file with the ffmpeg command line tool from lavfi test sources.
