@@ -379,6 +379,10 @@ void TestQiroPack::videoShownWithItsAudio_data()
                                            "sine=sample_rate=48000" }
                 + tenSeconds + QStringList{ "-c:v", "libx264", "-bf", "3", "-c:a", "aac" })
         << false;
+    QTest::newRow("noise instead of a tone")
+        << make("noise.mp4", kPicture + QStringList{ "-f", "lavfi", "-i", "anoisesrc=color=pink:sample_rate=48000" }
+                + tenSeconds + QStringList{ "-c:v", "libx264", "-c:a", "aac" })
+        << false;
 }
 
 void TestQiroPack::videoShownWithItsAudio()
