@@ -112,6 +112,18 @@ bool QiroAudioTranscoder::decodeAll(QString *error)
     return true;
 }
 
+bool QiroAudioTranscoder::openResampler(const AVFrame *frame, QString *error)
+{
+    AVChannelLayout *layout = const_cast<AVChannelLayout *>(&frame->ch_layout);
+    if (swr_alloc_set_opts2(&resampler, &encoder->ch_layout, encoder->sample_fmt, encoder->sample_rate, layout,
+                            AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr) < 0
+        || swr_init(resampler) < 0) {
+        *error = QStringLiteral("cannot resample the audio");
+        return false;
+    }
+    return true;
+}
+
 bool QiroAudioTranscoder::resample(const AVFrame *frame, QString *error)
 {
     if (frame && !started) {
@@ -120,22 +132,16 @@ bool QiroAudioTranscoder::resample(const AVFrame *frame, QString *error)
         if (pts != AV_NOPTS_VALUE)
             nextSample = av_rescale_q(pts, stream->time_base, encoder->time_base);
     }
-    if (!resampler && frame) {
-        if (swr_alloc_set_opts2(&resampler, &encoder->ch_layout, encoder->sample_fmt, encoder->sample_rate,
-                                const_cast<AVChannelLayout *>(&frame->ch_layout), AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr) < 0
-            || swr_init(resampler) < 0) {
-            *error = QStringLiteral("cannot resample the audio");
-            return false;
-        }
-    }
+    if (!resampler && frame && !openResampler(frame, error))
+        return false;
     const int inSamples = frame ? frame->nb_samples : 0;
     const int room = swr_get_out_samples(resampler, inSamples);
     uint8_t **planes = nullptr;
     int ret = av_samples_alloc_array_and_samples(&planes, nullptr, encoder->ch_layout.nb_channels,
                                                  std::max(room, 1), encoder->sample_fmt, 0);
     if (ret >= 0)
-        ret = swr_convert(resampler, planes, room, frame ? const_cast<const uint8_t **>(frame->extended_data) : nullptr,
-                          inSamples);
+        ret = swr_convert(resampler, planes, room,
+                          frame ? const_cast<const uint8_t **>(frame->extended_data) : nullptr, inSamples);
     if (ret > 0)
         ret = av_audio_fifo_write(fifo, reinterpret_cast<void **>(planes), ret);
     if (planes)

@@ -24,6 +24,7 @@ public:
 private:
     bool openEncoder(int sampleRate, const AVChannelLayout &layout, QString *error);
     bool decodeAll(QString *error);
+    bool openResampler(const AVFrame *frame, QString *error);
     // Resamples a decoded frame into the queue; nullptr drains the resampler.
     bool resample(const AVFrame *frame, QString *error);
     bool writeSilence(QString *error);
