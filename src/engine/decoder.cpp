@@ -82,6 +82,8 @@ void Decoder::Reset()
     maxTime = -1;
     lastSecond = -1;
     duration = -1;
+    decodedFrames = 0;
+    droppedFrames = 0;
     ioError.reset();
     if (ticket != stops)
         stopping = true; // stopped after this start was queued

@@ -103,6 +103,9 @@ public:
     AVFrame *audioFrame = nullptr;
     int lastSecond = -1;
     std::atomic<int> starts{0};
+    // Figures for the benchmark: video frames decoded and dropped since the item started.
+    std::atomic<int> decodedFrames{0};
+    std::atomic<int> droppedFrames{0};
 
 signals:
     void Started(WMedia *item, int width, int height);

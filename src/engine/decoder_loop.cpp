@@ -157,7 +157,9 @@ void Decoder::VideoPacket()
         return;
     const bool first = videoCount == 0;
     videoCount += 1;
+    ++decodedFrames;
     if (!first && !ShowVideo()) {
+        ++droppedFrames;
         av_frame_unref(videoFrame);
         return;
     }

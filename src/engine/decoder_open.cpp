@@ -14,6 +14,9 @@ namespace {
 const int kIoBufferSize = 131072;   // bytes of FFmpeg's I/O buffer
 const int kProbeBytes = 16;         // leading bytes handed to the reader's probe
 const int kMinTailSeconds = 31;     // a resume this close to the end starts from 0
+// Media files come from outside: FFmpeg may open them only with our reader, so a file posing
+// as a playlist or another container cannot make FFmpeg open other files or addresses.
+const char *const kOnlyReader = "qiro";
 }
 
 void Decoder::OpenFile(WMedia *item)
@@ -38,6 +41,7 @@ void Decoder::OpenFormat()
         throw EX(601);
     ioBuffer = nullptr; // the I/O context owns it now
     format->pb = io;
+    format->format_whitelist = av_strdup(kOnlyReader);
     const AVInputFormat *input = Probe();
     int result = avformat_open_input(&format, nullptr, input, nullptr);
     RaiseIo();

@@ -1,0 +1,137 @@
+#include "engine/decoder.h"
+
+#include "app/configs.h"
+#include "engine/player.h"
+#include "library/wmedia.h"
+
+#include <QStorageInfo>
+
+#include <climits>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+// FFmpeg's I/O callbacks and the engine's side of fetching. The bytes of the item's file on
+// disk are what Fetched() reports; every wait for more of them is a 50 ms poll that checks
+// `stopping` and `seekPending`. A file that is complete on disk never waits.
+
+namespace {
+const qint64 kReadMargin = 131071;   // bytes ahead of the read position before a read waits
+const qint64 kMiB = 1048576;         // bytes in a mebibyte
+const int kPollMs = 50;              // engine wait step
+const QChar kLeftToRight(0x200E);    // keeps a volume name's direction in the error text
+const int kStopped = 0;              // error code of a read cut short by a stop; never reported
+}
+
+qint64 Decoder::Fetched() const
+{
+    return file.size();
+}
+
+void Decoder::PrepareFetch(WMedia *item, bool low)
+{
+    size = item->sizes[low ? 1 : 0];
+    const qint64 missing = size - file.size();
+    if (missing <= 0)
+        return;
+    const QStorageInfo volume(file.fileName());
+    const qint64 left = volume.bytesAvailable() - missing;
+    if (left < 0)
+        throw EX(14, int(qMin<qint64>(-left / kMiB, INT_MAX)), volume.displayName() + kLeftToRight);
+}
+
+void Decoder::WaitFirstChunk()
+{
+    while (Fetched() == 0 && size > 0) {
+        emit Loading(0, QString());
+        QThread::msleep(kPollMs);
+        if (stopping)
+            throw EX(kStopped);
+    }
+}
+
+int Decoder::Read(void *opaque, unsigned char *buffer, int size)
+{
+    auto *self = static_cast<Decoder *>(opaque);
+    try {
+        return self->ReadFile(buffer, size);
+    } catch (const EX &failure) {
+        self->ioError = failure;
+        return AVERROR_EXIT;
+    }
+}
+
+int64_t Decoder::Seek(void *opaque, int64_t offset, int whence)
+{
+    auto *self = static_cast<Decoder *>(opaque);
+    if (self->stopping) {
+        self->ioError = EX(kStopped);
+        return AVERROR_EXIT;
+    }
+    if (whence & AVSEEK_SIZE)
+        return self->size;
+    self->readPos = offset;
+    return 0;
+}
+
+int Decoder::ReadFile(unsigned char *buffer, int wanted)
+{
+    if (stopping)
+        throw EX(kStopped);
+    const qint64 onDisk = Fetched();
+    if (onDisk < size && onDisk - readPos <= kReadMargin && WaitForBytes())
+        return AVERROR(EAGAIN);
+    if (!file.seek(readPos))
+        throw EX(12, file.error());
+    const qint64 got = file.read(reinterpret_cast<char *>(buffer), wanted);
+    if (got < 0)
+        throw EX(12, file.error());
+    readPos += got;
+    return got > 0 ? int(got) : AVERROR_EOF;
+}
+
+bool Decoder::WaitForBytes()
+{
+    while (!stopping && player->running && player->Queued() > 0)
+        QThread::msleep(kPollMs);
+    if (stopping)
+        throw EX(kStopped);
+    const qint64 start = Fetched();
+    const qint64 need =
+        qMin(size - start, qMax<qint64>(0, readPos - start) + CONFS->pcache * kMiB);
+    while (!seekPending) {
+        const qint64 got = Fetched() - start;
+        if (got >= need)
+            break;
+        emit Loading(double(got) / need, QString());
+        QThread::msleep(kPollMs);
+        if (stopping)
+            throw EX(kStopped);
+    }
+    emit Loading(1, QString());
+    return seekPending;
+}
+
+int Decoder::DlTimeEmit()
+{
+    int candidate = -1;
+    if (opened) {
+        candidate = duration;
+        const qint64 bytes = Fetched();
+        for (int k = timeIndex; bytes < size && k < audioEntries; ++k) {
+            const AVIndexEntry *entry = avformat_index_get_entry(audioStream, k);
+            if (entry && entry->pos >= bytes) {
+                const AVIndexEntry *before = k > 0 ? avformat_index_get_entry(audioStream, k - 1) : nullptr;
+                candidate = before ? int(before->timestamp * audioTimeBase[0] / audioTimeBase[1]) : 0;
+                timeIndex = qMax(k - 1, 0);
+                break;
+            }
+        }
+    }
+    if (candidate > maxTime) {
+        maxTime = candidate;
+        emit Downloading(candidate);
+    }
+    return maxTime;
+}

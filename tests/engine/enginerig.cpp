@@ -1,0 +1,136 @@
+#include "enginerig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTest>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+namespace {
+const int kRate = 30;          // video frames per second of every clip
+const int kSampleRate = 44100; // audio sample rate of every clip
+const int kToolMs = 120000;    // time allowed to make one clip
+
+bool Run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, args);
+    return process.waitForFinished(kToolMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+}
+
+QString Media::Clip(int seconds, int width, int height)
+{
+    const QString folder = QStringLiteral(KAVERLON_BUILD_DIR "/tests/media");
+    QDir().mkpath(folder);
+    const QString name = QStringLiteral("%1/clip_%2s_%3x%4").arg(folder).arg(seconds).arg(width).arg(height);
+    const QString packed = name + ".qiro";
+    if (QFile::exists(packed))
+        return packed;
+    QStringList args{"-y", "-v", "error"};
+    if (width > 0)
+        args << "-f" << "lavfi" << "-i"
+             << QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(width).arg(height).arg(kRate);
+    args << "-f" << "lavfi" << "-i"
+         << QStringLiteral("sine=frequency=440:sample_rate=%1").arg(kSampleRate) << "-t"
+         << QString::number(seconds);
+    if (width > 0)
+        args << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-g" << QString::number(kRate)
+             << "-pix_fmt" << "yuv420p";
+    args << "-c:a" << "aac" << "-ac" << "2" << name + ".mp4";
+    const QString tool = QStringLiteral(KAVERLON_BUILD_DIR "/tools/qiro/kaverlon-qiro");
+    if (!Run("ffmpeg", args) || !Run(tool, {"pack", name + ".mp4", packed + ".part"}))
+        return QString();
+    QFile::rename(packed + ".part", packed);
+    return packed;
+}
+
+AudioServerAnchor::AudioServerAnchor()
+{
+    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
+        return;
+    QProcess info;
+    info.start("pactl", {"info"});
+    info.waitForFinished(kToolMs);
+    for (const QByteArray &line : info.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Server String: "))
+            qputenv("PULSE_SERVER", line.mid(15).trimmed());
+    }
+    const QByteArray cookie = qgetenv("HOME") + "/.config/pulse/cookie";
+    if (QFile::exists(QString::fromLocal8Bit(cookie)))
+        qputenv("PULSE_COOKIE", cookie);
+}
+
+EngineRig::EngineRig()
+{
+    CONFS = &configs;
+    configs.pcont = false;
+    decoder.player = &player;
+    decoder.dir = QDir(folder.path());
+    QObject::connect(
+        &decoder, &Decoder::Paint, &decoder,
+        [this](AVFrame *frame) {
+            ++painted;
+            av_frame_free(&frame);
+        },
+        Qt::DirectConnection);
+}
+
+EngineRig::~EngineRig()
+{
+    decoder.Stop();
+    WaitIdle();
+    decoder.quit();
+    decoder.wait();
+    player.wait();
+    decoder.player = nullptr;
+    qDeleteAll(items);
+}
+
+WMedia *EngineRig::ItemWithBytes(const QByteArray &bytes, qint64 size)
+{
+    const QString id = QStringLiteral("%1").arg(nextId++, 24, 16, QLatin1Char('0'));
+    QJsonObject entry{{"_id", id}, {"type", "vid"}, {"name", "clip"},
+                      {"size", QJsonArray{double(size)}}, {"cdn", QJsonArray{1}}};
+    auto *item = new WMedia(items.size() + 1, entry, nullptr, nullptr, nullptr, decoder.dir);
+    items.append(item);
+    QFile file(FilePath(item));
+    if (!bytes.isNull() && file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return item;
+}
+
+WMedia *EngineRig::Item(const QString &clip, bool audio)
+{
+    QFile source(clip);
+    source.open(QIODevice::ReadOnly);
+    WMedia *item = ItemWithBytes(source.readAll(), source.size());
+    item->audio = audio;
+    return item;
+}
+
+QString EngineRig::FilePath(WMedia *item) const
+{
+    return decoder.dir.filePath(item->FileName(false));
+}
+
+bool EngineRig::WaitIdle(int ms)
+{
+    return QTest::qWaitFor([this] { return decoder.starts == 0; }, ms);
+}
+
+QList<int> EngineRig::Positions() const
+{
+    QList<int> positions;
+    for (const QList<QVariant> &args : playing) {
+        if (args.at(0).toInt() >= 0)
+            positions.append(args.at(0).toInt());
+    }
+    return positions;
+}

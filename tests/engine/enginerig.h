@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/configs.h"
+#include "engine/decoder.h"
+#include "engine/player.h"
+#include "library/wmedia.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
+
+// Test media made from FFmpeg's lavfi sources and packed with kaverlon-qiro, cached in the
+// build folder so that each clip is made once.
+namespace Media {
+// A clip of the given length: video of width x height at 30 frames per second with stereo
+// audio, or audio only when width is 0. Returns its path, or an empty string on failure.
+QString Clip(int seconds, int width = 0, int height = 0);
+}
+
+// Keeps the audio server reachable once TestHome has moved HOME: the PulseAudio client finds
+// the server and its cookie through the home folder. Create it before TestHome.
+struct AudioServerAnchor
+{
+    AudioServerAnchor();
+};
+
+// One engine as the main window builds it (Decoder, Player), playing items out of a temporary
+// course folder, with spies on every signal and a counter that frees painted frames.
+class EngineRig
+{
+public:
+    EngineRig();
+    ~EngineRig();
+
+    // Copies the clip into the course folder as the file of a new item and returns the item.
+    WMedia *Item(const QString &clip, bool audio = false);
+    // An item whose file holds the given bytes; `size` is the item's announced size.
+    WMedia *ItemWithBytes(const QByteArray &bytes, qint64 size);
+    QString FilePath(WMedia *item) const;
+    // Waits until no start is queued or running.
+    bool WaitIdle(int ms = 20000);
+    // Positions reported by Playing (seconds >= 0), in order.
+    QList<int> Positions() const;
+
+    Configs configs;
+    Decoder decoder;
+    Player player{&decoder};
+    QTemporaryDir folder;
+    std::atomic<int> painted{0};
+    QSignalSpy started{&decoder, &Decoder::Started};
+    QSignalSpy playing{&decoder, &Decoder::Playing};
+    QSignalSpy errors{&decoder, &Decoder::Error};
+    QSignalSpy loading{&decoder, &Decoder::Loading};
+
+private:
+    QList<WMedia *> items;
+    int nextId = 1;
+};

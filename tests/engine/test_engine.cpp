@@ -1,0 +1,331 @@
+#include "enginerig.h"
+
+#include "app/database.h"
+#include "testhome.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+// The engine playing real ".qiro" files through the real audio output (the null sink).
+class TestEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playsToEndThenStandsPausedAtStart();
+    void audioOnlyStartsWithoutVideoAndSeeksOnAudio();
+    void resumePosition_data();
+    void resumePosition();
+    void seekRequests_data();
+    void seekRequests();
+    void pauseStopsWritesAndResumeContinues();
+    void seekWhilePausedShowsOneFrame();
+    void rateDropsFrames_data();
+    void rateDropsFrames();
+    void openFailures_data();
+    void openFailures();
+    void damagedPacketCostsOnlyThatPacket();
+    void stopWhileWaitingForFirstChunkIsSilent();
+    void outputFailureEndsItemWithCode4();
+
+private:
+    AudioServerAnchor audioServer;
+    TestHome home;
+    QString video;  // 4 s, 320x180
+    QString audio;  // 8 s, audio only
+    QString longAudio; // 40 s, audio only
+};
+
+namespace {
+const int kWaitMs = 20000;
+
+bool Saw(const QSignalSpy &spy, int seconds, bool seeked)
+{
+    for (const QList<QVariant> &args : spy) {
+        if (args.at(0).toInt() == seconds && args.at(1).toBool() == seeked)
+            return true;
+    }
+    return false;
+}
+
+int Count(const QSignalSpy &spy, int seconds)
+{
+    int count = 0;
+    for (const QList<QVariant> &args : spy)
+        count += args.at(0).toInt() == seconds;
+    return count;
+}
+}
+
+void TestEngine::initTestCase()
+{
+    QVERIFY(Database::Open());
+    Database::Prepare(QDateTime::currentDateTime());
+    video = Media::Clip(4, 320, 180);
+    audio = Media::Clip(8);
+    longAudio = Media::Clip(40);
+    QVERIFY(!video.isEmpty() && !audio.isEmpty() && !longAudio.isEmpty());
+}
+
+void TestEngine::playsToEndThenStandsPausedAtStart()
+{
+    EngineRig rig;
+    rig.decoder.rate = 2.0;
+    WMedia *item = rig.Item(video);
+    rig.decoder.Start(item);
+    QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
+    QCOMPARE(rig.playing.first().at(0).toInt(), -1);
+    QCOMPARE(rig.started.size(), 1);
+    QCOMPARE(rig.started.first().at(1).toInt(), 320);
+    QCOMPARE(rig.started.first().at(2).toInt(), 180);
+    QList<int> positions;
+    for (int i = 0; rig.playing.at(i).at(0).toInt() != -2; ++i)
+        positions.append(rig.playing.at(i).at(0).toInt());
+    QCOMPARE(positions.takeFirst(), -1);
+    QVERIFY(positions.contains(0) && positions.contains(3));
+    QVERIFY(std::is_sorted(positions.begin(), positions.end()));
+    // The rewind: a seek back to 0, reported as such, and the audio paused there.
+    QTRY_VERIFY_WITH_TIMEOUT(Saw(rig.playing, 0, true), kWaitMs);
+    QVERIFY(!rig.player.playing);
+    QTest::qWait(500);
+    QCOMPARE(Count(rig.playing, -2), 1);
+    QVERIFY(rig.decoder.opened);
+    // Play again from the start without reopening.
+    rig.player.Resume();
+    QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 2, kWaitMs);
+    QCOMPARE(rig.started.size(), 1);
+    QCOMPARE(rig.errors.size(), 0);
+}
+
+void TestEngine::audioOnlyStartsWithoutVideoAndSeeksOnAudio()
+{
+    EngineRig rig;
+    WMedia *item = rig.Item(audio, true);
+    rig.decoder.Start(item);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.started.size(), 1, kWaitMs);
+    QCOMPARE(rig.started.first().at(1).toInt(), 0);
+    QCOMPARE(rig.started.first().at(2).toInt(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.Positions().contains(1), kWaitMs);
+    // The reader lands on the audio packet at or just before the target.
+    rig.decoder.SeekTo(6);
+    QTRY_VERIFY_WITH_TIMEOUT(Saw(rig.playing, 5, true) || Saw(rig.playing, 6, true), kWaitMs);
+    QVERIFY(!rig.player.seeking);
+    QCOMPARE(rig.painted.load(), 0);
+    QCOMPARE(rig.errors.size(), 0);
+}
+
+void TestEngine::resumePosition_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("seeked");
+    QTest::newRow("0: no seek") << 0 << 0 << false;
+    QTest::newRow("5: resumed") << 5 << 5 << true;
+    QTest::newRow("within the last 30 s") << 20 << 0 << false;
+    QTest::newRow("beyond the playable limit") << 50 << 0 << false;
+}
+
+void TestEngine::resumePosition()
+{
+    QFETCH(int, stored);
+    EngineRig rig;
+    rig.configs.pcont = true;
+    WMedia *item = rig.Item(longAudio, true);
+    QSqlQuery query;
+    query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
+    query.addBindValue(item->id);
+    query.addBindValue(stored);
+    QVERIFY(query.exec());
+    rig.decoder.Start(item);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.Positions().isEmpty(), kWaitMs);
+    // A resumed item lands on the audio packet at or just before the stored second.
+    const QList<QVariant> report = rig.playing.at(1);
+    QFETCH(int, first);
+    const int landed = report.at(0).toInt();
+    QVERIFY2(landed == first || (first > 0 && landed == first - 1), qPrintable(report.at(0).toString()));
+    QTEST(report.at(1).toBool(), "seeked");
+}
+
+void TestEngine::seekRequests_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("seekTarget");
+    QTest::newRow("accepted") << true << false << 7 << true << 7;
+    QTest::newRow("at the limit") << true << false << 10 << true << 10;
+    QTest::newRow("before the file is open") << false << false << 7 << false << 3;
+    QTest::newRow("while another is pending") << true << true << 7 << true << 3;
+    QTest::newRow("beyond the playable limit") << true << false << 11 << false << 11;
+}
+
+void TestEngine::seekRequests()
+{
+    QFETCH(bool, opened);
+    QFETCH(bool, pending);
+    QFETCH(int, target);
+    EngineRig rig;
+    rig.decoder.opened = opened;
+    rig.decoder.maxTime = 10;
+    rig.decoder.seekTarget = 3;
+    rig.decoder.seekFlags = 1;
+    rig.decoder.seekPending = pending;
+    rig.decoder.SeekTo(target, 16);
+    QTEST(rig.decoder.seekPending.load(), "accepted");
+    QTEST(rig.decoder.seekTarget.load(), "seekTarget");
+    QCOMPARE(rig.decoder.seekFlags.load(), opened && !pending && target <= 10 ? 16 : 1);
+    rig.decoder.opened = false;
+}
+
+void TestEngine::pauseStopsWritesAndResumeContinues()
+{
+    EngineRig rig;
+    WMedia *item = rig.Item(longAudio, true);
+    rig.decoder.Start(item);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.Positions().contains(1), kWaitMs);
+    rig.player.Pause();
+    QTest::qWait(300); // the write in progress may finish
+    const long long paused = rig.player.writes;
+    QTest::qWait(600);
+    QCOMPARE(rig.player.writes.load(), paused);
+    rig.player.Resume();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.player.writes > paused + 10, kWaitMs);
+    QCOMPARE(rig.errors.size(), 0);
+}
+
+void TestEngine::seekWhilePausedShowsOneFrame()
+{
+    EngineRig rig;
+    WMedia *item = rig.Item(video);
+    rig.decoder.Start(item);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.painted > 5, kWaitMs);
+    rig.player.Pause();
+    QTest::qWait(300);
+    const int painted = rig.painted;
+    const long long writes = rig.player.writes;
+    rig.decoder.SeekTo(2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.painted.load(), painted + 1, kWaitMs);
+    QTest::qWait(500);
+    QCOMPARE(rig.painted.load(), painted + 1);
+    QCOMPARE(rig.player.writes.load(), writes);
+    QVERIFY(!rig.player.playing);
+}
+
+void TestEngine::rateDropsFrames_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("2.0: about half") << 2.0 << 0.4 << 0.6;
+    // All but the few skipped while the output buffer first fills and the audio queue is short.
+    QTest::newRow("0.5: all") << 0.5 << 0.9 << 1.0;
+}
+
+void TestEngine::rateDropsFrames()
+{
+    QFETCH(double, rate);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    EngineRig rig;
+    rig.decoder.rate = rate;
+    rig.decoder.Start(rig.Item(video));
+    QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
+    const double decoded = rig.decoder.decodedFrames;
+    QVERIFY(decoded > 100);
+    const double shown = rig.decoder.decodedFrames - rig.decoder.droppedFrames;
+    QVERIFY2(shown >= low * decoded && shown <= high * decoded,
+             qPrintable(QStringLiteral("%1 of %2 shown").arg(shown).arg(decoded)));
+    // The frames still waiting for their time when the audio pauses at the end are not shown.
+    QVERIFY(rig.painted <= shown && rig.painted >= 0.8 * shown);
+}
+
+void TestEngine::openFailures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("code");
+    QTest::newRow("folder missing") << "nofolder" << 11;
+    QTest::newRow("file unreadable") << "directory" << 11;
+    QTest::newRow("not a media file") << "garbage" << 602;
+    QTest::newRow("no room for the rest") << "huge" << 14;
+}
+
+void TestEngine::openFailures()
+{
+    QFETCH(QString, kind);
+    EngineRig rig;
+    WMedia *item = nullptr;
+    if (kind == "nofolder") {
+        item = rig.ItemWithBytes(QByteArray(), 1000);
+        rig.decoder.dir = QDir(rig.folder.filePath("missing"));
+    } else if (kind == "directory") {
+        item = rig.ItemWithBytes(QByteArray(), 1000);
+        QVERIFY(QDir().mkpath(rig.FilePath(item)));
+    } else if (kind == "garbage") {
+        item = rig.ItemWithBytes(QByteArray(300000, 'x'), 300000);
+    } else {
+        item = rig.ItemWithBytes(QByteArray(1000, 'x'), qint64(1) << 50);
+    }
+    rig.decoder.Start(item);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.errors.size(), 1, kWaitMs);
+    QTEST(rig.errors.first().at(0).toInt(), "code");
+    if (kind == "huge") {
+        QVERIFY(rig.errors.first().at(1).toInt() > 1000000);
+        QVERIFY(rig.errors.first().at(2).toString().endsWith(QChar(0x200E)));
+    } else if (kind != "garbage") {
+        QVERIFY(rig.errors.first().at(1).toInt() != 0);
+    }
+    QVERIFY(rig.WaitIdle());
+    QCOMPARE(rig.started.size(), 0);
+    QVERIFY(!rig.decoder.opened);
+}
+
+void TestEngine::damagedPacketCostsOnlyThatPacket()
+{
+    EngineRig rig;
+    rig.decoder.rate = 2.0;
+    WMedia *item = rig.Item(video);
+    QFile file(rig.FilePath(item));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    for (qint64 at : {file.size() * 3 / 10, file.size() * 6 / 10}) {
+        file.seek(at);
+        file.write(QByteArray(400, char(0xA5)));
+    }
+    file.close();
+    rig.decoder.Start(item);
+    QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
+    QCOMPARE(rig.errors.size(), 0);
+    QVERIFY(rig.Positions().contains(3));
+    QVERIFY(rig.decoder.decodedFrames > 100);
+}
+
+void TestEngine::stopWhileWaitingForFirstChunkIsSilent()
+{
+    EngineRig rig;
+    WMedia *item = rig.ItemWithBytes(QByteArray(""), 500000);
+    rig.decoder.Start(item);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.loading.size() >= 2, kWaitMs);
+    QCOMPARE(rig.loading.first().at(0).toDouble(), 0.0);
+    rig.decoder.Stop();
+    QVERIFY(rig.WaitIdle());
+    QTest::qWait(100);
+    QCOMPARE(rig.errors.size(), 0);
+    QCOMPARE(rig.started.size(), 0);
+}
+
+void TestEngine::outputFailureEndsItemWithCode4()
+{
+    EngineRig rig;
+    rig.configs.arate = 4000000; // no output device takes this rate
+    rig.decoder.Start(rig.Item(audio, true));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.errors.size(), 1, kWaitMs);
+    QCOMPARE(rig.errors.first().at(0).toInt(), 4);
+    QVERIFY(rig.errors.first().at(1).toInt() != 0);
+    QVERIFY(rig.WaitIdle());
+    QVERIFY(rig.decoder.stopping);
+    QTRY_VERIFY(!rig.player.isRunning());
+}
+
+QTEST_MAIN(TestEngine)
+#include "test_engine.moc"

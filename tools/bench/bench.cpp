@@ -1,0 +1,187 @@
+#include "bench.h"
+
+#include "app/configs.h"
+#include "engine/decoder.h"
+#include "engine/player.h"
+#include "library/wmedia.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+namespace {
+const char *const kItemId = "62656e636800000000000001"; // id under which the file is staged
+const int kAudioPollMs = 1;       // resolution of the first-audio figure
+const int kSeekSpacingMs = 1500;  // time between two seeks of a run
+const int kMaxTick = 2;           // larger position steps are jumps, not playback
+
+double CpuSeconds()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double PeakRssMb()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+double Percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(fraction * (values.size() - 1) + 0.5))];
+}
+}
+
+Bench::Bench(const BenchOptions &options) : options(options), configs(new Configs)
+{
+    CONFS = configs.get();
+    CONFS->pcont = false;
+    CONFS->vgpu = options.gpu;
+}
+
+Bench::~Bench()
+{
+    decoder.reset();
+    player.reset();
+    delete item;
+}
+
+bool Bench::Run()
+{
+    const QFileInfo source(options.file);
+    const QString staged = folder.filePath(QString::fromLatin1(kItemId) + ".qiro");
+    if (!source.isFile() || !QFile::link(source.absoluteFilePath(), staged))
+        return false;
+    QJsonObject entry{{"_id", kItemId}, {"type", "vid"}, {"name", "bench"},
+                      {"size", QJsonArray{double(source.size())}}, {"cdn", QJsonArray{1}}};
+    item = new WMedia(1, entry, nullptr, nullptr, nullptr, QDir(folder.path()));
+    decoder = std::make_unique<Decoder>();
+    player = std::make_unique<Player>(decoder.get());
+    decoder->player = player.get();
+    decoder->dir = QDir(folder.path());
+    decoder->rate = options.rate;
+    decoder->scaleWidth = options.boxWidth;
+    decoder->scaleHeight = options.boxHeight;
+    connect(decoder.get(), &Decoder::Playing, this, &Bench::OnPlaying);
+    connect(decoder.get(), &Decoder::Paint, this, &Bench::OnPaint, Qt::DirectConnection);
+    connect(decoder.get(), &Decoder::Error, this, &Bench::OnError);
+    auto *audio = new QTimer(this);
+    connect(audio, &QTimer::timeout, this, [this, audio] {
+        if (player->writes > 0) {
+            firstAudioMs = clock.elapsed();
+            audio->stop();
+        }
+    });
+    audio->start(kAudioPollMs);
+    auto *seeks = new QTimer(this);
+    connect(seeks, &QTimer::timeout, this, &Bench::NextSeek);
+    seeks->start(kSeekSpacingMs);
+    cpuAtStart = CpuSeconds();
+    clock.start();
+    decoder->Start(item);
+    return true;
+}
+
+void Bench::OnPlaying(int seconds, bool seeked)
+{
+    if (seconds == -2) {
+        Finish();
+        return;
+    }
+    if (seconds < 0)
+        return;
+    if (!seeked && lastSecond >= 0 && seconds > lastSecond && seconds - lastSecond <= kMaxTick)
+        mediaSeconds += seconds - lastSecond;
+    lastSecond = seconds;
+    if (options.seconds > 0 && mediaSeconds >= options.seconds)
+        Finish();
+}
+
+void Bench::OnPaint(AVFrame *frame)
+{
+    const qint64 asked = seekAsked.exchange(-1);
+    if (asked >= 0) {
+        seekLatency.push_back((clock.nsecsElapsed() - asked) / 1e6);
+    } else if (shown > 0 && frame->best_effort_timestamp != AV_NOPTS_VALUE) {
+        offsets.push_back(std::abs(double(frame->best_effort_timestamp - player->HeardMedia())) /
+                          1000.0);
+    }
+    if (firstFrameMs < 0)
+        firstFrameMs = clock.elapsed();
+    ++shown;
+    av_frame_free(&frame);
+}
+
+void Bench::OnError(int code, int, const QString &)
+{
+    error = code;
+    Finish();
+}
+
+void Bench::NextSeek()
+{
+    if (seeksDone >= options.seeks || firstFrameMs < 0 || seekAsked >= 0 || finished)
+        return;
+    ++seeksDone;
+    const int target = decoder->duration * seeksDone / (options.seeks + 2);
+    seekAsked = clock.nsecsElapsed();
+    decoder->SeekTo(target);
+    if (!decoder->seekPending)
+        seekAsked = -1;
+}
+
+void Bench::Finish()
+{
+    if (finished)
+        return;
+    finished = true;
+    cpuSeconds = CpuSeconds() - cpuAtStart;
+    decoder->Stop();
+    auto *settle = new QTimer(this);
+    connect(settle, &QTimer::timeout, this, [this] {
+        if (decoder->starts == 0 && !player->isRunning())
+            emit Finished();
+    });
+    settle->start(kAudioPollMs * 10);
+}
+
+QString Bench::Figures() const
+{
+    const double media = mediaSeconds > 0 ? mediaSeconds : 1;
+    QString line = QStringLiteral("media_s=%1 cpu_s=%2 cpu_per_media_s=%3 decoded=%4 shown=%5 "
+                                  "dropped=%6 av_median_ms=%7 av_p95_ms=%8 first_audio_ms=%9 ")
+                       .arg(mediaSeconds)
+                       .arg(cpuSeconds, 0, 'f', 3)
+                       .arg(cpuSeconds / media, 0, 'f', 4)
+                       .arg(decoder->decodedFrames)
+                       .arg(shown)
+                       .arg(decoder->droppedFrames)
+                       .arg(Percentile(offsets, 0.5), 0, 'f', 1)
+                       .arg(Percentile(offsets, 0.95), 0, 'f', 1)
+                       .arg(firstAudioMs);
+    line += QStringLiteral("first_frame_ms=%1 seek_ms=%2 underruns=%3 peak_rss_mb=%4")
+                .arg(firstFrameMs)
+                .arg(Percentile(seekLatency, 0.5), 0, 'f', 1)
+                .arg(player->underruns)
+                .arg(PeakRssMb(), 0, 'f', 1);
+    if (error)
+        line += QStringLiteral(" error=%1").arg(error);
+    return line;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+struct AVFrame;
+class Configs;
+class Decoder;
+class Player;
+class WMedia;
+
+// What one run plays: the file, the rate, the graph shape and how much to measure.
+struct BenchOptions
+{
+    QString file;
+    double rate = 1.0;
+    bool gpu = false;
+    int boxWidth = 900;
+    int boxHeight = 506;
+    double seconds = 0; // 0: the whole file
+    int seeks = 0;
+};
+
+// Plays one ".qiro" through the real engine and audio output, with a frame counter in place of
+// a video surface, and prints one line of key=value figures when the run ends.
+class Bench : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Bench(const BenchOptions &options);
+    ~Bench() override;
+
+    // Starts the run; returns false when the file cannot be staged.
+    bool Run();
+    QString Figures() const;
+
+signals:
+    void Finished();
+
+private:
+    void OnStarted();
+    void OnPlaying(int seconds, bool seeked);
+    void OnPaint(AVFrame *frame);
+    void OnError(int code, int number, const QString &detail);
+    void NextSeek();
+    void Finish();
+
+    BenchOptions options;
+    QTemporaryDir folder;
+    std::unique_ptr<Configs> configs;
+    std::unique_ptr<Decoder> decoder;
+    std::unique_ptr<Player> player;
+    WMedia *item = nullptr;
+    QElapsedTimer clock;
+    double cpuAtStart = 0;
+    double mediaSeconds = 0;
+    int lastSecond = -1;
+    std::atomic<int> shown{0};
+    qint64 firstAudioMs = -1;
+    std::atomic<qint64> firstFrameMs{-1};
+    std::vector<double> offsets;      // ms, audio-to-video offset of paced frames (audio thread)
+    std::vector<double> seekLatency;  // ms, seek request to its first frame (audio thread)
+    std::atomic<qint64> seekAsked{-1}; // ns on `clock` of the outstanding seek, -1 for none
+    double cpuSeconds = 0;
+    int seeksDone = 0;
+    int error = 0;
+    bool finished = false;
+};
