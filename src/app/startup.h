@@ -25,10 +25,13 @@ public:
     // The language preselected in the first-run dialog for the system language's English name.
     static QString DefaultLanguage(const QString &systemLanguage);
 
-private:
+    // Fonts, identity, palette and style sheet.
     static void Appearance();
+    // The first-run language dialog; stores the choice.
     static void AskLanguage();
+    // Loads the stored language's catalogue and sets the direction flag.
     void InstallTranslator();
 
+private:
     QTranslator translator;
 };
