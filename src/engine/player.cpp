@@ -126,6 +126,7 @@ void Player::run()
             Stamp(frame);
         } else if (seeking) {
             av_frame_free(&frame);
+            paused = true;
         } else if (WriteAudio(frame)) {
             Release();
         }

@@ -100,6 +100,6 @@ private:
     int frameBytes = 0;
     int frameMicros = 0;
     qint64 written = 0;    // bytes handed to the output in this run
-    bool paused = false;   // the run waited for a resume since the last write
+    bool paused = false;   // writing stopped on purpose (pause, seek) since the last write
     qint64 heardEnd = 0;   // media time at the end of the last audio frame written
 };
