@@ -3,9 +3,13 @@
 #include "app/configs.h"
 #include "app/database.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 
 AppBoot::AudioServer::AudioServer()
 {
@@ -19,13 +23,20 @@ AppBoot::AudioServer::AudioServer()
 
 AppBoot::AppBoot(const QString &language)
 {
-    Startup::Appearance();
+    // A previous run chose the language, so start-up does not ask for it. The data folder is
+    // named after the application, as start-up will name it.
+    QCoreApplication::setApplicationName("KAVERLON");
     Database::Open();
     Database::Prepare(QDateTime::currentDateTime());
-    CONFS = new Configs;
-    CONFS->Load();
-    CONFS->Lang(language);
-    startup.InstallTranslator();
+    {
+        QSqlQuery query;
+        query.prepare("REPLACE INTO configs (key, val) VALUES ('plang', ?)");
+        query.addBindValue(language.toLocal8Bit());
+        query.exec();
+    }
+    Database::Close();
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    startup.Prepare();
 }
 
 AppBoot::~AppBoot()

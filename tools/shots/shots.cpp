@@ -1,7 +1,6 @@
 #include "shots.h"
 
 #include "app/configs.h"
-#include "app/database.h"
 #include "app/startup.h"
 #include "app/win.h"
 #include "engine/mvideo.h"
@@ -11,7 +10,6 @@
 #include "player/wmain.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -76,7 +74,6 @@ Shots::~Shots()
 
 int Shots::Run()
 {
-    Prepare("");
     LanguageDialog();
     NewWindow();
     Idle();
@@ -86,17 +83,6 @@ int Shots::Run()
     Errors();
     RightToLeft();
     return failures;
-}
-
-void Shots::Prepare(const QString &language)
-{
-    Startup::Appearance();
-    Database::Open();
-    Database::Prepare(QDateTime::currentDateTime());
-    CONFS = new Configs;
-    CONFS->Load();
-    if (!language.isEmpty())
-        CONFS->Lang(language);
 }
 
 void Shots::LanguageDialog()
@@ -109,11 +95,9 @@ void Shots::LanguageDialog()
         if (auto *select = dialog->findChild<QPushButton *>())
             select->click();
     });
-    Startup::AskLanguage();
-    CONFS->Lang("English");
-    translator.load(":/qm/English.qm");
-    QCoreApplication::installTranslator(&translator);
-    CONFS->ltr = true;
+    // A fresh data folder: start-up asks for the language, and the picture is taken of that.
+    if (!startup.Prepare())
+        ++failures;
 }
 
 void Shots::NewWindow()
@@ -189,8 +173,6 @@ void Shots::Errors()
 
 void Shots::RightToLeft()
 {
-    QCoreApplication::removeTranslator(&translator);
-    CONFS->Lang("Farsi");
     translator.load(":/qm/Farsi.qm");
     QCoreApplication::installTranslator(&translator);
     CONFS->ltr = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/startup.h"
+
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -21,7 +23,6 @@ public:
     int Run();
 
 private:
-    void Prepare(const QString &language);
     void LanguageDialog();
     void Idle();
     void Loading();
@@ -34,7 +35,8 @@ private:
 
     QDir out;
     QTemporaryDir home;
-    QTranslator translator;
+    Startup startup;
+    QTranslator translator; // the right-to-left language, installed over start-up's
     std::unique_ptr<Win> win;
     std::unique_ptr<WMedia> item;
     int number = 0;
