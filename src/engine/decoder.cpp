@@ -1,6 +1,7 @@
 #include "engine/decoder.h"
 
 #include "app/configs.h"
+#include "engine/downloader.h"
 #include "engine/player.h"
 #include "library/wmedia.h"
 
@@ -103,6 +104,7 @@ void Decoder::Play(WMedia *item, int startSeconds)
 void Decoder::CleanUp()
 {
     player->Stop();
+    downloader->Stop();
     file.close();
     opened = false;
     audioStream = nullptr;

@@ -81,7 +81,7 @@ public:
     std::atomic<int> scaleHeight{0};
     qint64 readPos = 0;
     int audioTimeBase[2] = {0, 1};
-    int timeIndex = 0;
+    std::atomic<int> timeIndex{0};
     int audioEntries = 0;
     int videoTimeBase[2] = {0, 1};
     std::atomic<int> seekFlags{0};

@@ -1,9 +1,11 @@
 #include "engine/decoder.h"
 
 #include "app/configs.h"
+#include "engine/downloader.h"
 #include "engine/player.h"
 #include "library/wmedia.h"
 
+#include <QMutexLocker>
 #include <QStorageInfo>
 
 #include <climits>
@@ -12,42 +14,51 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-// FFmpeg's I/O callbacks and the engine's side of fetching. The bytes of the item's file on
-// disk are what Fetched() reports; every wait for more of them is a 50 ms poll that checks
-// `stopping` and `seekPending`. A file that is complete on disk never waits.
+// FFmpeg's I/O callbacks and the engine's side of progressive fetching (engine thread, except
+// DlTimeEmit, which the fetcher also calls after every chunk). The bytes on disk are the
+// fetcher's `count`; reads hold the fetcher's file mutex, waits are 50 ms polls that check
+// `stopping` (and, in a read, `seekPending`) and never hold a lock.
 
 namespace {
 const qint64 kReadMargin = 131071;   // bytes ahead of the read position before a read waits
 const qint64 kMiB = 1048576;         // bytes in a mebibyte
 const int kPollMs = 50;              // engine wait step
 const QChar kLeftToRight(0x200E);    // keeps a volume name's direction in the error text
-const int kStopped = 0;              // error code of a read cut short by a stop; never reported
+const int kStopped = 0;              // error code of a wait cut short by a stop; never reported
+const int kReadError = 12;           // seeking or reading the media file failed
+const int kNoSpace = 14;             // not enough free space for the rest of the file
 }
 
 qint64 Decoder::Fetched() const
 {
-    return file.size();
+    return downloader->count;
 }
 
 void Decoder::PrepareFetch(WMedia *item, bool low)
 {
+    downloader->Reset(&file);
     size = item->sizes[low ? 1 : 0];
     const qint64 missing = size - file.size();
     if (missing <= 0)
         return;
     const QStorageInfo volume(file.fileName());
     const qint64 left = volume.bytesAvailable() - missing;
-    if (left < 0)
-        throw EX(14, int(qMin<qint64>(-left / kMiB, INT_MAX)), volume.displayName() + kLeftToRight);
+    if (volume.isValid() && left < 0)
+        throw EX(kNoSpace, int(qMin<qint64>(-left / kMiB, INT_MAX)), volume.displayName() + kLeftToRight);
+    downloader->Begin(item->cdn[low ? 1 : 0], item->FileName(low));
 }
 
 void Decoder::WaitFirstChunk()
 {
-    while (Fetched() == 0 && size > 0) {
-        emit Loading(0, QString());
+    if (Fetched() > 0 || size <= 0)
+        return;
+    while (true) {
+        emit Loading(0, downloader->Status());
+        if (downloader->ready)
+            return;
+        if (stopping || downloader->error)
+            throw EX(downloader->error, file.error());
         QThread::msleep(kPollMs);
-        if (stopping)
-            throw EX(kStopped);
     }
 }
 
@@ -79,14 +90,16 @@ int Decoder::ReadFile(unsigned char *buffer, int wanted)
 {
     if (stopping)
         throw EX(kStopped);
-    const qint64 onDisk = Fetched();
-    if (onDisk < size && onDisk - readPos <= kReadMargin && WaitForBytes())
+    if (Fetched() - readPos <= kReadMargin && WaitForBytes())
         return AVERROR(EAGAIN);
-    if (!file.seek(readPos))
-        throw EX(12, file.error());
-    const qint64 got = file.read(reinterpret_cast<char *>(buffer), wanted);
+    qint64 got = -1;
+    {
+        QMutexLocker hold(&downloader->fileMutex);
+        if (file.seek(readPos))
+            got = file.read(reinterpret_cast<char *>(buffer), wanted);
+    }
     if (got < 0)
-        throw EX(12, file.error());
+        throw EX(kReadError, file.error());
     readPos += got;
     return got > 0 ? int(got) : AVERROR_EOF;
 }
@@ -98,13 +111,14 @@ bool Decoder::WaitForBytes()
     if (stopping)
         throw EX(kStopped);
     const qint64 start = Fetched();
-    const qint64 need =
-        qMin(size - start, qMax<qint64>(0, readPos - start) + CONFS->pcache * kMiB);
+    const qint64 need = qMin(size - start, qMax<qint64>(0, readPos - start) + CONFS->pcache * kMiB);
     while (!seekPending) {
         const qint64 got = Fetched() - start;
         if (got >= need)
             break;
-        emit Loading(double(got) / need, QString());
+        if (downloader->error)
+            throw EX(downloader->error, file.error());
+        emit Loading(double(got) / need, downloader->Status());
         QThread::msleep(kPollMs);
         if (stopping)
             throw EX(kStopped);
@@ -129,9 +143,14 @@ int Decoder::DlTimeEmit()
             }
         }
     }
-    if (candidate > maxTime) {
-        maxTime = candidate;
-        emit Downloading(candidate);
+    // Both the engine and the fetcher call this; the limit only ever grows, and only the call
+    // that raises it reports it.
+    int limit = maxTime;
+    while (candidate > limit) {
+        if (maxTime.compare_exchange_weak(limit, candidate)) {
+            emit Downloading(candidate);
+            return candidate;
+        }
     }
     return maxTime;
 }

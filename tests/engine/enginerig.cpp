@@ -72,6 +72,9 @@ EngineRig::EngineRig()
     CONFS = &configs;
     configs.pcont = false;
     decoder.player = &player;
+    decoder.downloader = &downloader;
+    downloader.decoder = &decoder;
+    downloader.start();
     decoder.dir = QDir(folder.path());
     QObject::connect(
         &decoder, &Decoder::Paint, &decoder,

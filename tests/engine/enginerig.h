@@ -2,6 +2,7 @@
 
 #include "app/configs.h"
 #include "engine/decoder.h"
+#include "engine/downloader.h"
 #include "engine/player.h"
 #include "library/wmedia.h"
 
@@ -47,6 +48,7 @@ public:
     Configs configs;
     Decoder decoder;
     Player player{&decoder};
+    Downloader downloader;
     QTemporaryDir folder;
     std::atomic<int> painted{0};
     QSignalSpy started{&decoder, &Decoder::Started};
