@@ -110,4 +110,6 @@ private:
     // Holds the display awake while a video plays, and lets it go otherwise.
     void Assert();
     void Pause();
+    // Stores the media item's position and stops the engine.
+    void StopMedia();
 };

@@ -5,7 +5,10 @@
 #include "engine/decoder.h"
 #include "engine/mvideo.h"
 #include "engine/player.h"
+#include "library/wexam.h"
 #include "library/wmedia.h"
+#include "player/bbutton.h"
+#include "player/merror.h"
 #include "player/ltime.h"
 #include "player/mload.h"
 #include "player/mimage.h"
@@ -100,9 +103,21 @@ void Win::Start(WContent *item)
         return;
     Stop(false, false);
     main->Loading(0, "");
-    content = item;
-    if (item->type != WContent::MEDIA)
+    pendingItem = item->gate;
+    if (item->gate && !item->gate->passed) {
+        main->HideAll();
+        main->error->Show(5, 0, "");
         return;
+    }
+    content = item;
+    if (item->type != WContent::MEDIA) {
+        if (item->type == WContent::EXAM)
+            pendingItem = item;
+        main->HideAll();
+        main->side->show();
+        main->Controls(true);
+        return;
+    }
     media = static_cast<WMedia *>(item);
     decoder->Start(media);
 }
@@ -125,21 +140,28 @@ void Win::Stop(bool keepScreen, bool closing)
     Assert();
     if (!keepScreen)
         main->HideAll();
-    if (content && content->type == WContent::MEDIA) {
-        QSqlQuery query;
-        query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
-        query.addBindValue(content->id);
-        query.addBindValue(position);
-        query.exec();
-        position = intervalStart = 0;
-        main->foot->Playing(0);
-        decoder->Stop();
+    if (content) {
+        if (content->type == WContent::MEDIA)
+            StopMedia();
+        content = nullptr;
+        pendingItem = nullptr;
     }
     if (closing) {
+        // The engine thread ends with the window, whatever was on screen.
         decoder->Stop();
         decoder->quit();
         decoder->wait();
     }
-    content = nullptr;
-    pendingItem = nullptr;
+}
+
+void Win::StopMedia()
+{
+    QSqlQuery query;
+    query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
+    query.addBindValue(content->id);
+    query.addBindValue(position);
+    query.exec();
+    position = intervalStart = 0;
+    main->foot->Playing(0);
+    decoder->Stop();
 }

@@ -6,6 +6,7 @@
 #include "engine/decoder.h"
 #include "engine/player.h"
 #include "library/wexam.h"
+#include "library/wmedia.h"
 #include "player/bbutton.h"
 #include "player/merror.h"
 #include "player/wfoot.h"
@@ -22,6 +23,7 @@
 #include <QSizeGrip>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -336,6 +338,35 @@ private slots:
         QVERIFY2(text.contains("Database error 2.") && text.contains("disk I/O error"),
                  qPrintable(text));
         QCOMPARE(dialog->findChild<QPushButton *>()->text(), QString("Reset the Program"));
+    }
+
+    void gatedItemOffersItsExam()
+    {
+        WExam exam(1, QJsonObject{{"_id", "0123456789abcdef01234567"}, {"name", "Quiz"}}, nullptr,
+                   nullptr);
+        WMedia video(2, QJsonObject{{"_id", "0123456789abcdef01234568"}, {"type", "vid"}},
+                     nullptr, &exam, nullptr, QDir());
+        win->Start(&video);
+        QVERIFY(win->main->error->isVisible());
+        QVERIFY(!win->main->error->exam->isHidden());
+        QVERIFY(win->content == nullptr);
+        QCOMPARE(win->pendingItem, &exam);
+        QTest::mouseClick(win->main->error->exam, Qt::LeftButton);
+        QCOMPARE(win->content, &exam);
+        QCOMPARE(win->pendingItem, &exam);
+        QVERIFY(!win->main->error->isVisible());
+        win->Stop(true, false);
+        exam.passed = true;
+        QTemporaryDir folder;
+        win->decoder->dir = QDir(folder.path());
+        win->Start(&video);
+        QVERIFY(!win->main->error->isVisible());
+        QCOMPARE(win->content, &video);
+        QCOMPARE(win->media, &video);
+        win->Stop(false, false);
+        QVERIFY(win->content == nullptr);
+        QTRY_VERIFY(win->decoder->starts == 0);
+        win->decoder->dir = QDir();
     }
 
     void engineErrorShowsOverlayAndSide()
