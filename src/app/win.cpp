@@ -74,7 +74,7 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     main->installEventFilter(this);
     net.setTransferTimeout(kTransferTimeoutMs);
     net.setAutoDeleteReplies(true);
-    startTimer(1000, Qt::CoarseTimer);
+    tick = startTimer(1000, Qt::CoarseTimer);
     QApplication::restoreOverrideCursor();
 }
 

@@ -85,6 +85,7 @@ public:
     QFrame *side;
     unsigned int aid = 0;
     int r = -1;
+    int tick = 0; // the one-second timer
 
 protected:
     bool event(QEvent *event) override;

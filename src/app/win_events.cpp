@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSizeGrip>
+#include <QTimerEvent>
 #include <QWheelEvent>
 
 // Length of a keyboard or mouse-button step through the item, in seconds.
@@ -29,6 +30,8 @@ bool Win::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Timer:
+        if (static_cast<QTimerEvent *>(event)->timerId() != tick)
+            return QFrame::event(event);
         setAttribute(Qt::WA_Mapped);
         if (playing)
             main->Controls(false);
