@@ -1,10 +1,13 @@
 #include "bench.h"
 
 #include "app/configs.h"
+#include "app/hosts.h"
 #include "engine/decoder.h"
+#include "engine/downloader.h"
 #include "engine/player.h"
 #include "library/wmedia.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,6 +27,10 @@ const char *const kItemId = "62656e636800000000000001"; // id under which the fi
 const int kAudioPollMs = 1;       // resolution of the first-audio figure
 const int kSeekSpacingMs = 1500;  // time between two seeks of a run
 const int kMaxTick = 2;           // larger position steps are jumps, not playback
+const int kIdDigits = 24;         // hex digits of an item id
+const double kMB = 1e6;           // bytes in a megabyte, for the fetch figures
+// Threads that fetch: our fetcher and the network access manager's own HTTP thread.
+const char *const kFetchThreads[] = {"Downloader", "Qt HTTP thread"};
 
 double CpuSeconds()
 {
@@ -38,6 +45,22 @@ double PeakRssMb()
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+// CPU seconds spent so far by the fetcher's threads (Linux: per-thread scheduler statistics).
+double FetchCpuSeconds()
+{
+    double total = 0;
+    for (const QString &tid : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/self/task/" + tid + "/comm");
+        QFile stat("/proc/self/task/" + tid + "/schedstat");
+        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readAll().trimmed();
+        if (std::any_of(std::begin(kFetchThreads), std::end(kFetchThreads), [&](const char *n) { return name == n; }))
+            total += stat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return total;
 }
 
 double Percentile(std::vector<double> values, double fraction)
@@ -60,21 +83,39 @@ Bench::~Bench()
 {
     decoder.reset();
     player.reset();
+    downloader.reset();
     delete item;
 }
 
 bool Bench::Run()
 {
     const QFileInfo source(options.file);
-    const QString staged = folder.filePath(QString::fromLatin1(kItemId) + ".qiro");
-    if (!source.isFile() || !QFile::link(source.absoluteFilePath(), staged))
+    const bool fetch = !options.cdn.isEmpty();
+    // Fetched through a simulator serving FILE's folder, the item takes FILE's id as its name.
+    const QString id = fetch ? source.completeBaseName() : QString::fromLatin1(kItemId);
+    const QString staged = folder.filePath(id + ".qiro");
+    if (!source.isFile() || (fetch ? QByteArray::fromHex(id.toLatin1()).toHex() != id || id.size() != kIdDigits
+                                   : !QFile::link(source.absoluteFilePath(), staged)))
         return false;
-    QJsonObject entry{{"_id", kItemId}, {"type", "vid"}, {"name", "bench"},
+    fileSize = source.size();
+    CONFS->pcache = options.pcache;
+    QJsonObject entry{{"_id", id}, {"type", "vid"}, {"name", "bench"},
                       {"size", QJsonArray{double(source.size())}}, {"cdn", QJsonArray{1}}};
     item = new WMedia(1, entry, nullptr, nullptr, nullptr, QDir(folder.path()));
     decoder = std::make_unique<Decoder>();
     player = std::make_unique<Player>(decoder.get());
     decoder->player = player.get();
+    downloader = std::make_unique<Downloader>();
+    decoder->downloader = downloader.get();
+    downloader->decoder = decoder.get();
+    if (fetch) {
+        Hosts::cdnHost = options.cdn;
+        downloader->prefix = Downloader::CoursePrefix(QByteArray(12, '\0'), QString(32, '0'), QByteArray(12, '\0'));
+        auto *fetched = new QTimer(this);
+        connect(fetched, &QTimer::timeout, this, &Bench::CheckFetched);
+        fetched->start(kAudioPollMs);
+    }
+    downloader->start();
     decoder->dir = QDir(folder.path());
     decoder->rate = options.rate;
     decoder->scaleWidth = options.boxWidth;
@@ -97,6 +138,14 @@ bool Bench::Run()
     clock.start();
     decoder->Start(item);
     return true;
+}
+
+void Bench::CheckFetched()
+{
+    if (fetchedMs >= 0 || downloader->count < fileSize)
+        return;
+    fetchedMs = clock.elapsed();
+    fetchCpuSeconds = FetchCpuSeconds();
 }
 
 void Bench::OnPlaying(int seconds, bool seeked)
@@ -181,6 +230,11 @@ QString Bench::Figures() const
                 .arg(Percentile(seekLatency, 0.5), 0, 'f', 1)
                 .arg(player->underruns)
                 .arg(PeakRssMb(), 0, 'f', 1);
+    if (fetchedMs >= 0)
+        line += QStringLiteral(" fetch_ms=%1 fetch_mb_s=%2 fetch_cpu_ms_per_mb=%3")
+                    .arg(fetchedMs)
+                    .arg(fileSize / kMB / qMax<qint64>(fetchedMs, 1) * 1000, 0, 'f', 1)
+                    .arg(fetchCpuSeconds * 1000 / (fileSize / kMB), 0, 'f', 2);
     if (error)
         line += QStringLiteral(" error=%1").arg(error);
     return line;

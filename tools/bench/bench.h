@@ -12,6 +12,7 @@
 struct AVFrame;
 class Configs;
 class Decoder;
+class Downloader;
 class Player;
 class WMedia;
 
@@ -25,6 +26,8 @@ struct BenchOptions
     int boxHeight = 506;
     double seconds = 0; // 0: the whole file
     int seeks = 0;
+    QString cdn;        // content-delivery host pattern of a simulator; empty: play FILE in place
+    int pcache = 2;     // MiB a read waits for when it catches up with the download
 };
 
 // Plays one ".qiro" through the real engine and audio output, with a frame counter in place of
@@ -51,13 +54,18 @@ private:
     void OnError(int code, int number, const QString &detail);
     void NextSeek();
     void Finish();
+    void CheckFetched();
 
     BenchOptions options;
     QTemporaryDir folder;
     std::unique_ptr<Configs> configs;
     std::unique_ptr<Decoder> decoder;
     std::unique_ptr<Player> player;
+    std::unique_ptr<Downloader> downloader;
     WMedia *item = nullptr;
+    qint64 fileSize = 0;
+    qint64 fetchedMs = -1;     // from Start until the whole file is on disk
+    double fetchCpuSeconds = 0; // CPU of the fetcher's threads until then
     QElapsedTimer clock;
     double cpuAtStart = 0;
     double mediaSeconds = 0;

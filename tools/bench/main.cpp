@@ -4,6 +4,10 @@
 #include <QTextStream>
 
 // kaverlon-bench FILE [--rate R] [--gpu | --painter] [--box WxH] [--seconds S] [--seeks N]
+//                [--cdn PATTERN [--pcache MIB]]
+// --cdn fetches FILE as it plays from a kaverlon-simulator serving FILE's folder (PATTERN is its
+// content-delivery host pattern, e.g. 127.0.0.%1:47810; FILE must be named by a 24-digit hex id),
+// starting from an empty local copy; first_frame_ms then includes the wait for bytes.
 namespace {
 bool Parse(const QStringList &args, BenchOptions &options)
 {
@@ -21,13 +25,18 @@ bool Parse(const QStringList &args, BenchOptions &options)
             options.seconds = next.toDouble(), ++i;
         } else if (arg == "--seeks") {
             options.seeks = next.toInt(), ++i;
+        } else if (arg == "--cdn") {
+            options.cdn = next, ++i;
+        } else if (arg == "--pcache") {
+            options.pcache = next.toInt(), ++i;
         } else if (options.file.isEmpty() && !arg.startsWith("--")) {
             options.file = arg;
         } else {
             return false;
         }
     }
-    return !options.file.isEmpty() && options.rate >= 0.5 && options.rate <= 4.0;
+    return !options.file.isEmpty() && options.rate >= 0.5 && options.rate <= 4.0 && options.pcache >= 1 &&
+           options.pcache <= 100 && (options.cdn.isEmpty() || options.cdn.contains("%1"));
 }
 }
 
@@ -38,7 +47,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     if (!Parse(app.arguments(), options)) {
         QTextStream(stderr) << "usage: kaverlon-bench FILE [--rate R] [--gpu | --painter] "
-                               "[--box WxH] [--seconds S] [--seeks N]\n";
+                               "[--box WxH] [--seconds S] [--seeks N] [--cdn PATTERN [--pcache MIB]]\n";
         return 2;
     }
     Bench bench(options);
