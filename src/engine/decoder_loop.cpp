@@ -168,10 +168,13 @@ void Decoder::VideoPacket()
     if (result < 0)
         throw EX(713, result);
     AVFrame *frame = av_frame_alloc();
-    if (frame && av_buffersink_get_frame(videoOut, frame) >= 0)
+    if (frame && av_buffersink_get_frame(videoOut, frame) >= 0) {
+        // Frames leave the decoder in display order: this is the frame's number since the start.
+        frame->display_picture_number = decodedFrames - 1;
         player->Push(frame);
-    else
+    } else {
         av_frame_free(&frame);
+    }
 }
 
 bool Decoder::ShowVideo() const

@@ -67,6 +67,14 @@ AudioServerAnchor::AudioServerAnchor()
         qputenv("PULSE_COOKIE", cookie);
 }
 
+EngineReports::EngineReports(Decoder *decoder)
+{
+    connect(decoder, &Decoder::Started, this, &EngineReports::Started);
+    connect(decoder, &Decoder::Playing, this, &EngineReports::Playing);
+    connect(decoder, &Decoder::Error, this, &EngineReports::Error);
+    connect(decoder, &Decoder::Loading, this, &EngineReports::Loading);
+}
+
 EngineRig::EngineRig()
 {
     CONFS = &configs;

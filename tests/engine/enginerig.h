@@ -27,6 +27,22 @@ struct AudioServerAnchor
     AudioServerAnchor();
 };
 
+// Receives the engine's reports on the main thread, through queued connections, as the main
+// window does; the spies below watch it, so that they are only touched by the main thread.
+class EngineReports : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EngineReports(Decoder *decoder);
+
+signals:
+    void Started(WMedia *item, int width, int height);
+    void Playing(int seconds, bool seeked);
+    void Error(int code, int number, const QString &detail);
+    void Loading(double fraction, const QString &text);
+};
+
 // One engine as the main window builds it (Decoder, Player), playing items out of a temporary
 // course folder, with spies on every signal and a counter that frees painted frames.
 class EngineRig
@@ -51,10 +67,11 @@ public:
     Downloader downloader;
     QTemporaryDir folder;
     std::atomic<int> painted{0};
-    QSignalSpy started{&decoder, &Decoder::Started};
-    QSignalSpy playing{&decoder, &Decoder::Playing};
-    QSignalSpy errors{&decoder, &Decoder::Error};
-    QSignalSpy loading{&decoder, &Decoder::Loading};
+    EngineReports reports{&decoder};
+    QSignalSpy started{&reports, &EngineReports::Started};
+    QSignalSpy playing{&reports, &EngineReports::Playing};
+    QSignalSpy errors{&reports, &EngineReports::Error};
+    QSignalSpy loading{&reports, &EngineReports::Loading};
 
 private:
     QList<WMedia *> items;

@@ -19,6 +19,7 @@
 #include <cmath>
 
 extern "C" {
+#include <libavformat/avformat.h>
 #include <libavutil/frame.h>
 }
 
@@ -120,6 +121,7 @@ bool Bench::Run()
     decoder->rate = options.rate;
     decoder->scaleWidth = options.boxWidth;
     decoder->scaleHeight = options.boxHeight;
+    connect(decoder.get(), &Decoder::Started, this, &Bench::OnStarted);
     connect(decoder.get(), &Decoder::Playing, this, &Bench::OnPlaying);
     connect(decoder.get(), &Decoder::Paint, this, &Bench::OnPaint, Qt::DirectConnection);
     connect(decoder.get(), &Decoder::Error, this, &Bench::OnError);
@@ -148,6 +150,12 @@ void Bench::CheckFetched()
     fetchCpuSeconds = FetchCpuSeconds();
 }
 
+void Bench::OnStarted()
+{
+    if (decoder->videoStream)
+        frameRate = av_q2d(decoder->videoStream->avg_frame_rate);
+}
+
 void Bench::OnPlaying(int seconds, bool seeked)
 {
     if (seconds == -2) {
@@ -168,9 +176,10 @@ void Bench::OnPaint(AVFrame *frame)
     const qint64 asked = seekAsked.exchange(-1);
     if (asked >= 0) {
         seekLatency.push_back((clock.nsecsElapsed() - asked) / 1e6);
-    } else if (shown > 0 && frame->best_effort_timestamp != AV_NOPTS_VALUE) {
-        offsets.push_back(std::abs(double(frame->best_effort_timestamp - player->HeardMedia())) /
-                          1000.0);
+    } else if (shown > 0 && seeksDone == 0 && frameRate > 0) {
+        // Intended time: the frame's number in display order over the frame rate.
+        const double meant = frame->display_picture_number * 1e6 / frameRate;
+        offsets.push_back(std::abs(meant - player->HeardMedia()) / 1000.0);
     }
     if (firstFrameMs < 0)
         firstFrameMs = clock.elapsed();

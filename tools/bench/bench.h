@@ -77,7 +77,8 @@ private:
     std::vector<double> seekLatency;  // ms, seek request to its first frame (audio thread)
     std::atomic<qint64> seekAsked{-1}; // ns on `clock` of the outstanding seek, -1 for none
     double cpuSeconds = 0;
-    int seeksDone = 0;
+    std::atomic<int> seeksDone{0};
+    std::atomic<double> frameRate{0}; // video frames per second of the item
     int error = 0;
     bool finished = false;
 };
