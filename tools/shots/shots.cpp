@@ -78,7 +78,7 @@ int Shots::Run()
     NewWindow();
     Idle();
     Loading();
-    Playing();
+    Playing("playing-chapters");
     Narrow();
     Errors();
     RightToLeft();
@@ -118,7 +118,7 @@ void Shots::Loading()
     Save("loading-40", win.get());
 }
 
-void Shots::Playing()
+void Shots::Playing(const QString &name)
 {
     const QJsonArray chapters{QJsonObject{{"name", "Welcome"}, {"time", 0}},
                               QJsonObject{{"name", "Setting up the workspace"}, {"time", 140}},
@@ -129,13 +129,16 @@ void Shots::Playing()
     item = std::make_unique<WMedia>(3, entry, nullptr, nullptr, nullptr, QDir(home.path()));
     CONFS->vgpu = false;
     win->main->Surface();
+    // The order in which a start reaches the screen: the wait, then the open file.
+    win->main->HideAll();
+    win->main->Loading(0, "");
     win->Started(item.get(), 1280, 720);
     win->Downloading(420);
     win->Playing(205, false);
     win->main->foot->Play(true);
     win->main->Paint(TestPicture(win->main->SurfaceWidget()->size()));
     Settle();
-    Save("playing-chapters", win.get());
+    Save(name, win.get());
 }
 
 void Shots::Narrow()
@@ -183,6 +186,7 @@ void Shots::RightToLeft()
     win->Error(3, 99, "");
     Settle(150);
     Save("rtl-farsi-error", win.get());
+    Playing("rtl-farsi-playing");
 }
 
 void Shots::Save(const QString &name, QWidget *widget)

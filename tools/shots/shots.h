@@ -26,7 +26,7 @@ private:
     void LanguageDialog();
     void Idle();
     void Loading();
-    void Playing();
+    void Playing(const QString &name);
     void Narrow();
     void Errors();
     void RightToLeft();
