@@ -132,11 +132,13 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("ltr");
         QTest::addColumn<QString>("retry");
-        QTest::newRow("English") << "English" << true << "Retry";
-        QTest::newRow("Farsi") << "Farsi" << false << QString::fromUtf8("تلاش دوباره");
-        QTest::newRow("Kurdi") << "Kurdi" << false << QString::fromUtf8("هەوڵدانەوە");
-        QTest::newRow("Arabic, no direction entry") << "Arabic" << false << QString::fromUtf8("إعادة المحاولة");
-        QTest::newRow("unknown catalogue") << "Klingon" << false << "Retry";
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("English") << "English" << true << "Retry" << "ltr";
+        QTest::newRow("Farsi") << "Farsi" << false << QString::fromUtf8("تلاش دوباره") << "rtl";
+        QTest::newRow("Kurdi") << "Kurdi" << false << QString::fromUtf8("هەوڵدانەوە") << "rtl";
+        QTest::newRow("Arabic, no direction entry")
+            << "Arabic" << false << QString::fromUtf8("إعادة المحاولة") << "direction";
+        QTest::newRow("unknown catalogue") << "Klingon" << false << "Retry" << "direction";
     }
 
     void storedLanguageSetsDirectionAndCatalogue()
@@ -144,20 +146,20 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, ltr);
         QFETCH(QString, retry);
+        QFETCH(QString, direction);
         PreviousRun(language);
         QVERIFY(startup->Prepare());
         QCOMPARE(CONFS->plang, language);
         QCOMPARE(CONFS->ltr, ltr);
         QCOMPARE(QCoreApplication::translate("MError", "Retry"), retry);
-        QCOMPARE(QCoreApplication::translate("MError", "Support"),
-                 language == "English" ? QStringLiteral("Package Support")
-                                       : QCoreApplication::translate("MError", "Support"));
+        QCOMPARE(QCoreApplication::translate(nullptr, "direction"), direction);
     }
 
-    void englishLeavesTheRestartKeysUntranslated()
+    void englishCarriesTextsAndLeavesTheRestartKeys()
     {
         PreviousRun("English");
         QVERIFY(startup->Prepare());
+        QCOMPARE(QCoreApplication::translate("MError", "Support"), QStringLiteral("Package Support"));
         QCOMPARE(QCoreApplication::translate("SSettings", "Later"), QStringLiteral("Later"));
         QCOMPARE(QCoreApplication::translate("SSettings", "Reset Database"),
                  QStringLiteral("Reset Application Database"));
