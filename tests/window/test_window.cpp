@@ -8,7 +8,9 @@
 #include "library/wexam.h"
 #include "library/wmedia.h"
 #include "player/bbutton.h"
+#include "player/ltime.h"
 #include "player/merror.h"
+#include "player/mload.h"
 #include "player/wfoot.h"
 #include "player/wgain.h"
 #include "player/whead.h"
@@ -367,6 +369,32 @@ private slots:
         QVERIFY(win->content == nullptr);
         QTRY_VERIFY(win->decoder->starts == 0);
         win->decoder->dir = QDir();
+    }
+
+    void startedSetsUpTheFootBar()
+    {
+        const QJsonArray chapters{QJsonObject{{"name", "One"}, {"time", 0}},
+                                  QJsonObject{{"name", "Two"}, {"time", 30}}};
+        WMedia video(1, QJsonObject{{"_id", "0123456789abcdef01234569"}, {"type", "vid"},
+                                    {"name", "Lesson"}, {"time", 600000}, {"items", chapters}},
+                     nullptr, nullptr, nullptr, QDir());
+        win->main->Loading(0, "");
+        win->Started(&video, 1280, 720);
+        WFoot *foot = win->main->foot;
+        QVERIFY(win->main->active);
+        QVERIFY(foot->isVisible());
+        QVERIFY(!win->main->load->isVisible());
+        QCOMPARE(foot->seek->maximum(), 600);
+        QCOMPARE(foot->seek->marks.size(), 2);
+        QCOMPARE(foot->title->text(), QChar(0x200F) + QString("Lesson"));
+        QCOMPARE(foot->time->format, QString("mm:ss"));
+        win->Downloading(150);
+        QCOMPARE(foot->seek->loadedPart, 0.25);
+        win->Playing(40, false);
+        QCOMPARE(foot->seek->value(), 40);
+        QCOMPARE(foot->time->text(), QString("00:40/10:00"));
+        QVERIFY(foot->chapterLabel->isVisible());
+        QCOMPARE(foot->chapterLabel->text(), QChar(0x200F) + QString("Two"));
     }
 
     void engineErrorShowsOverlayAndSide()
