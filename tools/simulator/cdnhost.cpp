@@ -82,7 +82,7 @@ void throttle(const Body &b, size_t piece)
 }
 
 CdnHost::CdnHost(int number, const CourseStore &store)
-    : number(number), name(std::to_string(number)), store(store)
+    : name(std::to_string(number)), store(store)
 {
 }
 

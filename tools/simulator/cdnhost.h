@@ -29,7 +29,6 @@ private:
     int resolve(const std::string &path, std::string &file) const;
     void stream(const std::string &file, long long from, const Scenario &shape, httplib::Response &res);
 
-    const int number;
     const std::string name;
     const CourseStore &store;
     std::shared_ptr<HostBehaviour> behaviour = std::make_shared<HostBehaviour>();

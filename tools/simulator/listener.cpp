@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <thread>
+
 namespace {
 // Tries at finding one free port for a whole group of addresses.
 constexpr int kPortTries = 20;
