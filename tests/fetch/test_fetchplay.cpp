@@ -211,6 +211,28 @@ private slots:
         QVERIFY(rig.WaitIdle());
     }
 
+    void loadingCarriesTheFetcherStatusWhileItRetries()
+    {
+        auto sim = simulator({"--scenario", "*:status=404"});
+        EngineRig rig;
+        WMedia *item = prepare(rig, -1);
+        rig.decoder.Start(item);
+        const auto texts = [&rig] {
+            QStringList out;
+            for (const QList<QVariant> &args : rig.loading)
+                out << args.at(1).toString();
+            return out;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!texts().isEmpty() && !texts().last().isEmpty(), kWaitMs);
+        QVERIFY2(texts().last().startsWith("Error 203 while downloading from http://127.0.0."),
+                 qPrintable(texts().last()));
+        QCOMPARE(texts().first(), QString());
+        QCOMPARE(rig.loading.last().at(0).toDouble(), 0.0);
+        rig.decoder.Stop();
+        QVERIFY(rig.WaitIdle());
+        QCOMPARE(rig.errors.size(), 0);
+    }
+
     void tooLittleFreeSpaceGivesCode14BeforeAnyRequest()
     {
         auto sim = simulator();
