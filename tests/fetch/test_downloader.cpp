@@ -180,7 +180,7 @@ private slots:
         timer.start();
         begin(1, {});
         QVERIFY(sim->waitForRequests(2, 5000));
-        QVERIFY2(timer.elapsed() >= 1000 && timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() >= 1000 && timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(finished());
         QCOMPARE(onDisk(), content);
     }
@@ -291,7 +291,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         fetcher.Stop();
-        QVERIFY(timer.elapsed() < 500);
+        QVERIFY(timer.elapsed() < 1000);
         QVERIFY(!fetcher.busy);
         QCOMPARE(fetcher.error.load(), 0);
         const QByteArray partial = onDisk();

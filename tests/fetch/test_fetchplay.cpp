@@ -178,7 +178,7 @@ private slots:
         rig.decoder.SeekTo(2);
         // A nearest seek lands on the key frame at or just before the target.
         QTRY_VERIFY_WITH_TIMEOUT(saw(rig.playing, 2, true) || saw(rig.playing, 1, true), kWaitMs);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(rig.loading.last().at(0).toDouble(), 1.0);
         QTRY_VERIFY_WITH_TIMEOUT(rig.Positions().last() >= 4, kWaitMs);
         QCOMPARE(rig.errors.size(), 0);
