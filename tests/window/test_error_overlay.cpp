@@ -1,5 +1,6 @@
 #include "appboot.h"
 
+#include "app/hosts.h"
 #include "player/merror.h"
 
 #include <QDesktopServices>
@@ -159,7 +160,7 @@ private slots:
         catcher.opened.clear();
         QTest::mouseClick(error->help, Qt::LeftButton);
         QCOMPARE(catcher.opened.size(), 1);
-        QCOMPARE(catcher.opened.first().host(), QString("www.help.kaverlon.example"));
+        QCOMPARE(catcher.opened.first().host(), Hosts::helpHost);
         QCOMPARE(catcher.opened.first().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority),
                  path);
     }
