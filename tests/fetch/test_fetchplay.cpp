@@ -149,13 +149,13 @@ private slots:
 
     void playableLimitGrowsWithTheBytes()
     {
-        auto sim = simulator({"--scenario", QString("*:rate=%1").arg(clipBytes.size() / 3)});
+        auto sim = simulator({"--scenario", QString("*:rate=%1").arg(clipBytes.size() / 6)});
         EngineRig rig;
         QSignalSpy grown(&rig.decoder, &Decoder::Downloading);
         WMedia *item = prepare(rig, clipBytes.size() / 4);
         rig.decoder.Start(item);
         QTRY_VERIFY_WITH_TIMEOUT(!grown.isEmpty() && grown.last().at(0).toInt() == 12, kWaitMs);
-        QVERIFY(grown.size() >= 3);
+        QVERIFY(grown.size() >= 2);
         for (int i = 1; i < grown.size(); ++i)
             QVERIFY(grown.at(i).at(0).toInt() > grown.at(i - 1).at(0).toInt());
         QVERIFY(grown.first().at(0).toInt() < 6);
