@@ -87,6 +87,8 @@ EngineRig::EngineRig()
     QObject::connect(
         &decoder, &Decoder::Paint, &decoder,
         [this](AVFrame *frame) {
+            paintedWidth = frame->width;
+            paintedHeight = frame->height;
             ++painted;
             av_frame_free(&frame);
         },

@@ -67,6 +67,8 @@ public:
     Downloader downloader;
     QTemporaryDir folder;
     std::atomic<int> painted{0};
+    std::atomic<int> paintedWidth{0};  // size of the last painted frame
+    std::atomic<int> paintedHeight{0};
     EngineReports reports{&decoder};
     QSignalSpy started{&reports, &EngineReports::Started};
     QSignalSpy playing{&reports, &EngineReports::Playing};

@@ -21,6 +21,8 @@ private slots:
     void seekRequests();
     void pauseStopsWritesAndResumeContinues();
     void seekWhilePausedShowsOneFrame();
+    void scaleBox_data();
+    void scaleBox();
     void rateDropsFrames_data();
     void rateDropsFrames();
     void openFailures_data();
@@ -211,6 +213,37 @@ void TestEngine::seekWhilePausedShowsOneFrame()
     QCOMPARE(rig.painted.load(), painted + 1);
     QCOMPARE(rig.player.writes.load(), writes);
     QVERIFY(!rig.player.playing);
+}
+
+void TestEngine::scaleBox_data()
+{
+    QTest::addColumn<bool>("gpu");
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("after");
+    QTest::newRow("painter: scaled into the box, then rescaled")
+        << false << QSize(160, 90) << QSize(80, 45);
+    QTest::newRow("GPU: native size, the request stays pending")
+        << true << QSize(320, 180) << QSize(320, 180);
+}
+
+void TestEngine::scaleBox()
+{
+    QFETCH(bool, gpu);
+    QFETCH(QSize, first);
+    QFETCH(QSize, after);
+    EngineRig rig;
+    rig.configs.vgpu = gpu;
+    rig.decoder.scaleWidth = 160;
+    rig.decoder.scaleHeight = 100;
+    rig.decoder.Start(rig.Item(video));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.painted > 2, kWaitMs);
+    QCOMPARE(QSize(rig.paintedWidth, rig.paintedHeight), first);
+    const int painted = rig.painted;
+    rig.decoder.SetScale(80, 80);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.painted > painted + 15, kWaitMs);
+    QCOMPARE(QSize(rig.paintedWidth, rig.paintedHeight), after);
+    QCOMPARE(rig.decoder.scalePending.load(), gpu);
+    QCOMPARE(rig.errors.size(), 0);
 }
 
 void TestEngine::rateDropsFrames_data()
