@@ -30,6 +30,7 @@ private slots:
     void damagedPacketCostsOnlyThatPacket();
     void stopWhileWaitingForFirstChunkIsSilent();
     void outputFailureEndsItemWithCode4();
+    void startQueuedBeforeStopIsDropped();
 
 private:
     AudioServerAnchor audioServer;
@@ -358,6 +359,27 @@ void TestEngine::outputFailureEndsItemWithCode4()
     QVERIFY(rig.WaitIdle());
     QVERIFY(rig.decoder.stopping);
     QTRY_VERIFY(!rig.player.isRunning());
+}
+
+void TestEngine::startQueuedBeforeStopIsDropped()
+{
+    EngineRig rig;
+    rig.decoder.Start(rig.Item(longAudio, true));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.started.size(), 1, kWaitMs);
+    // The second start waits in the engine's queue while the first item plays; a stop (the
+    // window closing) ends the first and must keep the second from playing unwatched.
+    rig.decoder.Start(rig.Item(audio, true));
+    QCOMPARE(rig.decoder.starts.load(), 2);
+    rig.decoder.Stop();
+    QVERIFY(rig.WaitIdle());
+    QTest::qWait(200);
+    QCOMPARE(rig.started.size(), 1);
+    QVERIFY(rig.decoder.stopping);
+    QVERIFY(!rig.player.isRunning());
+    // A later start plays as usual.
+    rig.decoder.Start(rig.Item(audio, true));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.started.size(), 2, kWaitMs);
+    QCOMPARE(rig.errors.size(), 0);
 }
 
 QTEST_MAIN(TestEngine)
