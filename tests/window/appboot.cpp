@@ -5,21 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
-
-AppBoot::AudioServer::AudioServer()
-{
-    const QDir pulse(QDir::homePath() + "/.config/pulse");
-    for (const QFileInfo &link : pulse.entryInfoList({"*-runtime"}, QDir::System | QDir::Dirs))
-        if (qEnvironmentVariableIsEmpty("PULSE_SERVER") && link.isSymLink())
-            qputenv("PULSE_SERVER", ("unix:" + link.symLinkTarget() + "/native").toUtf8());
-    if (qEnvironmentVariableIsEmpty("PULSE_COOKIE") && pulse.exists("cookie"))
-        qputenv("PULSE_COOKIE", pulse.filePath("cookie").toUtf8());
-}
 
 AppBoot::AppBoot(const QString &language)
 {

@@ -13,11 +13,6 @@ public:
     explicit AppBoot(const QString &language = "English");
     ~AppBoot();
 
-    // Keeps the audio server reachable once HOME moves: the sound client finds the server's
-    // socket and its cookie through the real home folder.
-    struct AudioServer {
-        AudioServer();
-    } audio;
     TestHome home;
     Startup startup;
 };
