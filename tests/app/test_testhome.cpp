@@ -1,5 +1,6 @@
 #include "testhome.h"
 #include "app/buildconfig.h"
+#include "app/database.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -11,10 +12,12 @@ class TestTestHome : public QObject
 private slots:
     void dataFolderIsUnderTemporaryHome()
     {
+        const QString realHome = QString::fromLocal8Bit(qgetenv("HOME"));
         TestHome home;
         QCoreApplication::setApplicationName("KAVERLON");
-        QVERIFY(home.dataDir().startsWith(home.path()));
-        QVERIFY(!home.dataDir().startsWith(QString::fromUtf8(qgetenv("PWD")) + "/.local"));
+        QCOMPARE(Database::Folder(), home.dataDir());
+        QVERIFY(Database::Folder().startsWith(home.path() + "/"));
+        QVERIFY(!Database::Folder().startsWith(realHome + "/"));
     }
     void publisherIsTwentyFourHexDigits()
     {
