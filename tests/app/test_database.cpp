@@ -132,16 +132,28 @@ private slots:
         QCOMPARE(Column("SELECT count(*) FROM courses"), QStringList({"2"}));
     }
 
-    void versionTwoSkipsMigration()
+    void storedVersionDecidesMigration_data()
     {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("migrated");
+        QTest::newRow("version 1 migrates") << "1" << true;
+        QTest::newRow("version 2 skips") << "2" << false;
+    }
+
+    // An existing database meets an old file that appeared after its creation.
+    void storedVersionDecidesMigration()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, migrated);
         Start(QDateTime::currentDateTime());
-        QSqlQuery(QSqlDatabase::database()).exec("UPDATE configs SET val='2' WHERE key='ver'");
+        QSqlQuery(QSqlDatabase::database()).exec("UPDATE configs SET val='" + version + "' WHERE key='ver'");
         Database::Close();
         WriteOldDatabase(Database::Folder() + "/qo.db", 1);
         Start(QDateTime::currentDateTime());
-        QCOMPARE(Column("SELECT count(*) FROM courses"), QStringList({"0"}));
-        QVERIFY(QFile::exists(Database::Folder() + "/qo.db"));
-        QVERIFY(Backups().isEmpty());
+        QCOMPARE(Column("SELECT count(*) FROM courses"), QStringList({migrated ? "1" : "0"}));
+        QCOMPARE(QFile::exists(Database::Folder() + "/qo.db"), !migrated);
+        QCOMPARE(Backups().size(), migrated ? 1 : 0);
+        QCOMPARE(Column("SELECT val FROM configs WHERE key='ver'"), QStringList({version}));
     }
 
     void unreadableOldFileStaysAndCopiesNothing()
