@@ -181,18 +181,7 @@ bool QiroAudioTranscoder::encodeFrames(bool all, QString *error)
 
 bool QiroAudioTranscoder::sendFrame(AVFrame *frame, QString *error)
 {
-    if (avcodec_send_frame(encoder, frame) < 0) {
-        *error = QStringLiteral("the AAC encoder failed");
-        return false;
-    }
-    AVPacket *packet = av_packet_alloc();
-    bool ok = true;
-    while (ok && avcodec_receive_packet(encoder, packet) >= 0) {
-        ok = store(packet, encoder->time_base, error);
-        av_packet_unref(packet);
-    }
-    av_packet_free(&packet);
-    return ok;
+    return encodeAndStore(encoder, frame, "the AAC encoder failed", error);
 }
 
 bool QiroAudioTranscoder::finish(QString *error)

@@ -22,3 +22,20 @@ bool QiroTrack::store(const AVPacket *packet, AVRational timeBase, QString *erro
     nextPts = pts + duration;
     return spool.append(packets, packet, pts, duration, error);
 }
+
+bool QiroTrack::encodeAndStore(AVCodecContext *encoder, const AVFrame *frame, const char *failure,
+                               QString *error)
+{
+    if (avcodec_send_frame(encoder, frame) < 0) {
+        *error = QString::fromUtf8(failure);
+        return false;
+    }
+    AVPacket *packet = av_packet_alloc();
+    bool ok = true;
+    while (ok && avcodec_receive_packet(encoder, packet) >= 0) {
+        ok = store(packet, encoder->time_base, error);
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    return ok;
+}

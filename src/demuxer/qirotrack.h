@@ -33,6 +33,10 @@ protected:
     // Stores one output packet whose timestamps are in timeBase. Missing timestamps and
     // durations continue from the previous packet.
     bool store(const AVPacket *packet, AVRational timeBase, QString *error);
+    // Sends one frame (nullptr drains) to an encoder and stores every packet it gives back;
+    // `failure` names the encoder in the error text.
+    bool encodeAndStore(AVCodecContext *encoder, const AVFrame *frame, const char *failure,
+                        QString *error);
 
     // Length of a packet whose duration is unknown, in microseconds.
     int64_t fallbackDuration = 0;

@@ -129,18 +129,7 @@ bool QiroVideoTranscoder::decodeAll(QString *error)
 
 bool QiroVideoTranscoder::encode(AVFrame *frame, QString *error)
 {
-    if (avcodec_send_frame(encoder, frame) < 0) {
-        *error = QStringLiteral("the H.264 encoder failed");
-        return false;
-    }
-    AVPacket *packet = av_packet_alloc();
-    bool ok = true;
-    while (ok && avcodec_receive_packet(encoder, packet) >= 0) {
-        ok = store(packet, encoder->time_base, error);
-        av_packet_unref(packet);
-    }
-    av_packet_free(&packet);
-    return ok;
+    return encodeAndStore(encoder, frame, "the H.264 encoder failed", error);
 }
 
 bool QiroVideoTranscoder::finish(QString *error)
