@@ -142,7 +142,8 @@ bool Win::Mouse(QEvent *event)
         dragging = false;
         if (mouse->button() == Qt::MiddleButton)
             setWindowState(windowState() ^ Qt::WindowFullScreen);
-        return true;
+        // The back and forward buttons go on to the window, which steps through the item.
+        return mouse->button() != Qt::BackButton && mouse->button() != Qt::ForwardButton;
     case QEvent::MouseButtonDblClick:
         if (mouse->button() != Qt::LeftButton || !decoder)
             return false;
@@ -214,7 +215,8 @@ void Win::Pause()
 
 void Win::Activation(bool active)
 {
-    if (!CONFS->ppause || decoder->stopping)
+    // Activation can arrive while the window is still being built, before the engine exists.
+    if (!CONFS->ppause || !decoder || decoder->stopping)
         return;
     main->Controls(true);
     if (!active) {

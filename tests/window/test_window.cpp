@@ -195,7 +195,8 @@ private slots:
         QCOMPARE(win->decoder->seekTarget.load(), 5); // ignored while the first is pending
         win->decoder->seekPending = false;
         win->position = 5;
-        MouseOn(win.get(), QEvent::MouseButtonRelease, Qt::ForwardButton, QPoint(5, 5));
+        // Over the player area the release still reaches the window.
+        MouseOn(win->main, QEvent::MouseButtonRelease, Qt::ForwardButton, QPoint(200, 200));
         QVERIFY(win->decoder->seekPending);
         QCOMPARE(win->decoder->seekTarget.load(), 15);
         QCOMPARE(win->decoder->seekFlags.load(), 16);
