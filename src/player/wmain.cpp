@@ -16,6 +16,10 @@
 #include <QResizeEvent>
 #include <cmath>
 
+extern "C" {
+#include <libavutil/frame.h>
+}
+
 // Idle ticks of one second after which the controls hide while media plays.
 static constexpr int kIdleTicks = 3;
 // Distance of the floating side button from the bottom-right corner.
@@ -80,6 +84,8 @@ void WMain::Paint(AVFrame *frame)
 {
     if (surface)
         surface->Paint(frame);
+    else
+        av_frame_free(&frame); // no surface yet: the frame is ours to free
     if (!load->hidden)
         load->Down();
 }
@@ -94,7 +100,7 @@ void WMain::Loading(double fraction, const QString &status)
         load->Down();
 }
 
-QWidget *WMain::SurfaceWidget() const { return dynamic_cast<QWidget *>(surface); }
+QWidget *WMain::SurfaceWidget() const { return surface ? surface->Widget() : nullptr; }
 
 void WMain::Surface()
 {

@@ -21,6 +21,10 @@
 #include <QtTest>
 #include <memory>
 
+extern "C" {
+#include <libavutil/frame.h>
+}
+
 class TestPlayerWidgets : public QObject
 {
     Q_OBJECT
@@ -191,6 +195,36 @@ private slots:
         QTRY_COMPARE(main.size(), area);
         QCOMPARE(main.SurfaceWidget()->geometry(), surface);
         QCOMPARE(main.foot->geometry(), QRect(0, area.height() - 125, area.width(), 125));
+    }
+
+    void paintedFramesHaveOneOwner()
+    {
+        // Each frame's buffer carries a second reference held here, so a free shows as a count
+        // falling back to 1.
+        std::vector<AVBufferRef *> held;
+        auto frame = [&held] {
+            AVFrame *next = av_frame_alloc();
+            next->format = AV_PIX_FMT_BGRA;
+            next->width = next->height = 8;
+            av_frame_get_buffer(next, 0);
+            held.push_back(av_buffer_ref(next->buf[0]));
+            return next;
+        };
+        CONFS->vgpu = false;
+        WMain main;
+        main.resize(320, 180);
+        main.Init();
+        main.Loading(0.5, "");
+        main.Paint(frame()); // before any surface exists
+        QCOMPARE(av_buffer_get_ref_count(held[0]), 1);
+        QVERIFY(main.load->hidden);
+        main.Surface();
+        main.Paint(frame());
+        main.Paint(frame());
+        QCOMPARE(av_buffer_get_ref_count(held[1]), 1);
+        QCOMPARE(av_buffer_get_ref_count(held[2]), 2);
+        for (AVBufferRef *&ref : held)
+            av_buffer_unref(&ref);
     }
 
     void controlsHideAfterThreeIdleTicks()
