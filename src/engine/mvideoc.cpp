@@ -11,21 +11,8 @@ MVideoC::MVideoC(QWidget *parent) : QWidget(parent) {}
 
 void MVideoC::Size(const QPoint &position, const QSize &size)
 {
-    move(position);
-    setFixedSize(size);
+    MVideo::Size(position, size);
     area = QRect(QPoint(0, 0), size);
-}
-
-void MVideoC::Show(int width, int height)
-{
-    if (width <= 0) {
-        hide();
-        return;
-    }
-    show();
-    Paint(nullptr);
-    videoWidth = width;
-    videoHeight = height;
 }
 
 void MVideoC::Paint(AVFrame *next)

@@ -14,7 +14,6 @@ public:
     explicit MVideoC(QWidget *parent = nullptr);
 
     void Size(const QPoint &position, const QSize &size) override;
-    void Show(int width, int height) override;
     void Paint(AVFrame *frame) override;
 
     QRect area;

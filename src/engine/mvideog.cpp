@@ -48,24 +48,6 @@ QString MVideoG::FragmentShader()
     return QString("precision %1 float;").arg(precision) + kFragmentBody;
 }
 
-void MVideoG::Size(const QPoint &position, const QSize &size)
-{
-    move(position);
-    setFixedSize(size);
-}
-
-void MVideoG::Show(int width, int height)
-{
-    if (width <= 0) {
-        hide();
-        return;
-    }
-    show();
-    Paint(nullptr);
-    videoWidth = width;
-    videoHeight = height;
-}
-
 void MVideoG::Paint(AVFrame *next)
 {
     Keep(next);

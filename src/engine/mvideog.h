@@ -17,8 +17,6 @@ public:
     explicit MVideoG(QWidget *parent = nullptr);
     ~MVideoG() override;
 
-    void Size(const QPoint &position, const QSize &size) override;
-    void Show(int width, int height) override;
     void Paint(AVFrame *frame) override;
 
     // The fragment shader's text for the current OpenGL flavour and quality setting.

@@ -72,30 +72,40 @@ private slots:
     void initTestCase() { boot = std::make_unique<AppBoot>(); }
     void cleanupTestCase() { boot.reset(); }
 
-    void openGlDrawsMatrixColours()
+    void openGlDrawsMatrixColours_data()
     {
-        ProbeG surface;
-        surface.Size(QPoint(0, 0), QSize(64, 64));
-        surface.Show(64, 64);
-        QVERIFY(QTest::qWaitForWindowExposed(&surface));
-        surface.Paint(YuvFrame(64, 64, 200, 60, 100, 180));
-        const QImage image = surface.grabFramebuffer();
-        QCOMPARE(image.size(), QSize(64, 64));
-        const QColor top = image.pixelColor(32, 8), bottom = image.pixelColor(32, 56);
-        QVERIFY2(Near(top, Converted(200, 100, 180)), qPrintable(Describe(top, Converted(200, 100, 180))));
-        QVERIFY2(Near(bottom, Converted(60, 100, 180)), qPrintable(Describe(bottom, Converted(60, 100, 180))));
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("top");    // luma of the upper half
+        QTest::addColumn<int>("bottom"); // luma of the lower half
+        QTest::addColumn<int>("u");
+        QTest::addColumn<int>("v");
+        // Two lumas tell the first row from the last; the odd-width frame has padded lines.
+        QTest::newRow("64x64, two halves") << QSize(64, 64) << 200 << 60 << 100 << 180;
+        QTest::newRow("50x30, padded lines") << QSize(50, 30) << 120 << 120 << 60 << 200;
     }
 
-    void openGlOddWidthLinesize()
+    void openGlDrawsMatrixColours()
     {
+        QFETCH(QSize, size);
+        QFETCH(int, top);
+        QFETCH(int, bottom);
+        QFETCH(int, u);
+        QFETCH(int, v);
         ProbeG surface;
-        surface.Size(QPoint(0, 0), QSize(50, 30));
-        surface.Show(50, 30);
+        surface.Size(QPoint(0, 0), size);
+        surface.Show(size.width(), size.height());
         QVERIFY(QTest::qWaitForWindowExposed(&surface));
-        surface.Paint(YuvFrame(50, 30, 120, 120, 60, 200));
+        surface.Paint(YuvFrame(size.width(), size.height(), top, bottom, u, v));
         const QImage image = surface.grabFramebuffer();
-        const QColor corner = image.pixelColor(48, 28);
-        QVERIFY2(Near(corner, Converted(120, 60, 200)), qPrintable(Describe(corner, Converted(120, 60, 200))));
+        QCOMPARE(image.size(), size);
+        const QPoint points[] = {{size.width() / 2, size.height() / 8},
+                                 {size.width() - 2, size.height() - 2}};
+        const int lumas[] = {top, bottom};
+        for (int i = 0; i < 2; ++i) {
+            const QColor got = image.pixelColor(points[i]);
+            const QColor want = Converted(lumas[i], u, v);
+            QVERIFY2(Near(got, want), qPrintable(Describe(got, want)));
+        }
     }
 
     void openGlZeroHeightViewport()
