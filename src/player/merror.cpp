@@ -1,13 +1,13 @@
 #include "player/merror.h"
 
 #include "app/hosts.h"
+#include "player/mpanel.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 // Side of the error icons, in pixels.
 static constexpr int kIconSize = 80;
@@ -110,21 +110,10 @@ MError::MError(QWidget *parent)
     footLayout->setContentsMargins(5, 0, 5, 0);
     footLayout->addWidget(strip);
 
-    QWidget *panel = new QWidget;
-    panel->setMaximumSize(350, 210);
-    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QVBoxLayout *column = new QVBoxLayout(panel);
-    column->setSpacing(15);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->addStretch();
-    column->addWidget(icon, 0, Qt::AlignHCenter);
-    column->addWidget(message);
-    column->addWidget(foot);
-    column->addStretch();
-    QHBoxLayout *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(panel);
+    MPanel *panel = new MPanel(this);
+    panel->Add(icon, Qt::AlignHCenter);
+    panel->Add(message);
+    panel->Add(foot);
     connect(help, &QPushButton::clicked, this, &MError::Link);
     hide();
 }

@@ -1,14 +1,13 @@
 #include "player/mload.h"
 
 #include "app/hosts.h"
+#include "player/mpanel.h"
 #include "player/wload.h"
 
 #include <QDesktopServices>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 MLoad::MLoad(QWidget *parent)
     : QFrame(parent),
@@ -16,27 +15,17 @@ MLoad::MLoad(QWidget *parent)
       label(new QLabel),
       help(new QPushButton(tr("Network Help")))
 {
-    QWidget *panel = new QWidget;
-    panel->setMaximumSize(350, 210);
-    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QVBoxLayout *column = new QVBoxLayout(panel);
-    column->setSpacing(15);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->addStretch();
-    column->addWidget(ring, 0, Qt::AlignHCenter);
     label->setStyleSheet("font-size: 14px");
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true); // a long fetcher status wraps inside the panel
     label->hide();
-    column->addWidget(label);
     help->setCursor(Qt::PointingHandCursor);
     help->hide();
-    column->addWidget(help, 0, Qt::AlignHCenter);
-    column->addStretch();
-    QHBoxLayout *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(panel);
+    MPanel *panel = new MPanel(this);
+    panel->Add(ring, Qt::AlignHCenter);
+    panel->Add(label);
+    panel->Add(help, Qt::AlignHCenter);
     connect(help, &QPushButton::clicked, this, [] {
         QDesktopServices::openUrl(QUrl("https://" + Hosts::helpHost + "/player/"));
     });
