@@ -11,6 +11,7 @@
 #include "player/wfoot.h"
 #include "player/wmain.h"
 
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
@@ -126,6 +127,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(win.main->active, 10000);
         QVERIFY(win.main->SurfaceWidget()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(win.playing, 5000);
+        if (bus) {
+            // Focus pause lets the display sleep again; focus back resumes and holds it.
+            CONFS->ppause = true;
+            QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&win, &deactivate);
+            QVERIFY(!win.playing);
+            QCOMPARE(saver.calls.value(1), QString("UnInhibit 7"));
+            QApplication::sendEvent(&win, &activate);
+            QVERIFY(win.playing);
+            QCOMPARE(saver.calls.value(2), QString("Inhibit KAVERLON Palying Video"));
+            CONFS->ppause = false;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(painted >= 20, 10000);
         QCOMPARE(wrongFormat, 0);
         QTRY_COMPARE_WITH_TIMEOUT(win.main->foot->time->text(), QString("01/02"), 5000);
@@ -133,7 +146,7 @@ private slots:
         QVERIFY(win.main->surface->frame != nullptr);
         if (bus) {
             QCOMPARE(saver.calls.value(0), QString("Inhibit KAVERLON Palying Video"));
-            QCOMPARE(saver.calls.value(1), QString("UnInhibit 7"));
+            QCOMPARE(saver.calls.value(3), QString("UnInhibit 7"));
         }
         QCOMPARE(win.r == 0, false);
         win.Toggle(); // play again from the start without reopening
