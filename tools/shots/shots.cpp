@@ -78,7 +78,8 @@ int Shots::Run()
     NewWindow();
     Idle();
     Loading();
-    Playing("playing-chapters");
+    Playing("playing-chapters", "Lesson 3: Shapes and colours",
+            {"Welcome", "Setting up the workspace", "First steps"});
     Narrow();
     Errors();
     RightToLeft();
@@ -113,19 +114,19 @@ void Shots::Idle() { Save("idle-logo", win.get()); }
 
 void Shots::Loading()
 {
-    win->main->Loading(0.4, QObject::tr("Waiting for the content server (attempt 2)"));
+    win->main->Loading(0.4, "Waiting for the content server (attempt 2)");
     Settle();
     Save("loading-40", win.get());
 }
 
-void Shots::Playing(const QString &name)
+void Shots::Playing(const QString &name, const QString &title, const QStringList &chapters)
 {
-    const QJsonArray chapters{QJsonObject{{"name", "Welcome"}, {"time", 0}},
-                              QJsonObject{{"name", "Setting up the workspace"}, {"time", 140}},
-                              QJsonObject{{"name", "First steps"}, {"time", 390}}};
+    const int starts[] = {0, 140, 390};
+    QJsonArray marks;
+    for (int i = 0; i < chapters.size(); ++i)
+        marks.append(QJsonObject{{"name", chapters[i]}, {"time", starts[i]}});
     const QJsonObject entry{{"_id", "5f3a9c0e7b21d4486a1c0f93"}, {"type", "vid"},
-                            {"name", "Lesson 3: Shapes and colours"}, {"time", 600000},
-                            {"items", chapters}};
+                            {"name", title}, {"time", 600000}, {"items", marks}};
     item = std::make_unique<WMedia>(3, entry, nullptr, nullptr, nullptr, QDir(home.path()));
     CONFS->vgpu = false;
     win->main->Surface();
@@ -178,7 +179,7 @@ void Shots::RightToLeft()
 {
     translator.load(":/qm/Farsi.qm");
     QCoreApplication::installTranslator(&translator);
-    CONFS->ltr = false;
+    CONFS->ltr = QCoreApplication::translate(nullptr, "direction") == QLatin1String("ltr");
     NewWindow();
     win->main->Loading(0.4, "");
     Settle();
@@ -186,7 +187,8 @@ void Shots::RightToLeft()
     win->Error(3, 99, "");
     Settle(150);
     Save("rtl-farsi-error", win.get());
-    Playing("rtl-farsi-playing");
+    Playing("rtl-farsi-playing", "درس ۳: شکل‌ها و رنگ‌ها",
+            {"خوش‌آمد", "آماده‌سازی محیط کار", "نخستین گام‌ها"});
 }
 
 void Shots::Save(const QString &name, QWidget *widget)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
@@ -26,7 +27,8 @@ private:
     void LanguageDialog();
     void Idle();
     void Loading();
-    void Playing(const QString &name);
+    // A video with its foot bar: the title and up to three chapters at 0, 140 and 390 s.
+    void Playing(const QString &name, const QString &title, const QStringList &chapters);
     void Narrow();
     void Errors();
     void RightToLeft();
