@@ -61,6 +61,9 @@ void Win::ConnectFoot()
     connect(foot->seek, &QSlider::valueChanged, this, &Win::Jump);
     connect(foot->gain->slider, &QSlider::valueChanged, this, &Win::Gain);
     foot->gain->slider->setValue(CONFS->pgain);
+    // The engine starts at full volume: it takes the slider's volume even when the stored one
+    // equals the slider's initial value and no change is signalled.
+    Gain(foot->gain->slider->value());
     connect(foot->rate->slider, &QSlider::valueChanged, this, &Win::Rate);
     foot->rate->slider->setValue(CONFS->prate);
     connect(foot->sideButton, &QPushButton::clicked, this, &Win::SideTog);

@@ -147,6 +147,7 @@ private slots:
     {
         WSlider *gain = win->main->foot->gain->slider;
         QCOMPARE(gain->value(), 50);
+        QCOMPARE(win->decoder->gain.load(), 0.5); // the stored volume, though unchanged
         QTest::keyClick(win.get(), Qt::Key_Up);
         QCOMPARE(gain->value(), 51);
         QCOMPARE(CONFS->pgain, 51);
