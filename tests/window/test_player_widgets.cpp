@@ -2,6 +2,8 @@
 
 #include "app/configs.h"
 #include "engine/mvideo.h"
+#include "engine/mvideoc.h"
+#include "engine/mvideog.h"
 #include "player/ltime.h"
 #include "player/mload.h"
 #include "player/merror.h"
@@ -16,6 +18,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
@@ -195,6 +198,41 @@ private slots:
         QTRY_COMPARE(main.size(), area);
         QCOMPARE(main.SurfaceWidget()->geometry(), surface);
         QCOMPARE(main.foot->geometry(), QRect(0, area.height() - 125, area.width(), 125));
+    }
+
+    void surfaceFollowsTheThreeSettings()
+    {
+        CONFS->vgpu = false;
+        CONFS->vhwd = false;
+        CONFS->vquality = 1;
+        WMain main;
+        main.resize(320, 180);
+        main.Init();
+        main.Surface();
+        QPointer<QWidget> surface = main.SurfaceWidget();
+        QVERIFY(qobject_cast<MVideoC *>(surface));
+        QCOMPARE(main.children().indexOf(surface), 0); // below every overlay
+        QVERIFY(!surface->autoFillBackground());
+        main.Surface();
+        QCOMPARE(main.SurfaceWidget(), surface.data()); // same settings: kept
+        auto replaced = [&] {
+            main.Surface();
+            const bool deleted = surface.isNull();
+            surface = main.SurfaceWidget();
+            return deleted;
+        };
+        CONFS->vquality = 2;
+        QVERIFY(replaced());
+        CONFS->vhwd = true;
+        QVERIFY(replaced());
+        CONFS->vgpu = true;
+        QVERIFY(replaced());
+        QVERIFY(qobject_cast<MVideoG *>(surface));
+        QVERIFY(surface->testAttribute(Qt::WA_OpaquePaintEvent));
+        QCOMPARE(main.children().indexOf(surface), 0);
+        CONFS->vgpu = false;
+        CONFS->vhwd = false;
+        CONFS->vquality = 1;
     }
 
     void paintedFramesHaveOneOwner()
