@@ -2,8 +2,7 @@
 
 #include "app/configs.h"
 #include "app/database.h"
-#include "app/resources.h"
-#include "app/stylesheet.h"
+#include "app/startup.h"
 #include "app/win.h"
 #include "engine/decoder.h"
 #include "library/wmedia.h"
@@ -11,7 +10,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -34,15 +32,6 @@ static double CpuSeconds()
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The application's resources, fonts and style sheet, as start-up sets them.
-static void Appearance()
-{
-    InitResources();
-    for (const char *font : {":/font/fn.ttf", ":/font/fb.ttf", ":/font/ft.ttf"})
-        QFontDatabase::addApplicationFont(font);
-    qApp->setStyleSheet(AppStyleSheet());
-}
-
 WinBench::WinBench(const WinBenchOptions &options) : options(options) {}
 
 WinBench::~WinBench()
@@ -58,7 +47,7 @@ bool WinBench::Run()
     const QString target = folder.filePath(QString(kItemId) + ".qiro");
     if (!folder.isValid() || !QFile::copy(options.file, target))
         return false;
-    Appearance();
+    Startup::Appearance();
     // The window's statements go to a database in memory: a run leaves no trace.
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE");
     db.setDatabaseName(":memory:");
