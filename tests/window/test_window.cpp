@@ -1,6 +1,7 @@
 #include "appboot.h"
 
 #include "app/configs.h"
+#include "app/icon.h"
 #include "app/wdialog.h"
 #include "app/win.h"
 #include "engine/decoder.h"
@@ -141,6 +142,21 @@ private slots:
         QTRY_COMPARE(win->narrow, 1);
         QVERIFY(SameIcon(main->side->icon(), QIcon(":/img/side.svg")));
         QTRY_COMPARE(win->grip->geometry().bottomRight(), win->rect().bottomRight());
+    }
+
+    void metricsAndIcons()
+    {
+        // The eliding metrics: about 78 pixels per average character.
+        QVERIFY2(qAbs(Win::fmetrics->averageCharWidth() - 78) <= 3,
+                 qPrintable(QString::number(Win::fmetrics->averageCharWidth())));
+        for (const char *key : {"vid", "aud", "exm", "txt", "dls"})
+            QCOMPARE(Icon::Icons.value(key).size(), QSize(13, 13));
+        const QTransform turn = QTransform().rotate(180);
+        for (const auto &pair : {std::pair{"uw", "dw"}, std::pair{"ub", "db"}}) {
+            const QPixmap up = Icon::Icons.value(pair.first);
+            QCOMPARE(up.size(), QSize(15, 15));
+            QCOMPARE(Icon::Icons.value(pair.second).toImage(), up.transformed(turn).toImage());
+        }
     }
 
     void volumeAndRateKeys()
