@@ -268,6 +268,22 @@ private slots:
         QCOMPARE(win->pos(), start + QPoint(40, 20));
     }
 
+    void doubleClickToggles()
+    {
+        FakePlayback(3, 60);
+        const QPoint at(200, 200);
+        MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::RightButton, at);
+        QVERIFY(win->playing);
+        MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
+        QVERIFY(!win->playing);
+        QVERIFY(!win->decoder->player->playing);
+        QVERIFY(SameIcon(win->main->foot->playButton->icon(), QIcon(":/img/play.svg")));
+        MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
+        QVERIFY(win->playing);
+        QVERIFY(SameIcon(win->main->foot->playButton->icon(), QIcon(":/img/pause.svg")));
+        EndFakePlayback();
+    }
+
     void focusPauseAndResume()
     {
         FakePlayback(3, 60);
