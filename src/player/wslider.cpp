@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <QTextDocument>
 #include <QToolTip>
 #include <cmath>
 
@@ -91,8 +92,10 @@ bool WSlider::event(QEvent *event)
     for (const auto &mark : marks)
         if (double(mark.second) * (width() - 2) / top <= help->x())
             name = &mark.first;
+    // Chapter names come from the course document: shown as plain text, whatever they hold.
     if (name)
-        QToolTip::showText(help->globalPos(), *name, this);
+        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(*name, Qt::WhiteSpaceNoWrap),
+                           this);
     else
         QToolTip::hideText();
     return true;

@@ -37,7 +37,7 @@ class TestPlayerWidgets : public QObject
     static std::unique_ptr<WSlider> ChapterSlider()
     {
         auto slider = std::make_unique<WSlider>(0, 300, 0);
-        slider->marks = {{"Intro", 0}, {"Middle", 100}, {"End", 200}};
+        slider->marks = {{"Intro", 0}, {"<b>Middle</b>", 100}, {"End", 200}};
         slider->setFixedSize(300, 12);
         slider->show();
         return slider;
@@ -153,7 +153,8 @@ private slots:
         const QPoint at(150, 6);
         QHelpEvent help(QEvent::ToolTip, at, slider->mapToGlobal(at));
         QApplication::sendEvent(slider.get(), &help);
-        QTRY_COMPARE(QToolTip::text(), QString("Middle"));
+        // The name is shown as it stands, markup included.
+        QTRY_VERIFY(QToolTip::text().contains("&lt;b&gt;Middle&lt;/b&gt;"));
     }
 
     void loadingOverlayStatus()
