@@ -10,6 +10,7 @@
 #include "player/wfoot.h"
 #include "player/whead.h"
 #include "player/merror.h"
+#include "player/wlogo.h"
 #include "player/wmain.h"
 
 #include <QApplication>
@@ -155,6 +156,8 @@ void Win::Error(int code, int detail, const QString &text)
     Stop(false, false);
     SideShown(true);
     main->HideAll();
+    // The start screen lies above the overlays: an error before the first item would be hidden.
+    main->logo->hide();
     main->error->Show(code, detail, text);
 }
 

@@ -15,6 +15,7 @@
 #include "player/wfoot.h"
 #include "player/wgain.h"
 #include "player/whead.h"
+#include "player/wlogo.h"
 #include "player/wmain.h"
 #include "player/wrate.h"
 #include "player/wslider.h"
@@ -435,7 +436,9 @@ private slots:
     {
         win->SideTog();
         QVERIFY(win->side->isHidden());
+        QVERIFY(win->main->logo->isVisible()); // nothing has played yet
         win->Error(12, 5, "");
+        QVERIFY(win->main->logo->isHidden());
         QVERIFY(!win->side->isHidden());
         QVERIFY(win->main->error->isVisible());
         QCOMPARE(win->main->error->message->text(),
