@@ -5,7 +5,9 @@
 
 MPanel::MPanel(QWidget *overlay) : QWidget(overlay), column(new QVBoxLayout(this))
 {
-    setMaximumSize(350, 210);
+    // At most 350 wide; the height is left to the overlay, so that a long message (four lines
+    // in a narrow window) is not cut at a fixed 210 pixels. The stretches keep it centred.
+    setMaximumWidth(350);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     column->setSpacing(15);
     column->setContentsMargins(8, 8, 8, 8);

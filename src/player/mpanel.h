@@ -4,7 +4,7 @@
 
 class QVBoxLayout;
 
-// Centred panel of the player area's overlays (loading and error): at most 350 x 210, a column
+// Centred panel of the player area's overlays (loading and error): at most 350 wide, a column
 // of widgets between two stretches. It fills its overlay through a layout without margins.
 class MPanel : public QWidget
 {
