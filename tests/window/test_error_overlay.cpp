@@ -173,6 +173,16 @@ private slots:
         QVERIFY(error->isHidden());
     }
 
+    void longestMessageIsNotCut()
+    {
+        error->Show(584, 0, "");
+        QVERIFY(QTest::qWaitForWindowExposed(error.get()));
+        QLabel *message = error->message;
+        QTRY_VERIFY2(message->height() >= message->heightForWidth(message->width()),
+                     qPrintable(QString("%1 < %2").arg(message->height())
+                                    .arg(message->heightForWidth(message->width()))));
+    }
+
     void directRowKeepsAnchor()
     {
         error->Show(11, 1, "");
