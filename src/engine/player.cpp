@@ -5,6 +5,7 @@
 #include <QAudioOutput>
 
 extern "C" {
+#include <libavfilter/buffersink.h>
 #include <libavutil/frame.h>
 }
 
@@ -14,6 +15,7 @@ const int kWriteWaitMs = 2;       // sleep between checks for room in the output
 const int kBufferDivisor = 5;     // output buffer = sample rate / 5 frames, 200 ms
 const qint64 kReleaseLagUs = 3000; // a video frame is released this long after its time
 const int kOutputError = 4;        // error code of a failed audio output
+const qint64 kMicrosPerSecond = 1000000;
 }
 
 Player::Player(Decoder *decoder, QObject *parent) : QThread(parent), decoder(decoder) {}
@@ -57,6 +59,7 @@ void Player::Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &out
     wait();
     device = outputDevice;
     format = outputFormat;
+    mediaBase = av_q2d(av_buffersink_get_time_base(decoder->audioOut)) * kMicrosPerSecond;
     writes = 0;
     underruns = 0;
     running = true;
@@ -117,7 +120,9 @@ void Player::run()
     sink = out.start();
     bufferBytes = out.bufferSize();
     frameBytes = format.bytesPerFrame();
-    frameMicros = 1000000 / format.sampleRate();
+    sampleRate = format.sampleRate();
+    heardAt = 0;
+    heardFrom = 0;
     AVFrame *frame = nullptr;
     while (running) {
         if (!TakeFrame(frame))
@@ -183,9 +188,12 @@ bool Player::WriteAudio(AVFrame *frame)
     paused = false;
     const char *data = reinterpret_cast<const char *>(frame->data[0]);
     qint64 left = qint64(frame->nb_samples) * frameBytes;
-    while (left > 0 && running) {
+    // A seek discards this frame's audio: waiting for room for it would only hold up the
+    // first frame at the new position.
+    while (left > 0 && running && !seeking) {
         const qint64 room = output->bytesFree();
         if (room < qMin<qint64>(left, bufferBytes)) {
+            Release();
             msleep(kWriteWaitMs);
             continue;
         }
@@ -196,8 +204,7 @@ bool Player::WriteAudio(AVFrame *frame)
         left -= done;
         written += done;
     }
-    heardEnd = frame->best_effort_timestamp + qint64(frame->nb_samples) * 1000000 *
-                                                  decoder->rate / format.sampleRate();
+    heardEnd = qint64((frame->pts + frame->nb_samples) * mediaBase * decoder->rate);
     ++writes;
     av_frame_free(&frame);
     return true;
@@ -208,21 +215,47 @@ void Player::Release()
     AVFrame *due = nullptr;
     {
         QMutexLocker lock(&mutex);
-        if (!pending.isEmpty() && pending.first()->pts < PlayedTime() - kReleaseLagUs)
+        if (!pending.isEmpty() && pending.first()->pts < HeardTime() - kReleaseLagUs)
             due = pending.takeFirst();
     }
     if (due)
         emit decoder->Paint(due);
 }
 
+qint64 Player::Micros(qint64 bytes) const
+{
+    return bytes / frameBytes * kMicrosPerSecond / sampleRate;
+}
+
 qint64 Player::WrittenTime() const
 {
-    return written / frameBytes * frameMicros;
+    return Micros(written);
 }
 
 qint64 Player::BufferedTime() const
 {
-    return qint64(bufferBytes - output->bytesFree()) / frameBytes * frameMicros;
+    return Micros(bufferBytes - output->bytesFree());
+}
+
+qint64 Player::HeardTime()
+{
+    const qint64 played = PlayedTime();
+    const qint64 now = output->elapsedUSecs();
+    const qint64 line = heardFrom + now - heardAt;
+    // The output takes audio in bursts and plays each burst out over the time that follows it:
+    // what is heard runs on the wall clock from the last point the output caught up with, never
+    // ahead of what it has taken and never further behind it than one buffer.
+    const qint64 heard = qBound(played - BufferTime(), line, played);
+    if (heard != line) {
+        heardFrom = heard;
+        heardAt = now;
+    }
+    return heard;
+}
+
+qint64 Player::BufferTime() const
+{
+    return Micros(bufferBytes);
 }
 
 qint64 Player::PlayedTime() const
@@ -230,7 +263,7 @@ qint64 Player::PlayedTime() const
     return WrittenTime() - BufferedTime();
 }
 
-qint64 Player::HeardMedia() const
+qint64 Player::HeardMedia()
 {
-    return heardEnd - qint64(BufferedTime() * decoder->rate);
+    return heardEnd - qint64((WrittenTime() - HeardTime()) * decoder->rate);
 }

@@ -27,6 +27,12 @@ class QIODevice;
 // `running`, `playing` and `seeking` are written without the mutex, and each write is followed
 // by a wake of the matching condition. Frames in both lists belong to this object; a frame
 // handed out through Paint belongs to the receiver.
+//
+// Presentation clock: a video frame is stamped with the output time of all audio written before
+// it and released once the audio heard passes that stamp. The output takes audio in bursts, so
+// what it has taken runs ahead of what is heard; the heard time follows the output's elapsed
+// wall time between bursts (HeardTime). A due frame is released after each audio write and on
+// each 2 ms wait for room, so that frames leave one at a time as they fall due.
 class Player : public QThread
 {
     Q_OBJECT
@@ -77,7 +83,7 @@ public:
     std::atomic<long long> writes{0};
     std::atomic<int> underruns{0};
     // Audio thread only (for a directly connected Paint receiver).
-    qint64 HeardMedia() const;
+    qint64 HeardMedia();
 
 protected:
     void run() override;
@@ -89,17 +95,24 @@ private:
     bool WriteAudio(AVFrame *frame);
     void Release();
     // Output clock, microseconds of output since the run began: audio handed to the output,
-    // audio still in its buffer, and audio already played (the first minus the second).
+    // audio still in its buffer, audio the output has taken (the first minus the second), and
+    // audio heard (audio thread only: it moves the clock's anchor).
+    qint64 Micros(qint64 bytes) const;
     qint64 WrittenTime() const;
     qint64 BufferedTime() const;
     qint64 PlayedTime() const;
+    qint64 HeardTime();
+    qint64 BufferTime() const;
 
     QAudioOutput *output = nullptr;
     QIODevice *sink = nullptr;
     int bufferBytes = 0;
     int frameBytes = 0;
-    int frameMicros = 0;
+    int sampleRate = 1;
     qint64 written = 0;    // bytes handed to the output in this run
     bool paused = false;   // writing stopped on purpose (pause, seek) since the last write
     qint64 heardEnd = 0;   // media time at the end of the last audio frame written
+    qint64 heardFrom = 0;  // heard clock: output time heard at the output's elapsed time...
+    qint64 heardAt = 0;    // ...heardAt, running on from there with the wall clock
+    double mediaBase = 0;  // microseconds per unit of the audio frames' timestamps
 };

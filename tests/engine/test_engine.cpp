@@ -241,8 +241,9 @@ void TestEngine::scaleBox()
     QCOMPARE(QSize(rig.paintedWidth, rig.paintedHeight), first);
     const int painted = rig.painted;
     rig.decoder.SetScale(80, 80);
+    // Frames scaled before the command still wait in the queue and for the output's latency.
     QTRY_VERIFY_WITH_TIMEOUT(rig.painted > painted + 15, kWaitMs);
-    QCOMPARE(QSize(rig.paintedWidth, rig.paintedHeight), after);
+    QTRY_COMPARE_WITH_TIMEOUT(QSize(rig.paintedWidth, rig.paintedHeight), after, kWaitMs);
     QCOMPARE(rig.decoder.scalePending.load(), gpu);
     QCOMPARE(rig.errors.size(), 0);
 }
