@@ -80,6 +80,7 @@ void Decoder::Reset()
     readPos = 0;
     timeIndex = 0;
     videoCount = 0;
+    repeatedKey = false;
     maxTime = -1;
     lastSecond = -1;
     duration = -1;

@@ -141,6 +141,8 @@ private:
     void HandleEnd();
     void AudioPacket();
     void VideoPacket();
+    bool ReceiveVideo();
+    bool DecodeKeyAlone();
     bool ShowVideo() const;
     void SendCommand(const char *target, const char *command, const QString &value, int code);
     // Throws the failure that an FFmpeg callback recorded, if any.
@@ -151,4 +153,5 @@ private:
     std::optional<EX> ioError; // failure recorded inside Read or Seek, raised after FFmpeg returns
     std::atomic<int> stops{0};  // Stop calls so far; a start queued before a stop is dropped
     int ticket = 0;             // value of `stops` when the running start was queued
+    bool repeatedKey = false;   // the decoder's next frame is a key frame already shown
 };

@@ -51,6 +51,7 @@ void Decoder::HandleSeek()
     if (videoCodec) {
         av_seek_frame(format, stream->index, target, flags);
         avcodec_flush_buffers(videoCodec);
+        repeatedKey = false;
         player->Seek();
     } else {
         av_seek_frame(format, stream->index, target, AVSEEK_FLAG_ANY);
@@ -152,8 +153,7 @@ void Decoder::AudioPacket()
 
 void Decoder::VideoPacket()
 {
-    if (avcodec_send_packet(videoCodec, packet) < 0 ||
-        avcodec_receive_frame(videoCodec, videoFrame) < 0)
+    if (!ReceiveVideo())
         return;
     const bool first = videoCount == 0;
     videoCount += 1;
@@ -175,6 +175,34 @@ void Decoder::VideoPacket()
     } else {
         av_frame_free(&frame);
     }
+}
+
+bool Decoder::ReceiveVideo()
+{
+    if (videoCount == 0 && (packet->flags & AV_PKT_FLAG_KEY))
+        return DecodeKeyAlone();
+    if (avcodec_send_packet(videoCodec, packet) < 0 ||
+        avcodec_receive_frame(videoCodec, videoFrame) < 0)
+        return false;
+    if (!repeatedKey)
+        return true;
+    repeatedKey = false; // the key frame shown already, decoded again for the frames after it
+    av_frame_unref(videoFrame);
+    return false;
+}
+
+bool Decoder::DecodeKeyAlone()
+{
+    // The frame threads give a frame only once several packets are in: the first frame after a
+    // start or a seek would wait for them. The key frame is decoded alone (a drain), then the
+    // decoder is reset and given the key frame again for the frames that refer to it.
+    if (avcodec_send_packet(videoCodec, packet) < 0)
+        return false;
+    avcodec_send_packet(videoCodec, nullptr);
+    const bool got = avcodec_receive_frame(videoCodec, videoFrame) >= 0;
+    avcodec_flush_buffers(videoCodec);
+    repeatedKey = avcodec_send_packet(videoCodec, packet) >= 0 && got;
+    return got;
 }
 
 bool Decoder::ShowVideo() const
