@@ -84,6 +84,7 @@ EngineRig::EngineRig()
     downloader.decoder = &decoder;
     downloader.start();
     decoder.dir = QDir(folder.path());
+    clock.start();
     QObject::connect(
         &decoder, &Decoder::Paint, &decoder,
         [this](AVFrame *frame) {
@@ -91,6 +92,8 @@ EngineRig::EngineRig()
             paintedHeight = frame->height;
             ++painted;
             av_frame_free(&frame);
+            QMutexLocker lock(&paintLock);
+            paintTimes.append(clock.elapsed());
         },
         Qt::DirectConnection);
 }

@@ -6,6 +6,8 @@
 #include "engine/player.h"
 #include "library/wmedia.h"
 
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -69,6 +71,10 @@ public:
     std::atomic<int> painted{0};
     std::atomic<int> paintedWidth{0};  // size of the last painted frame
     std::atomic<int> paintedHeight{0};
+    // Times (ms on `clock`) of every paint, in order; read them under `paintLock`.
+    QElapsedTimer clock;
+    QMutex paintLock;
+    QList<qint64> paintTimes;
     EngineReports reports{&decoder};
     QSignalSpy started{&reports, &EngineReports::Started};
     QSignalSpy playing{&reports, &EngineReports::Playing};

@@ -6,6 +6,9 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <algorithm>
+#include <vector>
+
 // The engine playing real ".qiro" files through the real audio output (the null sink).
 class TestEngine : public QObject
 {
@@ -20,6 +23,7 @@ private slots:
     void seekRequests_data();
     void seekRequests();
     void pauseStopsWritesAndResumeContinues();
+    void framesLeaveOneByOneAsTheyFallDue();
     void seekWhilePausedShowsOneFrame();
     void scaleBox_data();
     void scaleBox();
@@ -196,6 +200,24 @@ void TestEngine::pauseStopsWritesAndResumeContinues()
     rig.player.Resume();
     QTRY_VERIFY_WITH_TIMEOUT(rig.player.writes > paused + 10, kWaitMs);
     QCOMPARE(rig.errors.size(), 0);
+}
+
+void TestEngine::framesLeaveOneByOneAsTheyFallDue()
+{
+    // The output takes audio in bursts; frames released on what it has taken would leave in
+    // clumps, several at once and then none for a whole burst.
+    EngineRig rig;
+    rig.decoder.Start(rig.Item(video));
+    QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
+    QMutexLocker lock(&rig.paintLock);
+    const QList<qint64> times = rig.paintTimes;
+    QVERIFY(times.size() > 60);
+    std::vector<qint64> gaps;
+    for (int i = 1; i < times.size(); ++i)
+        gaps.push_back(times[i] - times[i - 1]);
+    std::sort(gaps.begin(), gaps.end());
+    const qint64 median = gaps[gaps.size() / 2];
+    QVERIFY2(median >= 20 && median <= 50, qPrintable(QString::number(median)));
 }
 
 void TestEngine::seekWhilePausedShowsOneFrame()
