@@ -275,7 +275,9 @@ void TestEngine::rateDropsFrames_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
-    QTest::newRow("2.0: about half") << 2.0 << 0.4 << 0.6;
+    // One in two, less those skipped while the audio queue runs dry: reads in the last 128 KiB
+    // wait for the queue to empty, and that tail is about a quarter of this short clip.
+    QTest::newRow("2.0: about half") << 2.0 << 0.3 << 0.6;
     // All but the few skipped while the output buffer first fills and the audio queue is short.
     QTest::newRow("0.5: all") << 0.5 << 0.9 << 1.0;
 }
