@@ -296,8 +296,10 @@ void TestEngine::rateDropsFrames()
     const double shown = rig.decoder.decodedFrames - rig.decoder.droppedFrames;
     QVERIFY2(shown >= low * decoded && shown <= high * decoded,
              qPrintable(QStringLiteral("%1 of %2 shown").arg(shown).arg(decoded)));
-    // The frames still waiting for their time when the audio pauses at the end are not shown.
-    QVERIFY(rig.painted <= shown && rig.painted >= 0.8 * shown);
+    // The frames still waiting for their time when the audio pauses at the end (about one
+    // output latency, a quarter of a second) are not shown.
+    QVERIFY2(rig.painted <= shown && rig.painted >= 0.7 * shown,
+             qPrintable(QStringLiteral("%1 of %2 painted").arg(rig.painted).arg(shown)));
 }
 
 void TestEngine::openFailures_data()
