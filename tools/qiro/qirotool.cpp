@@ -41,37 +41,32 @@ int QiroTool::pack(const QString &input, const QString &output, bool low)
 
 int QiroTool::info(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failOpen(file);
-    QiroInput input(&file);
-    const int ret = input.open();
-    if (ret < 0)
-        return fail(path, ret);
-    const QiroDemuxContext *q = input.reader();
-    const AVFormatContext *format = input.format();
-    const AVCodecParameters *sound = format->streams[0]->codecpar;
-    out << "header_byte\t" << q->header_byte << "\n"
-        << "has_video\t" << q->has_video << "\n"
-        << "duration_s\t" << format->duration / 1000000 << "\n"
-        << "audio_packets\t" << q->nb_audio << "\n"
-        << "sample_format\t" << sound->format << "\n"
-        << "audio_extradata_size\t" << sound->extradata_size << "\n"
-        << "channels\t" << sound->ch_layout.nb_channels << "\n"
-        << "sample_rate\t" << sound->sample_rate << "\n";
-    if (q->has_video) {
-        const AVCodecParameters *picture = format->streams[1]->codecpar;
-        out << "video_packets\t" << q->nb_video << "\n"
-            << "pixel_format\t" << picture->format << "\n"
-            << "video_extradata_size\t" << picture->extradata_size << "\n"
-            << "width\t" << picture->width << "\n"
-            << "height\t" << picture->height << "\n";
-    }
-    out << "payload_start\t" << q->packets[0]->pos << "\n"
-        << "nb_packets\t" << q->nb_packets << "\n"
-        << "packet_duration_us\t" << q->packet_duration << "\n"
-        << "seek_window\t" << q->seek_window << "\n";
-    return 0;
+    return withInput(path, [this](QiroInput &input) {
+        const QiroDemuxContext *q = input.reader();
+        const AVFormatContext *format = input.format();
+        const AVCodecParameters *sound = format->streams[0]->codecpar;
+        out << "header_byte\t" << q->header_byte << "\n"
+            << "has_video\t" << q->has_video << "\n"
+            << "duration_s\t" << format->duration / 1000000 << "\n"
+            << "audio_packets\t" << q->nb_audio << "\n"
+            << "sample_format\t" << sound->format << "\n"
+            << "audio_extradata_size\t" << sound->extradata_size << "\n"
+            << "channels\t" << sound->ch_layout.nb_channels << "\n"
+            << "sample_rate\t" << sound->sample_rate << "\n";
+        if (q->has_video) {
+            const AVCodecParameters *picture = format->streams[1]->codecpar;
+            out << "video_packets\t" << q->nb_video << "\n"
+                << "pixel_format\t" << picture->format << "\n"
+                << "video_extradata_size\t" << picture->extradata_size << "\n"
+                << "width\t" << picture->width << "\n"
+                << "height\t" << picture->height << "\n";
+        }
+        out << "payload_start\t" << q->packets[0]->pos << "\n"
+            << "nb_packets\t" << q->nb_packets << "\n"
+            << "packet_duration_us\t" << q->packet_duration << "\n"
+            << "seek_window\t" << q->seek_window << "\n";
+        return 0;
+    });
 }
 
 int QiroTool::printNext(QiroInput &input)
@@ -96,6 +91,37 @@ int QiroTool::printNext(QiroInput &input)
 
 int QiroTool::packets(const QString &path)
 {
+    return withInput(path, [this](QiroInput &input) {
+        int printed;
+        while ((printed = printNext(input)) > 0) {
+        }
+        return printed < 0 ? 1 : 0;
+    });
+}
+
+int QiroTool::seek(const QString &path, qint64 timestamp, int flags, qint64 from)
+{
+    return withInput(path, [&](QiroInput &input) {
+        AVPacket *packet = av_packet_alloc();
+        int ret = 0;
+        for (qint64 n = 0; n < from && ret >= 0; n++) {
+            ret = av_read_frame(input.format(), packet);
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+        ret = av_seek_frame(input.format(), 0, timestamp, flags);
+        if (ret < 0)
+            return fail(path, ret);
+        out << "cursor\t" << input.reader()->cursor << "\n";
+        const int printed = printNext(input);
+        if (printed == 0)
+            out << "eof\n";
+        return printed < 0 ? 1 : 0;
+    });
+}
+
+int QiroTool::withInput(const QString &path, const std::function<int(QiroInput &)> &use)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failOpen(file);
@@ -103,33 +129,5 @@ int QiroTool::packets(const QString &path)
     const int ret = input.open();
     if (ret < 0)
         return fail(path, ret);
-    int printed;
-    while ((printed = printNext(input)) > 0) {
-    }
-    return printed < 0 ? 1 : 0;
-}
-
-int QiroTool::seek(const QString &path, qint64 timestamp, int flags, qint64 from)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failOpen(file);
-    QiroInput input(&file);
-    int ret = input.open();
-    if (ret < 0)
-        return fail(path, ret);
-    AVPacket *packet = av_packet_alloc();
-    for (qint64 n = 0; n < from && ret >= 0; n++) {
-        ret = av_read_frame(input.format(), packet);
-        av_packet_unref(packet);
-    }
-    av_packet_free(&packet);
-    ret = av_seek_frame(input.format(), 0, timestamp, flags);
-    if (ret < 0)
-        return fail(path, ret);
-    out << "cursor\t" << input.reader()->cursor << "\n";
-    const int printed = printNext(input);
-    if (printed == 0)
-        out << "eof\n";
-    return printed < 0 ? 1 : 0;
+    return use(input);
 }

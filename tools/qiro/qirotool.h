@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
+
 class QFile;
 class QiroInput;
 
@@ -21,6 +23,8 @@ public:
 private:
     // Reads one packet and prints it; 1 when printed, 0 at the end, -1 on an error.
     int printNext(QiroInput &input);
+    // Opens the file through the reader and hands it to `use`; an open failure is reported.
+    int withInput(const QString &path, const std::function<int(QiroInput &)> &use);
     int fail(const QString &path, int code);
     int failOpen(const QFile &file);
 
