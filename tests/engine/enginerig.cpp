@@ -51,22 +51,6 @@ QString Media::Clip(int seconds, int width, int height)
     return packed;
 }
 
-AudioServerAnchor::AudioServerAnchor()
-{
-    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
-        return;
-    QProcess info;
-    info.start("pactl", {"info"});
-    info.waitForFinished(kToolMs);
-    for (const QByteArray &line : info.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("Server String: "))
-            qputenv("PULSE_SERVER", line.mid(15).trimmed());
-    }
-    const QByteArray cookie = qgetenv("HOME") + "/.config/pulse/cookie";
-    if (QFile::exists(QString::fromLocal8Bit(cookie)))
-        qputenv("PULSE_COOKIE", cookie);
-}
-
 EngineReports::EngineReports(Decoder *decoder)
 {
     connect(decoder, &Decoder::Started, this, &EngineReports::Started);

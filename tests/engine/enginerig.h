@@ -22,13 +22,6 @@ namespace Media {
 QString Clip(int seconds, int width = 0, int height = 0);
 }
 
-// Keeps the audio server reachable once TestHome has moved HOME: the PulseAudio client finds
-// the server and its cookie through the home folder. Create it before TestHome.
-struct AudioServerAnchor
-{
-    AudioServerAnchor();
-};
-
 // Receives the engine's reports on the main thread, through queued connections, as the main
 // window does; the spies below watch it, so that they are only touched by the main thread.
 class EngineReports : public QObject

@@ -37,7 +37,6 @@ private slots:
     void startQueuedBeforeStopIsDropped();
 
 private:
-    AudioServerAnchor audioServer;
     TestHome home;
     QString video;  // 4 s, 320x180
     QString audio;  // 8 s, audio only
