@@ -25,8 +25,6 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-QFontMetrics *Win::fmetrics = nullptr;
-
 // Narrowest window that keeps the side panel beside the player.
 static constexpr int kWideWidth = 651;
 // Width of the side panel beside the player.
@@ -59,6 +57,7 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     setMinimumSize(352, 198);
     resize(900, 600);
     MakeMetrics();
+    SESSION = this;
     Build();
     Layout();
     grip = new QSizeGrip(this);
@@ -82,6 +81,7 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
 Win::~Win()
 {
     Stop(true, true);
+    SESSION = nullptr;
     Player *player = decoder->player;
     Downloader *downloader = decoder->downloader;
     delete decoder;

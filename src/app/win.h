@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QPoint>
 
+#include "app/session.h"
+
 class Decoder;
 class QFontMetrics;
 class QGridLayout;
@@ -22,22 +24,19 @@ class WMedia;
 // Threads: everything here runs on the main thread. The engine's signals arrive queued; the
 // play/pause toggle, the ten-second steps and the focus pause write the engine's and the audio
 // thread's atomic request fields directly.
-class Win : public QFrame
+class Win : public QFrame, public Session
 {
     Q_OBJECT
 public:
     Win();
     ~Win() override;
 
-    // Font metrics against which titles are elided (about 78 pixels per average character).
-    static QFontMetrics *fmetrics;
-
     // Shows a database error and offers the reset; false (and nothing shown) without an error.
-    bool DbError(const QSqlError &error);
+    bool DbError(const QSqlError &error) override;
     // Stops the session and shows an error over the player area.
     void Error(int code, int detail, const QString &text);
     // Shows or hides the side panel.
-    void SideTog();
+    void SideTog() override;
 
     // Playback session.
     void Started(WMedia *item, int width, int height);
@@ -46,17 +45,17 @@ public:
     void Jump(int seconds);
     void Gain(int step);
     void Rate(int step);
-    void Start(WContent *item);
-    void Remove(WMedia *item);
-    void Stop(bool keepScreen, bool closing);
+    void Start(WContent *item) override;
+    void Remove(WMedia *item) override;
+    void Stop(bool keepScreen, bool closing) override;
 
     // Opens a course from the library: reads its row, refreshes it from the course service and
     // builds the course view. Filled in with the course opening; until then it does nothing.
-    void Course(const QByteArray &lid, const QByteArray &cid);
+    void Course(const QByteArray &lid, const QByteArray &cid) override;
     // Opens the open course's page on the support site.
     void Support();
     // True while an exam attempt runs; it then tells the user that the exam is not over.
-    bool ExamActive();
+    bool ExamActive() override;
 
     // Play/pause toggle of the foot bar's button, Space, the media key and a double-click.
     void Toggle();

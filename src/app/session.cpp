@@ -1,0 +1,4 @@
+#include "app/session.h"
+
+QFontMetrics *Session::fmetrics = nullptr;
+Session *SESSION = nullptr;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+
+class QFontMetrics;
+class QSqlError;
+class WContent;
+class WMedia;
+
+// The window as the panes, rows and overlays below it see it. `Win` implements it and
+// publishes itself through SESSION while it exists, so that the layers under the window never
+// include the window's own header. Calls arrive on the main thread only.
+class Session
+{
+public:
+    virtual ~Session() = default;
+
+    // Font metrics against which titles are elided (about 78 pixels per average character).
+    static QFontMetrics *fmetrics;
+
+    virtual void Start(WContent *item) = 0;
+    virtual void Stop(bool keepScreen, bool closing) = 0;
+    virtual void Remove(WMedia *item) = 0;
+    virtual void Course(const QByteArray &lid, const QByteArray &cid) = 0;
+    virtual bool ExamActive() = 0;
+    virtual bool DbError(const QSqlError &error) = 0;
+    virtual void SideTog() = 0;
+};
+
+// The window while it exists, null before and after.
+extern Session *SESSION;
