@@ -46,7 +46,12 @@ bool Database::Open()
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     QDir().mkpath(Folder());
     db.setDatabaseName(FilePath());
-    return db.open() && Readable(db);
+    if (!db.open() || !Readable(db))
+        return false;
+    // Every committed statement is synced to the disk before it returns: a queued record or a
+    // stored position survives a killed process and a power cut.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    return true;
 }
 
 void Database::Close() { QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close(); }

@@ -5,12 +5,10 @@
 
 // Platform code of this build, as the course service knows it.
 static constexpr int kPlatform = 2;
-// Build number: the last component of the application version.
-static constexpr int kBuild = 31;
 
 static QString ApiFrom(const QString &origin, const QString &publisher)
 {
-    return origin + QStringLiteral("/?p=%1&v=%2&u=%3").arg(kPlatform).arg(kBuild).arg(publisher);
+    return origin + QStringLiteral("/?p=%1&v=%2&u=%3").arg(kPlatform).arg(BUILD).arg(publisher);
 }
 
 QString API = ApiFrom(QString::fromUtf8(BuildConfig::apiOrigin), QString::fromUtf8(BuildConfig::publisher));

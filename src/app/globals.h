@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+// Build number: the last component of the application version.
+constexpr int BUILD = 31;
+
 // The course service's base address with its fixed query (p = platform, v = build, u = publisher).
 // Every request to the course service starts from this string.
 extern QString API;

@@ -25,6 +25,8 @@ public:
     virtual bool ExamActive() = 0;
     virtual bool DbError(const QSqlError &error) = 0;
     virtual void SideTog() = 0;
+    // Queues a record of a negative kind for the course service (see Win::Upload).
+    virtual void Upload(int code, const QByteArray &body, bool storeOnly) = 0;
 };
 
 // The window while it exists, null before and after.

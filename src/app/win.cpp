@@ -74,6 +74,8 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     main->installEventFilter(this);
     net.setTransferTimeout(kTransferTimeoutMs);
     net.setAutoDeleteReplies(true);
+    uploads.Resend();
+    CheckUpdate();
     tick = startTimer(1000, Qt::CoarseTimer);
     QApplication::restoreOverrideCursor();
 }

@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include "app/session.h"
+#include "app/uploads.h"
 
 class Decoder;
 class QFontMetrics;
@@ -54,6 +55,14 @@ public:
     void Course(const QByteArray &lid, const QByteArray &cid) override;
     // Opens the open course's page on the support site.
     void Support();
+    // Queues a record for the course service (negative code: a payload of that kind, wrapped,
+    // stored and, unless storeOnly, posted) or posts a stored row (code: its id, body: its
+    // envelope).
+    void Upload(int code, const QByteArray &body, bool storeOnly) override;
+    // Asks the course service once whether a newer build exists and tells the user.
+    void CheckUpdate();
+    // Shows the notice that a version answer ("oldest-newest") calls for, if any.
+    void UpdateNotice(const QByteArray &answer);
     // True while an exam attempt runs; it then tells the user that the exam is not over.
     bool ExamActive() override;
 
@@ -71,6 +80,7 @@ public:
     QPoint dragFrom;
     bool dragging = false;
     QNetworkAccessManager net;
+    Uploads uploads{&net};
     QByteArray lid;
     QByteArray cid;
     QJsonObject course;

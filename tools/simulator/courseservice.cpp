@@ -37,8 +37,9 @@ long long bigEndian(const std::string &body, size_t offset)
 }
 }
 
-CourseService::CourseService(const CourseStore &store, std::string versionAnswer, int examWait)
-    : store(store), versionAnswer(std::move(versionAnswer)), examWait(examWait)
+CourseService::CourseService(const CourseStore &store, std::string versionAnswer, int examWait,
+                             RecordDesk records)
+    : store(store), versionAnswer(std::move(versionAnswer)), examWait(examWait), records(std::move(records))
 {
 }
 
@@ -76,7 +77,9 @@ void CourseService::post(const httplib::Request &req, httplib::Response &res)
         refresh(req.body, res);
     else if (kind == kExamCheck)
         res.set_header("x-wait", std::to_string(examWait));
-    else if (kind != kViewingRecord && kind != kExamResult)
+    else if (kind == kViewingRecord || kind == kExamResult)
+        records.answer(req.body, res);
+    else
         res.status = 400;
 }
 

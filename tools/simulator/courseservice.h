@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recorddesk.h"
 #include "scenario.h"
 
 #include <string>
@@ -17,7 +18,7 @@ class CourseStore;
 class CourseService
 {
 public:
-    CourseService(const CourseStore &store, std::string versionAnswer, int examWait);
+    CourseService(const CourseStore &store, std::string versionAnswer, int examWait, RecordDesk records);
     void setScenario(const Scenario &scenario) { behaviour.set(scenario); }
     void attach(httplib::Server &server);
 
@@ -30,5 +31,6 @@ private:
     const CourseStore &store;
     const std::string versionAnswer;
     const int examWait;
+    const RecordDesk records;
     HostBehaviour behaviour;
 };

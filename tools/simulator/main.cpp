@@ -108,7 +108,7 @@ int main(int argc, char **argv)
         return fail(message);
     blockSignals();
 
-    CourseService service(store, o.versionAnswer, o.examWait);
+    CourseService service(store, o.versionAnswer, o.examWait, o.records);
     std::map<int, std::unique_ptr<CdnHost>> hosts;
     for (int n : o.hosts)
         hosts[n] = std::make_unique<CdnHost>(n, store);

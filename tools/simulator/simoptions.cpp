@@ -37,7 +37,11 @@ Course service (GET /img/NAME, GET /player/, POST / with kinds 11, 0x32, 110, 11
   --version TEXT       Body of the version check answer (default "31-31").
   --exam-wait S        "x-wait" header of the online exam check, in seconds (default 0).
                        A refresh whose sync is older than the course's gets "crs" and "sync";
-                       "user" is sent whenever the course has one. Records are answered 200.
+                       "user" is sent whenever the course has one. Records are answered 200
+                       and printed as: record kind=K item=HEX body=HEX
+  --record FATE:ITEM   Refuse (FATE "refuse": status 500) or drop (FATE "drop": the connection
+                       closes mid-answer) every record whose item id is ITEM (24 hex digits,
+                       lower case). Repeatable.
 
 Content-delivery hosts (GET /LID/ACCESS/CID/FILE?bytes=N: status 200 with the file from byte N):
   --cdn-pattern PAT    Address of host number N, %1 = N (default 127.0.0.%1).
@@ -152,6 +156,8 @@ SimOptions::Outcome SimOptions::parse(int argc, char **argv, SimOptions &out, st
             ok = toInt(value, out.apiPort) && validPort(out.apiPort);
         else if (arg == "--version")
             out.versionAnswer = value;
+        else if (arg == "--record")
+            ok = out.records.parse(value);
         else if (arg == "--exam-wait")
             ok = toInt(value, out.examWait);
         else if (arg == "--cdn-pattern")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recorddesk.h"
 #include "scenario.h"
 
 #include <string>
@@ -23,6 +24,7 @@ struct SimOptions
     std::vector<std::pair<std::string, Scenario>> scenarios;  // "api", "*" or a host number
     std::string versionAnswer = "31-31";
     int examWait = 0;
+    RecordDesk records;
 
     enum Outcome { Run, Help, Invalid };
     // Fills `out`; on Invalid, `message` says why.

@@ -1,0 +1,58 @@
+#include "app/win.h"
+
+#include "app/configs.h"
+#include "app/globals.h"
+#include "player/merror.h"
+#include "player/wlogo.h"
+#include "player/wmain.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+// Error codes of the two update notices.
+static constexpr int kUpdateRequired = 550;
+static constexpr int kUpdateAvailable = 1;
+
+void Win::Upload(int code, const QByteArray &body, bool storeOnly)
+{
+    if (code >= 0) {
+        uploads.Post(code, body);
+        return;
+    }
+    const QByteArray envelope = Uploads::Envelope(code, CONFS->token, lid, cid, body);
+    const qint64 id = uploads.Store(envelope);
+    if (!storeOnly)
+        uploads.Post(id, envelope);
+}
+
+void Win::CheckUpdate()
+{
+    QString address = API;
+    address.replace(address.indexOf('?'), 1, QStringLiteral("player/?"));
+    QNetworkReply *reply = net.get(QNetworkRequest(QUrl(address)));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        if (reply->error() == QNetworkReply::NoError)
+            UpdateNotice(reply->readAll());
+    });
+}
+
+void Win::UpdateNotice(const QByteArray &answer)
+{
+    const QList<QByteArray> parts = answer.split('-');
+    if (parts.size() != 2)
+        return;
+    const int oldest = parts[0].trimmed().toInt();
+    const int newest = parts[1].trimmed().toInt();
+    if (newest <= BUILD)
+        return;
+    main->HideAll();
+    // The start screen lies above the overlays.
+    main->logo->hide();
+    if (oldest > BUILD) {
+        main->error->Show(kUpdateRequired, 0, "");
+        SideShown(false);
+    } else {
+        main->error->Show(kUpdateAvailable, 0, "");
+    }
+}
