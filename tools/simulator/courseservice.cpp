@@ -49,7 +49,12 @@ void CourseService::attach(httplib::Server &server)
     server.Get("/img/.*", [this](const httplib::Request &req, httplib::Response &res) {
         RequestLog::request(kService, "http", req, false);
         if (!shaped(res))
-            picture(req, res);
+            send(store.picture(req.path.substr(std::string("/img/").size())), res);
+    });
+    server.Get("/files/.*", [this](const httplib::Request &req, httplib::Response &res) {
+        RequestLog::request(kService, "http", req, false);
+        if (!shaped(res))
+            send(store.download(req.path.substr(std::string("/files/").size())), res);
     });
     server.Get("/player/", [this](const httplib::Request &req, httplib::Response &res) {
         RequestLog::request(kService, "http", req, false);
@@ -104,9 +109,8 @@ void CourseService::refresh(const std::string &body, httplib::Response &res) con
     res.set_content(QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString(), "application/json");
 }
 
-void CourseService::picture(const httplib::Request &req, httplib::Response &res) const
+void CourseService::send(const std::string &path, httplib::Response &res)
 {
-    const std::string path = store.picture(req.path.substr(std::string("/img/").size()));
     std::ifstream in(path, std::ios::binary);
     if (path.empty() || !in) {
         res.status = 404;

@@ -13,7 +13,8 @@ struct Response;
 class CourseStore;
 
 // The course service: POST / takes refreshes (kind 11), online exam checks (0x32) and outbound
-// records (110, 111); GET /img/<name> serves pictures and GET /player/ the version answer.
+// records (110, 111); GET /img/<name> serves pictures, GET /files/<name>
+// the files of files pages and GET /player/ the version answer.
 // Every request is logged with its body, which is how tests see what the player sent.
 class CourseService
 {
@@ -25,7 +26,8 @@ public:
 private:
     void post(const httplib::Request &req, httplib::Response &res);
     void refresh(const std::string &body, httplib::Response &res) const;
-    void picture(const httplib::Request &req, httplib::Response &res) const;
+    // Answers with the file at `path`, or 404 when there is none.
+    static void send(const std::string &path, httplib::Response &res);
     bool shaped(httplib::Response &res);
 
     const CourseStore &store;

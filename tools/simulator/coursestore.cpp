@@ -64,10 +64,20 @@ const Course *CourseStore::find(const std::string &lid, const std::string &cid) 
 
 std::string CourseStore::picture(const std::string &name) const
 {
+    return fileIn("data", name);
+}
+
+std::string CourseStore::download(const std::string &name) const
+{
+    return fileIn("files", name);
+}
+
+std::string CourseStore::fileIn(const char *sub, const std::string &name) const
+{
     if (!plainName(name))
         return {};
     for (const Course &c : courses) {
-        const std::string path = c.folder + "/data/" + name;
+        const std::string path = c.folder + "/" + sub + "/" + name;
         if (QFileInfo(QString::fromStdString(path)).isFile())
             return path;
     }

@@ -31,9 +31,13 @@ public:
     const Course *find(const std::string &lid, const std::string &cid) const;
     // Path of picture `name` in the first course folder that has it; empty when none does.
     std::string picture(const std::string &name) const;
+    // Path of file `name` offered by a files page (a course folder's "files" folder); empty when none has it.
+    std::string download(const std::string &name) const;
     // A bare file name: not empty, no separator, no "..".
     static bool plainName(const std::string &name);
 
 private:
+    std::string fileIn(const char *sub, const std::string &name) const;
+
     std::vector<Course> courses;
 };

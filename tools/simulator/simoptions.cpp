@@ -24,14 +24,15 @@ and, when a content-delivery host has finished an answer:
 
 Course folders:
   --course DIR         Serve this course folder (repeatable). It holds the media files (hex id +
-                       ".qiro", or "L.qiro") and a "data" folder of pictures. An optional
+                       ".qiro", or "L.qiro"), a "data" folder of pictures and a "files"
+                       folder of downloads; kaverlon-course builds such folders. An optional
                        DIR/course.json describes the course for the course service:
                        {"lid": HEX, "cid": HEX, "sync": N, "info": {...}, "data": [...],
                         "user": {...}}; the user object's "access" (32 hex digits), when present,
                        must match the access segment of media paths. A folder without
                        course.json serves its media files for any course path.
 
-Course service (GET /img/NAME, GET /player/, POST / with kinds 11, 0x32, 110, 111):
+Course service (GET /img/NAME, GET /files/NAME, GET /player/, POST / with kinds 11, 0x32, 110, 111):
   --api-address ADDR   Address of the course service (default 127.0.0.1).
   --api-port PORT      Its port (default 47801; 0 = a free port chosen now).
   --version TEXT       Body of the version check answer (default "31-31").
