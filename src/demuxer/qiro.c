@@ -19,6 +19,16 @@ int qiro_probe(const AVProbeData *p)
     return 0;
 }
 
+// The answer to a packet read that came back short. When the source answered try-again (its
+// bytes are still coming) or failed, that answer is passed on and the same packet is read on
+// the next call; a packet that runs past the real end of the file can never be read whole.
+static int short_read(const AVIOContext *pb, int ret)
+{
+    if (pb->error)
+        return pb->error;
+    return ret < 0 && ret != AVERROR_EOF ? ret : AVERROR_INVALIDDATA;
+}
+
 static int qiro_read_packet(AVFormatContext *s, AVPacket *pkt)
 {
     QiroDemuxContext *q = s->priv_data;
@@ -30,10 +40,12 @@ static int qiro_read_packet(AVFormatContext *s, AVPacket *pkt)
         if (landed != e->pos)
             return landed < 0 ? (int)landed : AVERROR(EPERM);
     }
+    // The error field tells a source that asked to try again from the real end of the file.
+    s->pb->error = 0;
     int ret = av_get_packet(s->pb, pkt, e->size);
     if (ret != e->size) {
         av_packet_unref(pkt);
-        return ret < 0 ? ret : AVERROR(EAGAIN);
+        return short_read(s->pb, ret);
     }
     q->cursor++;
     int flags = qiro_entry_flags(e);

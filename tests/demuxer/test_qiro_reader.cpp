@@ -69,6 +69,64 @@ std::vector<Read> readAll(Opened &file)
     return all;
 }
 
+// A file still arriving: its read callback answers try-again at the end of the bytes present,
+// as the player's does when a seek cuts its wait short, or end of file once `complete` is set.
+struct Arriving
+{
+    explicit Arriving(const QByteArray &bytes, bool complete)
+        : data(bytes), complete(complete)
+    {
+        uint8_t *buffer = static_cast<uint8_t *>(av_malloc(QiroInput::kBufferSize));
+        io = avio_alloc_context(buffer, QiroInput::kBufferSize, 0, this, read, nullptr, seek);
+        format = avformat_alloc_context();
+        format->pb = io;
+        format->flags |= AVFMT_FLAG_CUSTOM_IO | AVFMT_FLAG_NOFILLIN;
+        ret = avformat_open_input(&format, nullptr, &ff_qiro_demuxer, nullptr);
+    }
+    ~Arriving()
+    {
+        avformat_close_input(&format);
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+    static int read(void *opaque, uint8_t *buffer, int size)
+    {
+        auto *self = static_cast<Arriving *>(opaque);
+        const int got = int(std::min<qint64>(size, self->data.size() - self->pos));
+        if (got <= 0)
+            return self->complete ? AVERROR_EOF : AVERROR(EAGAIN);
+        memcpy(buffer, self->data.constData() + self->pos, got);
+        self->pos += got;
+        return got;
+    }
+    static int64_t seek(void *opaque, int64_t offset, int whence)
+    {
+        auto *self = static_cast<Arriving *>(opaque);
+        if (whence & AVSEEK_SIZE)
+            return self->data.size();
+        self->pos = offset;
+        return offset;
+    }
+    // Reads packets until one fails; returns that failure.
+    int readToFailure()
+    {
+        AVPacket *packet = av_packet_alloc();
+        int r = 0;
+        while ((r = av_read_frame(format, packet)) >= 0)
+            av_packet_unref(packet);
+        av_packet_free(&packet);
+        return r;
+    }
+    int cursor() const { return static_cast<QiroDemuxContext *>(format->priv_data)->cursor; }
+
+    QByteArray data;
+    bool complete;
+    qint64 pos = 0;
+    AVIOContext *io = nullptr;
+    AVFormatContext *format = nullptr;
+    int ret = 0;
+};
+
 QString dataPath(const QString &name)
 {
     return QStringLiteral(KAVERLON_TEST_DATA "/qiro/") + name;
@@ -100,6 +158,8 @@ private slots:
     void seeks();
     void endOfFileThenResumeAfterSeek();
     void shortReadRetriesSamePacket();
+    void packetsPastTheEndOfACompleteFile_data();
+    void packetsPastTheEndOfACompleteFile();
     void fixturesAreConsistent_data();
     void fixturesAreConsistent();
     void truncatedFilesNeverCrash();
@@ -330,17 +390,41 @@ void TestQiroReader::endOfFileThenResumeAfterSeek()
 void TestQiroReader::shortReadRetriesSamePacket()
 {
     const QByteArray whole = QiroBytes::pattern("aka").file();
-    Opened file(whole.left(whole.size() - 2));
+    Arriving file(whole.left(whole.size() - 2), false);
     QCOMPARE(file.ret, 0);
-    QCOMPARE(readNext(file).ret, 0);
-    QCOMPARE(readNext(file).ret, 0);
-    QCOMPARE(readNext(file).ret, AVERROR(EAGAIN));
-    QCOMPARE(file.q()->cursor, 2);
-    file.data.append(whole.right(2)); // the rest of the download arrives
-    const Read r = readNext(file);
-    QCOMPARE(r.ret, 0);
-    QCOMPARE(r.filePos, qint64(whole.size() - 3));
-    QCOMPARE(readNext(file).ret, int(AVERROR_EOF));
+    QCOMPARE(file.readToFailure(), AVERROR(EAGAIN));
+    QCOMPARE(file.cursor(), 2);
+    QCOMPARE(file.readToFailure(), AVERROR(EAGAIN));
+    QCOMPARE(file.cursor(), 2);
+    file.data = whole; // the rest of the download arrives
+    file.complete = true;
+    QCOMPARE(file.readToFailure(), int(AVERROR_EOF));
+    QCOMPARE(file.cursor(), 3);
+}
+
+void TestQiroReader::packetsPastTheEndOfACompleteFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray whole = QiroBytes::pattern("akaka").file();
+    QTest::newRow("file cut short") << whole.left(whole.size() - 2);
+    QiroBytes longer = QiroBytes::pattern("akaka");
+    longer.packets[3].size = 40;
+    QTest::newRow("index sizes past the end") << longer.header() + longer.index() + QiroBytes::pattern("akaka").payload();
+    QiroBytes surplus = QiroBytes::pattern("akaka");
+    surplus.audioCount = 4;
+    QTest::newRow("one audio entry more than the file holds") << surplus.file();
+}
+
+// Every byte of the file is present: a packet it cannot hold whole is damaged, never awaited.
+void TestQiroReader::packetsPastTheEndOfACompleteFile()
+{
+    QFETCH(QByteArray, bytes);
+    Arriving file(bytes, true);
+    QCOMPARE(file.ret, 0);
+    QCOMPARE(file.readToFailure(), int(AVERROR_INVALIDDATA));
+    const int cursor = file.cursor();
+    QCOMPARE(file.readToFailure(), int(AVERROR_INVALIDDATA));
+    QCOMPARE(file.cursor(), cursor);
 }
 
 void TestQiroReader::fixturesAreConsistent_data()
@@ -389,7 +473,7 @@ void TestQiroReader::truncatedFilesNeverCrash()
         Read r = readNext(file);
         while (r.ret >= 0)
             r = readNext(file);
-        QVERIFY(r.ret == AVERROR(EAGAIN) || r.ret == AVERROR_EOF);
+        QCOMPARE(r.ret, int(AVERROR_INVALIDDATA));
     }
 }
 

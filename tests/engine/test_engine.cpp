@@ -1,9 +1,14 @@
 #include "enginerig.h"
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
 #include "app/database.h"
 #include "testhome.h"
 
 #include <QSqlQuery>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -32,6 +37,8 @@ private slots:
     void openFailures_data();
     void openFailures();
     void damagedPacketCostsOnlyThatPacket();
+    void unplayableFileEndsWithAnError_data();
+    void unplayableFileEndsWithAnError();
     void stopWhileWaitingForFirstChunkIsSilent();
     void outputFailureEndsItemWithCode4();
     void startQueuedBeforeStopIsDropped();
@@ -53,6 +60,15 @@ bool Saw(const QSignalSpy &spy, int seconds, bool seeked)
             return true;
     }
     return false;
+}
+
+// Offset of the audio packet count in a ".qiro" header.
+const int kAudioCountAt = 10;
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int Count(const QSignalSpy &spy, int seconds)
@@ -358,6 +374,34 @@ void TestEngine::damagedPacketCostsOnlyThatPacket()
     QCOMPARE(rig.errors.size(), 0);
     QVERIFY(rig.Positions().contains(3));
     QVERIFY(rig.decoder.decodedFrames > 100);
+}
+
+void TestEngine::unplayableFileEndsWithAnError_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("number");
+    const QByteArray clip = Bytes(video);
+    QTest::newRow("complete file cut short") << clip.left(clip.size() * 7 / 10) << 706 << int(AVERROR_INVALIDDATA);
+    QByteArray surplus = clip;
+    qToBigEndian(qFromBigEndian<quint32>(surplus.constData() + kAudioCountAt) + 1, surplus.data() + kAudioCountAt);
+    QTest::newRow("one audio entry more than the file holds") << surplus << 706 << int(AVERROR_INVALIDDATA);
+}
+
+// A complete file that cannot be played to its end ends the item with an error, never with the
+// end report of a file played through, and never keeps the engine busy.
+void TestEngine::unplayableFileEndsWithAnError()
+{
+    QFETCH(QByteArray, bytes);
+    EngineRig rig;
+    rig.decoder.rate = 2.0;
+    rig.decoder.Start(rig.ItemWithBytes(bytes, bytes.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.errors.size(), 1, kWaitMs);
+    QTEST(rig.errors.first().at(0).toInt(), "code");
+    QTEST(rig.errors.first().at(1).toInt(), "number");
+    QVERIFY(rig.WaitIdle());
+    QVERIFY(!rig.decoder.opened);
+    QCOMPARE(Count(rig.playing, -2), 0);
 }
 
 void TestEngine::stopWhileWaitingForFirstChunkIsSilent()
