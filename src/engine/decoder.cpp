@@ -81,6 +81,8 @@ void Decoder::Reset()
     timeIndex = 0;
     videoCount = 0;
     repeatedKey = false;
+    audioFrames = 0;
+    decodeError = AVERROR_INVALIDDATA; // reported when the decoders took everything without a frame
     maxTime = -1;
     lastSecond = -1;
     duration = -1;

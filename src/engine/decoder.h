@@ -144,6 +144,11 @@ private:
     bool ReceiveVideo();
     bool DecodeKeyAlone();
     bool ShowVideo() const;
+    // At the end of the file: throws when not one audio frame (or, for video, not one video
+    // frame) could be decoded, so that undecodable media never passes for played.
+    void RaiseUndecodable();
+    // Remembers a decoder failure other than try-again; returns the result unchanged.
+    int Decoded(int result);
     void SendCommand(const char *target, const char *command, const QString &value, int code);
     // Throws the failure that an FFmpeg callback recorded, if any.
     void RaiseIo();
@@ -154,4 +159,6 @@ private:
     std::atomic<int> stops{0};  // Stop calls so far; a start queued before a stop is dropped
     int ticket = 0;             // value of `stops` when the running start was queued
     bool repeatedKey = false;   // the decoder's next frame is a key frame already shown
+    int audioFrames = 0;        // audio frames decoded since the item started
+    int decodeError = 0;        // the decoders' last failure in this item (an FFmpeg error)
 };

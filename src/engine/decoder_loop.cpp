@@ -18,6 +18,8 @@ namespace {
 const int kSourceFlags = AV_BUFFERSRC_FLAG_KEEP_REF | AV_BUFFERSRC_FLAG_NO_CHECK_FORMAT; // 9
 const int kPollMs = 50;      // engine wait step
 const int kLowQueue = 3;     // audio queue length at or below which video frames are skipped
+const int kNoAudioFrame = 714; // the item reached its end without one decodable audio frame
+const int kNoVideoFrame = 715; // the item reached its end without one decodable video frame
 }
 
 void Decoder::Loop()
@@ -113,6 +115,7 @@ bool Decoder::HandleRead()
 
 void Decoder::HandleEnd()
 {
+    RaiseUndecodable();
     while (!stopping && player->running && player->Queued() > 0)
         msleep(kPollMs);
     emit Playing(-2);
@@ -128,11 +131,27 @@ void Decoder::HandleEnd()
     }
 }
 
+void Decoder::RaiseUndecodable()
+{
+    if (audioCodec && audioFrames == 0)
+        throw EX(kNoAudioFrame, decodeError);
+    if (videoCodec && decodedFrames == 0)
+        throw EX(kNoVideoFrame, decodeError);
+}
+
+int Decoder::Decoded(int result)
+{
+    if (result < 0 && result != AVERROR(EAGAIN))
+        decodeError = result;
+    return result;
+}
+
 void Decoder::AudioPacket()
 {
-    if (avcodec_send_packet(audioCodec, packet) < 0 ||
-        avcodec_receive_frame(audioCodec, audioFrame) < 0)
+    if (Decoded(avcodec_send_packet(audioCodec, packet)) < 0 ||
+        Decoded(avcodec_receive_frame(audioCodec, audioFrame)) < 0)
         return;
+    ++audioFrames;
     const int position = int(int64_t(audioTimeBase[0]) * packet->pts / audioTimeBase[1]);
     if (position != lastSecond) {
         lastSecond = position;
@@ -181,8 +200,8 @@ bool Decoder::ReceiveVideo()
 {
     if (videoCount == 0 && (packet->flags & AV_PKT_FLAG_KEY))
         return DecodeKeyAlone();
-    if (avcodec_send_packet(videoCodec, packet) < 0 ||
-        avcodec_receive_frame(videoCodec, videoFrame) < 0)
+    if (Decoded(avcodec_send_packet(videoCodec, packet)) < 0 ||
+        Decoded(avcodec_receive_frame(videoCodec, videoFrame)) < 0)
         return false;
     if (!repeatedKey)
         return true;
@@ -196,10 +215,10 @@ bool Decoder::DecodeKeyAlone()
     // The frame threads give a frame only once several packets are in: the first frame after a
     // start or a seek would wait for them. The key frame is decoded alone (a drain), then the
     // decoder is reset and given the key frame again for the frames that refer to it.
-    if (avcodec_send_packet(videoCodec, packet) < 0)
+    if (Decoded(avcodec_send_packet(videoCodec, packet)) < 0)
         return false;
     avcodec_send_packet(videoCodec, nullptr);
-    const bool got = avcodec_receive_frame(videoCodec, videoFrame) >= 0;
+    const bool got = Decoded(avcodec_receive_frame(videoCodec, videoFrame)) >= 0;
     avcodec_flush_buffers(videoCodec);
     repeatedKey = avcodec_send_packet(videoCodec, packet) >= 0 && got;
     return got;

@@ -1,17 +1,17 @@
 #include "enginerig.h"
 
-extern "C" {
-#include <libavutil/error.h>
-}
-
 #include "app/database.h"
+#include "demuxer/qiroinput.h"
 #include "testhome.h"
 
+#include <QBuffer>
 #include <QSqlQuery>
 #include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 // The engine playing real ".qiro" files through the real audio output (the null sink).
@@ -69,6 +69,30 @@ QByteArray Bytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The clip with every audio (or every video) packet, flags byte included, rewritten by `change`.
+QByteArray Damaged(const QByteArray &clip, bool audio, const std::function<void(char *, int)> &change)
+{
+    QByteArray source = clip;
+    QBuffer buffer(&source);
+    buffer.open(QIODevice::ReadOnly);
+    QiroInput input(&buffer);
+    if (input.open() < 0)
+        return {};
+    QByteArray bytes = clip;
+    const QiroDemuxContext *q = input.reader();
+    for (uint32_t j = 0; j < q->nb_packets; ++j) {
+        const AVIndexEntry *entry = q->packets[j];
+        if ((qiro_entry_flags(entry) == 0) == audio)
+            change(bytes.data() + entry->pos, entry->size);
+    }
+    return bytes;
+}
+
+void Zero(char *data, int size)
+{
+    memset(data, 0, size_t(size));
 }
 
 int Count(const QSignalSpy &spy, int seconds)
@@ -386,6 +410,12 @@ void TestEngine::unplayableFileEndsWithAnError_data()
     QByteArray surplus = clip;
     qToBigEndian(qFromBigEndian<quint32>(surplus.constData() + kAudioCountAt) + 1, surplus.data() + kAudioCountAt);
     QTest::newRow("one audio entry more than the file holds") << surplus << 706 << int(AVERROR_INVALIDDATA);
+    // Number 0 stands for any FFmpeg error: the decoder's own.
+    QTest::newRow("audio payloads all zero") << Damaged(clip, true, Zero) << 714 << 0;
+    QTest::newRow("audio only, payloads all zero") << Damaged(Bytes(audio), true, Zero) << 714 << 0;
+    QTest::newRow("every audio packet flagged to discard")
+        << Damaged(clip, true, [](char *data, int) { data[0] = char(0xFF); }) << 714 << 0;
+    QTest::newRow("video payloads all zero") << Damaged(clip, false, Zero) << 715 << 0;
 }
 
 // A complete file that cannot be played to its end ends the item with an error, never with the
@@ -398,7 +428,9 @@ void TestEngine::unplayableFileEndsWithAnError()
     rig.decoder.Start(rig.ItemWithBytes(bytes, bytes.size()));
     QTRY_COMPARE_WITH_TIMEOUT(rig.errors.size(), 1, kWaitMs);
     QTEST(rig.errors.first().at(0).toInt(), "code");
-    QTEST(rig.errors.first().at(1).toInt(), "number");
+    QFETCH(int, number);
+    const int reported = rig.errors.first().at(1).toInt();
+    QVERIFY2(number ? reported == number : reported < 0, qPrintable(QString::number(reported)));
     QVERIFY(rig.WaitIdle());
     QVERIFY(!rig.decoder.opened);
     QCOMPARE(Count(rig.playing, -2), 0);
