@@ -263,10 +263,13 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(rig.errors.size(), 0);
         QCOMPARE(readAll(rig.FilePath(item)), clipBytes.left(have));
+        // The first start may have made a third request before the stop reached it; the new
+        // start's requests are numbered from 0 again and meet the 404s that are left.
+        const int refused = 4 - sim->requests().size();
         rig.decoder.Start(item);
         QTRY_COMPARE_WITH_TIMEOUT(readAll(rig.FilePath(item)), clipBytes, kWaitMs);
         QCOMPARE(sim->requests().last().param("bytes"), QString::number(have));
-        QCOMPARE(sim->requests().last().param("r"), QString("2"));
+        QCOMPARE(sim->requests().last().param("r"), QString::number(qMax(refused, 0)));
         rig.decoder.Stop();
         QVERIFY(rig.WaitIdle());
     }
