@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QUrlQuery>
 
@@ -68,6 +72,35 @@ bool Simulator::start()
     cdn = field(first, "cdn");
     tls = field(first, "tls");
     cert = field(first, "cert");
+    dl = field(first, "dl");
+    return true;
+}
+
+const QString Simulator::dlDomain = QStringLiteral("kaverlon.test");
+
+QStringList Simulator::dlArgs()
+{
+    return {"--dl-port", "0", "--tls-name", "*." + dlDomain};
+}
+
+bool Simulator::dlNamesResolve()
+{
+    const QList<QHostAddress> found = QHostInfo::fromName("dl7." + dlDomain).addresses();
+    return found.contains(QHostAddress("127.0.0.7"));
+}
+
+bool Simulator::pointDlHosts() const
+{
+    QFile pem(cert);
+    if (dl.isEmpty() || !pem.open(QIODevice::ReadOnly))
+        return false;
+    // Every throwaway certificate has the same subject: trust only this simulator's, next to the
+    // system's own authorities, or verification may pick an earlier simulator's.
+    static const QList<QSslCertificate> system = QSslConfiguration::defaultConfiguration().caCertificates();
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.setCaCertificates(system + QSslCertificate::fromData(pem.readAll()));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    Hosts::dlDomain = dlDomain + ":" + dl;
     return true;
 }
 

@@ -36,10 +36,23 @@ public:
     // Points Hosts::apiOrigin and Hosts::cdnHost at this simulator.
     void pointHosts() const;
 
+    // The scheduled downloads' hosts: dl<N>.kaverlon.test resolves to 127.0.0.N in tests run
+    // under nss_wrapper with tests/data/dl-hosts (CTest sets that up), so requests go through
+    // real name resolution. Options that serve them over plain and TLS on one port, with a
+    // throwaway certificate naming them:
+    static QStringList dlArgs();
+    static const QString dlDomain;
+    // True when dl<N> names resolve to the simulator's addresses in this process.
+    static bool dlNamesResolve();
+    // Points Hosts::dlDomain at this simulator's mixed port and trusts its certificate in this
+    // process only (the default TLS configuration). False when either is missing.
+    bool pointDlHosts() const;
+
     QString apiOrigin() const { return api; }
     QString cdnHost() const { return cdn; }     // "127.0.0.%1:PORT"
     QString tlsHost() const { return tls; }     // empty unless --tls-port was given
     QString certificate() const { return cert; }
+    QString dlPort() const { return dl; }
 
     // Every request logged so far, in arrival order (reads what the pipe holds).
     QList<Request> requests();
@@ -63,4 +76,5 @@ private:
     QString cdn;
     QString tls;
     QString cert;
+    QString dl;
 };

@@ -5,6 +5,7 @@
 #include "courseservice.h"
 #include "coursestore.h"
 #include "listener.h"
+#include "mixedport.h"
 #include "requestlog.h"
 #include "simoptions.h"
 #include "tlscert.h"
@@ -143,6 +144,7 @@ int main(int argc, char **argv)
         + o.cdnPattern + ":" + std::to_string(cdnPort) + " hosts=" + hostList(o.hosts);
     TlsCert cert;
     std::string certPath;
+    MixedPort mixed;
     if (o.tlsPort >= 0) {
         if (!prepareCert(o, cert, certPath))
             return fail("cannot prepare the TLS certificate");
@@ -154,9 +156,16 @@ int main(int argc, char **argv)
         if (tlsPort < 0)
             return fail("cannot listen for TLS on " + o.cdnPattern + ":" + std::to_string(o.tlsPort));
         line += " tls=" + o.cdnPattern + ":" + std::to_string(tlsPort) + " cert=" + certPath;
+        if (o.dlPort >= 0) {
+            const int dlPort = mixed.bind(addresses, o.dlPort, cdnPort, tlsPort);
+            if (dlPort < 0)
+                return fail("cannot listen on " + o.cdnPattern + ":" + std::to_string(o.dlPort));
+            line += " dl=" + std::to_string(dlPort);
+        }
     }
     RequestLog::line(line);
     listener.start();
+    mixed.start();
     waitForSignal();
     if (o.tlsPort >= 0 && o.cert.empty() && o.certOut.empty())
         std::remove(certPath.c_str());

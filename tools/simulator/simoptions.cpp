@@ -54,6 +54,10 @@ Content-delivery hosts (GET /LID/ACCESS/CID/FILE?bytes=N: status 200 with the fi
                        every --tls-name, and written to --cert-out (default: a file in /tmp).
   --cert-out FILE      Where to write the throwaway certificate.
   --tls-name NAME      Extra DNS name for the throwaway certificate (repeatable).
+  --dl-port PORT       Serve the same hosts over plain HTTP and TLS on this one port (0 = a free
+                       port), as the scheduled downloads need: their scheme alternates on one
+                       host name. Implies --tls-port 0 unless that is given. The first line
+                       then also says dl=PORT.
 
 Scenarios:
   --scenario WHO:SPEC  How host WHO answers: a host number, "*" (every content-delivery host) or
@@ -169,6 +173,8 @@ SimOptions::Outcome SimOptions::parse(int argc, char **argv, SimOptions &out, st
             ok = parseHosts(value, out.hosts);
         else if (arg == "--tls-port")
             ok = toInt(value, out.tlsPort) && validPort(out.tlsPort);
+        else if (arg == "--dl-port")
+            ok = toInt(value, out.dlPort) && validPort(out.dlPort);
         else if (arg == "--cert")
             out.cert = value;
         else if (arg == "--key")
@@ -193,6 +199,8 @@ SimOptions::Outcome SimOptions::parse(int argc, char **argv, SimOptions &out, st
         message = "--cert and --key go together";
         return Invalid;
     }
+    if (out.dlPort >= 0 && out.tlsPort < 0)
+        out.tlsPort = 0;
     for (int n = 0; out.hosts.empty() && n < kDefaultHosts; ++n)
         out.hosts.push_back(n);
     return Run;

@@ -17,6 +17,7 @@ struct SimOptions
     int cdnPort = 47810;
     std::vector<int> hosts;
     int tlsPort = -1;
+    int dlPort = -1;
     std::string cert;
     std::string key;
     std::string certOut;
