@@ -118,6 +118,32 @@ private:
         return QJsonObject();
     }
 
+    // Writes a small file of the right sort for every file a description names: a one-second
+    // clip for media, a picture, or a few bytes.
+    bool standIns(const QJsonObject &object, const QString &folder)
+    {
+        const QString kind = object.value("kind").toString();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.value().isObject() && !standIns(it.value().toObject(), folder))
+                return false;
+            for (const QJsonValue &v : it.value().toArray())
+                if ((v.isObject() && !standIns(v.toObject(), folder))
+                    || (it.key() != "options" && v.isString() && !standIn(folder + "/" + v.toString(), it.key(), kind)))
+                    return false;
+            if ((it.key() == "source" || it.key() == "picture") && !standIn(folder + "/" + it.value().toString(), it.key(), kind))
+                return false;
+        }
+        return true;
+    }
+    bool standIn(const QString &path, const QString &key, const QString &kind)
+    {
+        if (key == "source")
+            return QFile::copy(sources.filePath(kind == "video" ? "long.mp4" : "long.wav"), path) || QFile::exists(path);
+        if (key == "picture" || key == "pictures")
+            return picture(path, Qt::gray);
+        return write(path, "stand-in");
+    }
+
     // The folder's entries other than the course's own: leftovers of a build.
     QStringList strays(const QString &parent, const QString &name) const
     {
@@ -299,6 +325,66 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("is not a course folder"), qPrintable(r.err));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({ "keep.txt" }));
+    }
+
+    // The demo's descriptions, built over small stand-ins for the sources the demo generates.
+    void demoDescriptionsBuild_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("english") << "english";
+        QTest::newRow("farsi") << "farsi";
+    }
+    void demoDescriptionsBuild()
+    {
+        QFETCH(QString, name);
+        // Long enough for the demo's chapters, small enough to pack at once.
+        const QString src = sources.path();
+        if (!QFile::exists(src + "/long.mp4")) {
+            QCOMPARE(run("ffmpeg", { "-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=64x36:rate=5:duration=61",
+                                     "-f", "lavfi", "-i", "sine=duration=61", "-c:v", "libx264", "-preset", "ultrafast",
+                                     "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", src + "/long.mp4" }).exitCode, 0);
+            QCOMPARE(run("ffmpeg", { "-y", "-v", "error", "-f", "lavfi", "-i", "sine=duration=61", src + "/long.wav" })
+                         .exitCode, 0);
+        }
+        const QString demo = QStringLiteral(KAVERLON_TEST_DATA "/../../demo");
+        QTemporaryDir stage;
+        QVERIFY(QDir(stage.path()).mkpath("pages"));
+        for (const QString &page : QDir(demo + "/pages").entryList(QDir::Files))
+            QVERIFY(QFile::copy(demo + "/pages/" + page, stage.filePath("pages/" + page)));
+        const QString description = stage.filePath(name + ".json");
+        QVERIFY(QFile::copy(demo + "/" + name + ".json", description));
+        QVERIFY(standIns(QJsonDocument::fromJson(read(description)).object(), stage.path()));
+        const Run r = run(tool(), { description, stage.filePath("built") });
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+        // What the demo promises to show.
+        QStringList types;
+        bool low = false, chapters = false, hidden = false, gate = false, timedOnlineWait = false, questionPicture = false;
+        int exams = 0, afterGate = 0;
+        for (const QJsonValue &v : course(stage.filePath("built")).value("data").toArray()) {
+            const QJsonObject e = v.toObject();
+            const QJsonObject exam = e.value("exam").toObject();
+            types << e.value("type").toString();
+            low |= e.value("size").toArray().at(1).toInt() > 0;
+            chapters |= e.value("type") == "vid" && !e.value("items").toArray().isEmpty();
+            hidden |= e.value("stat").toInt() == 0;
+            afterGate += gate && e.value("type") != "seg";
+            gate |= exam.value("preq").toInt() != 0;
+            exams += e.value("type") == "exm";
+            timedOnlineWait |= exam.value("preq").toInt() && exam.value("online").toInt() && exam.value("time").toInt()
+                && exam.value("wait").toInt();
+            for (const QJsonValue &q : e.value("items").toArray())
+                questionPicture |= e.value("type") == "exm" && !q.toObject().value("img").toString().isEmpty();
+        }
+        QVERIFY(types.contains("vid") && types.contains("aud") && types.contains("txt") && types.contains("exm"));
+        if (name == "english") {
+            QVERIFY(types.count("seg") >= 3 && types.contains("dls"));
+            QVERIFY(low && chapters && hidden && timedOnlineWait && questionPicture);
+            QVERIFY(exams >= 2 && afterGate >= 2);
+            QVERIFY(std::any_of(types.begin(), types.end(), [](const QString &t) {
+                return !QStringList({ "seg", "vid", "aud", "txt", "dls", "exm" }).contains(t);
+            }));
+        }
     }
 
     void builtCoursePlaysThroughTheSimulator()
