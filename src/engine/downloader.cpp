@@ -212,7 +212,7 @@ void Downloader::Finished(QNetworkReply *answer, const QString &address, int pos
             hosts.removeAt(position);
         Download();
     } else if (s == 500) {
-        StartOver();
+        StartOver(e, address, listSize);
     } else if (s > 500) {
         error = s;
         busy = false;
@@ -221,7 +221,9 @@ void Downloader::Finished(QNetworkReply *answer, const QString &address, int pos
     }
 }
 
-void Downloader::StartOver()
+// The host asks for the file from its start. A host that answers so every time is asked again
+// only after the pause of any other failed request, so that it is never hammered.
+void Downloader::StartOver(int networkError, const QString &address, int listSize)
 {
     count = 0;
     revision = kRevision;
@@ -235,7 +237,7 @@ void Downloader::StartOver()
         busy = false;
         return;
     }
-    Download();
+    Retry(networkError, address, listSize);
 }
 
 void Downloader::Retry(int networkError, const QString &address, int listSize)

@@ -89,7 +89,7 @@ private:
     bool Append(const QByteArray &data);
     bool Short(QNetworkReply *answer) const;
     void Finished(QNetworkReply *answer, const QString &address, int position, int listSize);
-    void StartOver();
+    void StartOver(int networkError, const QString &address, int listSize);
     void Retry(int networkError, const QString &address, int listSize);
     void SetStatus(const QString &text);
 

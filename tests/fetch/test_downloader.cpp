@@ -244,6 +244,22 @@ private slots:
         QCOMPARE(reqs[1].param("f"), QString("3"));
     }
 
+    // A host that answers 500 every time is asked again after the growing pause of any other
+    // failed request: a few requests in two seconds, not thousands.
+    void status500EveryTimeBacksOff()
+    {
+        auto sim = simulator({"--scenario", "*:status=500"});
+        begin(1, content.left(1000));
+        QTest::qWait(2000);
+        fetcher.Stop();
+        const auto reqs = sim->requests();
+        QVERIFY2(reqs.size() >= 4 && reqs.size() <= 12, qPrintable(QString::number(reqs.size())));
+        for (const auto &r : reqs.mid(1))
+            QCOMPARE(r.param("bytes"), QString("0"));
+        QCOMPARE(fetcher.error.load(), 0);
+        QCOMPARE(onDisk(), QByteArray());
+    }
+
     void statusAbove500EndsTheItemWithIt()
     {
         auto sim = simulator({"--scenario", "*:status=583"});
