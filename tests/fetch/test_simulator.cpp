@@ -9,8 +9,12 @@
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
@@ -183,6 +187,41 @@ private slots:
         QNetworkReply *cut = wait(nam.get(QNetworkRequest(QUrl("http://" + sim.cdnHost().arg(1) + mediaPath(kAccess)))));
         QCOMPARE(cut->header(QNetworkRequest::ContentLengthHeader).toInt(), kMediaSize);
         QCOMPARE(cut->readAll().size(), 1000);
+    }
+
+    void withoutHostsOptionServesHostsZeroToNineteen()
+    {
+        Simulator sim({"--course", course.path()});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        QVERIFY2(sim.lines().value(0).endsWith(" hosts=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19"),
+                 qPrintable(sim.lines().value(0)));
+        for (int host : {0, 19}) {
+            QNetworkReply *reply = wait(nam.get(QNetworkRequest(
+                QUrl("http://" + sim.cdnHost().arg(host) + mediaPath(kAccess) + "?bytes=499990"))));
+            QCOMPARE(status(reply), 200);
+        }
+    }
+
+    // Stalled answers hold their connections open; more of them than a fixed pool of workers
+    // must not keep the host from answering the next request.
+    void stalledAnswersNeverStopTheService()
+    {
+        Simulator sim({"--course", course.path(), "--hosts", "0", "--scenario", "0:stall=0,times=8"});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        const QUrl url("http://" + sim.cdnHost().arg(0) + mediaPath(kAccess));
+        std::vector<std::unique_ptr<QTcpSocket>> stalled;
+        for (int i = 0; i < 8; ++i) {
+            stalled.push_back(std::make_unique<QTcpSocket>());
+            stalled.back()->connectToHost(url.host(), quint16(url.port()));
+            QVERIFY(stalled.back()->waitForConnected(5000));
+            stalled.back()->write("GET " + url.path().toLatin1() + " HTTP/1.1\r\nHost: " + url.host().toLatin1()
+                                  + "\r\n\r\n");
+            QVERIFY(stalled.back()->waitForBytesWritten(5000));
+        }
+        QVERIFY(sim.waitForRequests(8, 5000));
+        QNetworkReply *reply = wait(nam.get(QNetworkRequest(url)));
+        QCOMPARE(status(reply), 200);
+        QCOMPARE(reply->readAll().size(), kMediaSize);
     }
 
     void helpDocumentsEveryOptionAndBadOptionsFail()

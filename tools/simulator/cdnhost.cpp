@@ -18,8 +18,10 @@ namespace {
 constexpr size_t kChunk = 64 * 1024;
 // Pieces per second when a host is throttled, so the rate is smooth at a 20 ms grain.
 constexpr long long kThrottleSlices = 50;
-// Longest time a stalled answer holds its connection.
+// Longest time a stalled answer holds its connection, and the step at which it checks that the
+// client is still there.
 constexpr auto kStallLimit = std::chrono::seconds(120);
+constexpr auto kStallStep = std::chrono::milliseconds(50);
 // Hex digits of a course id and of the access segment.
 constexpr size_t kIdDigits = 24;
 constexpr size_t kAccessDigits = 32;
@@ -77,6 +79,14 @@ void throttle(const Body &b, size_t piece)
     const auto due = b.started
         + std::chrono::microseconds((b.sent + static_cast<long long>(piece)) * 1000000 / b.shape.rate);
     std::this_thread::sleep_until(due);
+}
+
+// Holds the answer open until the client gives up or the stall limit passes.
+void stallWhileConnected(httplib::DataSink &sink)
+{
+    const auto end = Clock::now() + kStallLimit;
+    while (Clock::now() < end && sink.is_writable())
+        std::this_thread::sleep_for(kStallStep);
 }
 
 }
@@ -144,7 +154,7 @@ void CdnHost::stream(const std::string &file, long long from, const Scenario &sh
         const size_t piece = nextPiece(*body, wanted);
         if (piece == 0) {
             if (body->shape.stall >= 0 && body->sent >= body->shape.stall)
-                std::this_thread::sleep_for(kStallLimit);
+                stallWhileConnected(sink);
             return false;
         }
         throttle(*body, piece);

@@ -16,14 +16,22 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
 
 namespace {
-// Worker threads per content-delivery server; a stalled answer holds one.
-constexpr size_t kWorkers = 6;
+// Runs every connection on a thread of its own, so that stalled answers, however many, never
+// keep a server from answering the next request.
+class ThreadPerConnection : public httplib::TaskQueue
+{
+public:
+    void enqueue(std::function<void()> fn) override { std::thread(std::move(fn)).detach(); }
+    // The process ends with its connections open (see main), so there is nothing to wait for.
+    void shutdown() override {}
+};
 
 std::string hostList(const std::vector<int> &hosts)
 {
@@ -45,7 +53,7 @@ template <class S, class... A>
 std::unique_ptr<httplib::Server> makeServer(A &&...args)
 {
     auto server = std::make_unique<S>(std::forward<A>(args)...);
-    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server->new_task_queue = [] { return new ThreadPerConnection; };
     return server;
 }
 

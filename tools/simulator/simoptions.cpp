@@ -201,7 +201,9 @@ SimOptions::Outcome SimOptions::parse(int argc, char **argv, SimOptions &out, st
     }
     if (out.dlPort >= 0 && out.tlsPort < 0)
         out.tlsPort = 0;
-    for (int n = 0; out.hosts.empty() && n < kDefaultHosts; ++n)
-        out.hosts.push_back(n);
+    if (out.hosts.empty()) {
+        for (int n = 0; n < kDefaultHosts; ++n)
+            out.hosts.push_back(n);
+    }
     return Run;
 }
