@@ -1,0 +1,150 @@
+#include "player/mtext.h"
+
+#include "player/picturefile.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+// Margin around the page.
+static constexpr int kDocumentMargin = 20;
+// Line height of every block, in percent.
+static constexpr int kLineHeight = 125;
+// Margins above and below a picture block.
+static constexpr int kPictureTop = 5;
+static constexpr int kPictureBottom = 10;
+// Width the page's pictures leave free: the frame pixel and the scroll bar with its gap.
+static constexpr int kPictureInset = 1 + 41;
+// Image quality property of a picture: the best.
+static constexpr int kQuality = 100;
+
+MText::MText(QWidget *parent) : QTextBrowser(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setLayoutDirection(Qt::RightToLeft);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Links are ours to judge: the viewer neither follows nor opens them on its own.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &MText::Follow);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    QScrollerProperties properties = QScroller::scroller(viewport())->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootWhenScrollable));
+    QScroller::scroller(viewport())->setScrollerProperties(properties);
+    document()->setDefaultStyleSheet(QStringLiteral("pre {white-space: normal}"));
+    document()->setDocumentMargin(kDocumentMargin);
+}
+
+bool MText::Follow(const QUrl &link)
+{
+    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"),
+                                     QStringLiteral("mailto")};
+    if (!allowed.contains(link.scheme().toLower()))
+        return false;
+    return QDesktopServices::openUrl(link);
+}
+
+void MText::Show(const QString &name, QString &text, const QDir &folder)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("<br/?>\\s*<(pre|img)"));
+    data = folder;
+    images.clear();
+    text.replace(lineBreak, QStringLiteral("<\\1"));
+    setHtml("<h2 style='text-align: center;'>" + name + "</h2>" + text);
+    FindImages();
+    Blocks();
+    show();
+    resizeEvent(nullptr);
+}
+
+void MText::FindImages()
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().objectType() == QTextFormat::ImageObject)
+                images.append(it.fragment());
+}
+
+void MText::Blocks()
+{
+    QTextBlockFormat normal;
+    normal.setLineHeight(kLineHeight, QTextBlockFormat::ProportionalHeight);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(normal);
+    QTextBlockFormat picture;
+    picture.setTopMargin(kPictureTop);
+    picture.setBottomMargin(kPictureBottom);
+    picture.setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < images.size(); ++i) {
+        cursor.setPosition(images[i].position());
+        cursor.insertBlock(picture);
+        const bool nextFollows =
+            i + 1 < images.size() && images[i + 1].position() == images[i].position() + 1;
+        if (nextFollows)
+            continue;
+        cursor.setPosition(images[i].position() + 1);
+        cursor.insertBlock(normal);
+    }
+}
+
+void MText::resizeEvent(QResizeEvent *event)
+{
+    const int available = width() - kPictureInset;
+    for (const QTextFragment &fragment : qAsConst(images)) {
+        QTextImageFormat format = fragment.charFormat().toImageFormat();
+        int natural = format.intProperty(QTextFormat::UserProperty);
+        if (natural == 0) {
+            natural = qMax(0, PictureFile::Size(PicturePath(QUrl(format.name()))).width());
+            format.setProperty(QTextFormat::UserProperty, natural);
+        }
+        format.setQuality(kQuality);
+        format.setWidth(qMin(natural, available));
+        QTextCursor cursor(document());
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+    if (event)
+        QTextEdit::resizeEvent(event);
+}
+
+QString MText::PicturePath(const QUrl &url) const
+{
+    const QString path = url.isLocalFile()         ? url.toLocalFile()
+                         : url.scheme().isEmpty() ? url.path(QUrl::FullyDecoded)
+                                                  : QString();
+    if (path.isEmpty() || data.path().isEmpty())
+        return {};
+    const QFileInfo file(data.absoluteFilePath(path));
+    if (file.canonicalPath() != QFileInfo(data.absolutePath()).canonicalFilePath())
+        return {};
+    return file.canonicalFilePath();
+}
+
+// What a refused resource reads as. It must not be null: for a null answer the document would
+// read the file itself.
+static QVariant Refused(int type)
+{
+    if (type != QTextDocument::ImageResource)
+        return QByteArray(1, ' ');
+    QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
+QVariant MText::loadResource(int type, const QUrl &name)
+{
+    const QString path = type == QTextDocument::ImageResource ? PicturePath(name) : QString();
+    const QImage image = path.isEmpty() ? QImage() : PictureFile::Read(path);
+    return image.isNull() ? Refused(type) : QVariant(image);
+}
