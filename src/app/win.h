@@ -8,6 +8,7 @@
 
 #include "app/session.h"
 #include "app/uploads.h"
+#include "app/vview.h"
 
 class Decoder;
 class QFontMetrics;
@@ -76,6 +77,7 @@ public:
     bool playing = false;
     int position = 0;
     int intervalStart = 0;
+    int savedPosition = 0; // position last written to `metas` while playing
     int narrow = -1;
     QPoint dragFrom;
     bool dragging = false;
@@ -88,6 +90,7 @@ public:
     WMedia *media = nullptr;
     WContent *content = nullptr;
     WContent *pendingItem = nullptr;
+    QList<VView> views; // watched intervals of the media item, not yet reported
     QSizeGrip *grip;
     QGridLayout *grid;
     WMain *main;
@@ -120,6 +123,10 @@ private:
     // Holds the display awake while a video plays, and lets it go otherwise.
     void Assert();
     void Pause();
-    // Stores the media item's position and stops the engine.
-    void StopMedia();
+    // Stores the position, reports the watched intervals and stops the engine.
+    void StopMedia(bool closing);
+    // Writes the media item's position to `metas`.
+    void StorePosition();
+    // Records the interval played since the last jump, when it lasted more than 5 seconds.
+    void CloseInterval();
 };

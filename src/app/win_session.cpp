@@ -23,6 +23,11 @@
 
 // Rate step of normal speed; each step is a tenth.
 static constexpr int kNormalRate = 5;
+// While an item plays its position is written at most this often, in seconds of playback, so
+// that a crash or a power cut costs at most that much.
+static constexpr int kSaveEvery = 10;
+// An interval is recorded only when it lasted longer than this, in seconds.
+static constexpr int kShortestInterval = 5;
 
 void Win::Started(WMedia *item, int width, int height)
 {
@@ -33,7 +38,9 @@ void Win::Started(WMedia *item, int width, int height)
     if (!main->load->hidden)
         main->load->Down();
     main->image->hide();
-    if (!item->audio && main->surface)
+    if (item->audio)
+        main->image->Show(item->image.isEmpty() ? main->cover : item->image);
+    else if (main->surface)
         main->surface->Show(width, height);
     main->Controls(true);
     QResizeEvent resize(main->size(), main->size());
@@ -50,10 +57,14 @@ void Win::Downloading(int seconds)
 void Win::Playing(int seconds, bool seeked)
 {
     if (seconds >= 0) {
-        if (seeked)
+        if (seeked) {
+            CloseInterval();
             intervalStart = seconds;
+        }
         position = seconds;
         main->foot->Playing(seconds);
+        if (content && content == media && qAbs(position - savedPosition) >= kSaveEvery)
+            StorePosition();
         return;
     }
     main->Controls(true);
@@ -138,11 +149,13 @@ void Win::Stop(bool keepScreen, bool closing)
     playing = false;
     main->foot->Play(false);
     Assert();
-    if (!keepScreen)
+    if (!keepScreen) {
         main->HideAll();
+        main->image->Show(main->cover);
+    }
     if (content) {
         if (content->type == WContent::MEDIA)
-            StopMedia();
+            StopMedia(closing);
         content = nullptr;
         pendingItem = nullptr;
     }
@@ -154,14 +167,31 @@ void Win::Stop(bool keepScreen, bool closing)
     }
 }
 
-void Win::StopMedia()
+void Win::StopMedia(bool closing)
+{
+    StorePosition();
+    CloseInterval();
+    position = intervalStart = savedPosition = 0;
+    main->foot->Playing(0);
+    if (!views.isEmpty()) {
+        Upload(-1, VView::Report(content->id, views), closing);
+        views.clear();
+    }
+    decoder->Stop();
+}
+
+void Win::StorePosition()
 {
     QSqlQuery query;
     query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
     query.addBindValue(content->id);
     query.addBindValue(position);
     query.exec();
-    position = intervalStart = 0;
-    main->foot->Playing(0);
-    decoder->Stop();
+    savedPosition = position;
+}
+
+void Win::CloseInterval()
+{
+    if (position - intervalStart > kShortestInterval)
+        views.append({VView::Units(intervalStart), VView::Units(position)});
 }

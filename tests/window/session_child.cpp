@@ -1,0 +1,36 @@
+// Helper of the session test: a window that stops a media item after 0-40 s and 100-130 s of
+// playback while the course service cannot be reached, says "stopped" and waits to be killed.
+// It runs in the test's home, so it shares the test's database.
+
+#include "app/hosts.h"
+#include "app/startup.h"
+#include "app/win.h"
+#include "library/wmedia.h"
+
+#include <QApplication>
+#include <QJsonObject>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    Startup::Policies();
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("KAVERLON");
+    // Nothing listens on the discard port: the post fails and the row stays.
+    Hosts::apiOrigin = "http://127.0.0.1:9";
+    Startup startup;
+    if (!startup.Prepare())
+        return 1;
+    Win win;
+    win.lid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+    win.cid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+    WMedia item(1, QJsonObject{{"_id", "00112233445566778899aabe"}, {"type", "vid"}}, nullptr, nullptr,
+                nullptr, QDir());
+    win.content = win.media = &item;
+    for (const auto &[seconds, seeked] : {std::pair{0, true}, {40, false}, {100, true}, {130, false}})
+        win.Playing(seconds, seeked);
+    win.Stop(false, false);
+    std::puts("stopped");
+    std::fflush(stdout);
+    return app.exec();
+}

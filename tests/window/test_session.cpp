@@ -1,0 +1,253 @@
+#include "appboot.h"
+#include "simulator.h"
+
+#include "app/configs.h"
+#include "app/globals.h"
+#include "app/win.h"
+#include "engine/decoder.h"
+#include "library/wmedia.h"
+#include "player/mimage.h"
+#include "player/wmain.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <utility>
+
+// One report of the engine: a position and whether it is the first after a seek.
+using Report = std::pair<int, bool>;
+
+static QByteArray Body(const QByteArray &id, const QList<qint16> &units)
+{
+    QByteArray body = id;
+    for (qint16 unit : units)
+        body += char(quint16(unit) >> 8) + QByteArray(1, char(unit & 0xff));
+    return body;
+}
+
+// Bodies of the records the simulator accepted, by kind.
+static QList<QByteArray> Received(Simulator &sim, int kind)
+{
+    QList<QByteArray> out;
+    const QString prefix = QString("record kind=%1 ").arg(kind);
+    for (const QString &line : sim.lines())
+        if (line.startsWith(prefix))
+            out << QByteArray::fromHex(line.section("body=", 1).toLatin1());
+    return out;
+}
+
+static int StoredRows()
+{
+    QSqlQuery count("SELECT count(*) FROM uploads");
+    return count.next() ? count.value(0).toInt() : -1;
+}
+
+static int StoredPosition(const QByteArray &id)
+{
+    QSqlQuery query;
+    query.prepare("SELECT num FROM metas WHERE id=? AND key=0");
+    query.addBindValue(id);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+    QTemporaryDir folder;
+    const QByteArray lid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+    const QByteArray cid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+
+    std::unique_ptr<WMedia> Item(const QString &id, const QString &type, const QString &image = "")
+    {
+        return std::make_unique<WMedia>(
+            1,
+            QJsonObject{{"_id", id}, {"type", type}, {"name", "Lesson"}, {"time", 600000}, {"img", image}},
+            nullptr, nullptr, nullptr, QDir(folder.path()));
+    }
+
+    // The window with an item on screen as if it had been started, without the engine.
+    static void Open(Win &win, WMedia *item)
+    {
+        win.content = item;
+        win.media = item;
+    }
+
+    // Writes a picture of one colour into the course's data folder.
+    void Picture(const QString &name, QColor colour)
+    {
+        QDir(folder.path()).mkpath("data");
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(folder.filePath("data/" + name)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        boot = std::make_unique<AppBoot>();
+    }
+    void cleanupTestCase() { boot.reset(); }
+    void init() { QSqlQuery("DELETE FROM uploads").exec(); }
+
+    void viewReport_data()
+    {
+        QTest::addColumn<QList<Report>>("reports");
+        QTest::addColumn<QList<qint16>>("units"); // empty: no record
+        QTest::newRow("0-40 and 100-130")
+            << QList<Report>{{0, true}, {20, false}, {40, false}, {100, true}, {115, false}, {130, false}}
+            << QList<qint16>{0, 8, 20, 26};
+        QTest::newRow("5 seconds: nothing") << QList<Report>{{0, true}, {5, false}} << QList<qint16>{};
+        QTest::newRow("6 seconds") << QList<Report>{{0, true}, {6, false}} << QList<qint16>{0, 1};
+        QTest::newRow("0:00-1:00, then 5:00-5:04")
+            << QList<Report>{{0, true}, {60, false}, {300, true}, {304, false}} << QList<qint16>{0, 12};
+        QTest::newRow("rewind at the end closes the last interval")
+            << QList<Report>{{13, true}, {598, false}, {0, true}} << QList<qint16>{3, 120};
+    }
+
+    // What the simulator receives when an item stops after these engine reports.
+    void viewReport()
+    {
+        QFETCH(QList<Report>, reports);
+        QFETCH(QList<qint16>, units);
+        Simulator sim({});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        sim.pointHosts();
+        BuildApi();
+        Win win;
+        win.lid = lid;
+        win.cid = cid;
+        std::unique_ptr<WMedia> item = Item("00112233445566778899aabb", "vid");
+        Open(win, item.get());
+        for (const Report &report : reports)
+            win.Playing(report.first, report.second);
+        win.Stop(false, false);
+        if (units.isEmpty()) {
+            QCOMPARE(StoredRows(), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(Received(sim, 110).size(), 1, 10000);
+        const QByteArray envelope = Received(sim, 110)[0];
+        QCOMPARE(envelope.left(2 + 16 + 24), QByteArray("\x6e\x02") + CONFS->token + lid + cid);
+        QCOMPARE(envelope.mid(2 + 16 + 24), Body(item->id, units));
+        QTRY_COMPARE(StoredRows(), 0);
+    }
+
+    // The position is written every 10 seconds of playback and at every stop, pcont or not.
+    void positionStored()
+    {
+        CONFS->pcont = false;
+        Win win;
+        std::unique_ptr<WMedia> item = Item("00112233445566778899aabc", "vid");
+        Open(win, item.get());
+        win.Stop(false, false);
+        QCOMPARE(StoredPosition(item->id), 0); // stopped before any report
+        Open(win, item.get());
+        const QList<std::pair<int, int>> steps{{0, 0}, {9, 0}, {10, 10}, {19, 10}, {20, 20}, {24, 20}};
+        for (const auto &[seconds, stored] : steps) {
+            win.Playing(seconds, seconds == 0);
+            QCOMPARE(StoredPosition(item->id), stored);
+        }
+        win.Stop(false, false);
+        QCOMPARE(StoredPosition(item->id), 24);
+        QCOMPARE(win.position, 0);
+        CONFS->pcont = true;
+    }
+
+    // Closing keeps the report for the next start and returns once the engine thread ended.
+    void closingStoresOnly()
+    {
+        Simulator sim({});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        sim.pointHosts();
+        BuildApi();
+        auto win = std::make_unique<Win>();
+        std::unique_ptr<WMedia> item = Item("00112233445566778899aabd", "vid");
+        Open(*win, item.get());
+        win->Playing(0, true);
+        win->Playing(30, false);
+        win->Stop(true, true);
+        QVERIFY(win->decoder->isFinished());
+        QCOMPARE(StoredRows(), 1);
+        QCOMPARE(StoredPosition(item->id), 30);
+        win.reset();
+        QVERIFY(sim.waitForRequests(1, 5000)); // the version check
+        QCOMPARE(Received(sim, 110).size(), 0);
+        QCOMPARE(StoredRows(), 1);
+    }
+
+    // A record queued at a stop survives the process being killed right after; the next
+    // start posts it, once.
+    void recordSurvivesKill()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(KAVERLON_BUILD_DIR) + "/tests/window/session_child", {"stop"});
+        QVERIFY(child.waitForStarted());
+        QElapsedTimer line;
+        line.start();
+        QByteArray said;
+        while (!said.contains("stopped") && line.elapsed() < 30000)
+            if (child.waitForReadyRead(100))
+                said += child.readAllStandardOutput();
+        QVERIFY2(said.contains("stopped"), said.constData());
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(StoredRows(), 1);
+        Simulator sim({});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        sim.pointHosts();
+        BuildApi();
+        Win win;
+        QTRY_COMPARE_WITH_TIMEOUT(Received(sim, 110).size(), 1, 10000);
+        QTRY_COMPARE(StoredRows(), 0);
+        QCOMPARE(Received(sim, 110)[0].mid(2 + 16 + 24),
+                 Body(QByteArray::fromHex("00112233445566778899aabe"), {0, 8, 20, 26}));
+        QTest::qWait(200);
+        QCOMPARE(Received(sim, 110).size(), 1);
+    }
+
+    // The course picture after a stop; an audio item's own picture, or the course's.
+    void pictures()
+    {
+        Picture("cover.png", Qt::red);
+        Picture("voice.png", Qt::blue);
+        Win win;
+        win.main->image->folder = QDir(folder.filePath("data"));
+        win.main->cover = "cover.png";
+        win.Stop(false, false);
+        QVERIFY(win.main->image->isVisible());
+        QCOMPARE(win.main->image->picture.toImage().pixelColor(5, 5), QColor(Qt::red));
+        std::unique_ptr<WMedia> own = Item("00112233445566778899aac0", "aud", "voice.png");
+        std::unique_ptr<WMedia> none = Item("00112233445566778899aac1", "aud");
+        for (const auto &[item, colour] : {std::pair{own.get(), QColor(Qt::blue)}, std::pair{none.get(), QColor(Qt::red)}}) {
+            win.main->image->hide();
+            win.Started(item, 0, 0);
+            QVERIFY(win.main->image->isVisible());
+            QCOMPARE(win.main->image->picture.toImage().pixelColor(5, 5), colour);
+        }
+    }
+
+    // Removing an item deletes both variants of its file, passing over a missing one.
+    void removeDeletesBothVariants()
+    {
+        std::unique_ptr<WMedia> item = Item("00112233445566778899aac2", "vid");
+        QFile low(folder.filePath("00112233445566778899aac2L.qiro"));
+        QVERIFY(low.open(QIODevice::WriteOnly));
+        low.close();
+        Win win;
+        win.Remove(item.get());
+        QVERIFY(!low.exists());
+        QVERIFY(!QFile::exists(folder.filePath("00112233445566778899aac2.qiro")));
+    }
+};
+
+QTEST_MAIN(TestSession)
+#include "test_session.moc"
