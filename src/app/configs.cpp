@@ -125,7 +125,9 @@ void Configs::Reset(const QString &program)
     query.finish();
     query = QSqlQuery();
     Database::Close();
-    QFile::remove(Database::FilePath());
+    // The write-ahead log and its index go with the file, should closing have left them.
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(Database::FilePath() + QLatin1String(suffix));
     QProcess::startDetached(program, QStringList());
     QCoreApplication::quit();
 }

@@ -48,8 +48,10 @@ bool Database::Open()
     db.setDatabaseName(FilePath());
     if (!db.open() || !Readable(db))
         return false;
-    // Every committed statement is synced to the disk before it returns: a queued record or a
-    // stored position survives a killed process and a power cut.
+    // Every committed statement is in the file and synced to the disk before it returns: a
+    // queued record or a stored position survives a killed process and a power cut. The
+    // write-ahead log makes that one sync per statement instead of several.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = FULL"));
     return true;
 }

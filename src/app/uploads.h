@@ -9,8 +9,8 @@ class QNetworkAccessManager;
 // accepted them. Rows left by an earlier run are posted again at start.
 //
 // Durability: each insert is its own SQLite transaction (autocommit) on the default
-// connection, which runs in rollback-journal mode with `synchronous = FULL`: once Store returns
-// the row is in the file and synced, so neither a killed process nor a power cut loses it.
+// connection, which runs with a write-ahead log and `synchronous = FULL`: once Store returns
+// the row is in the log and synced, so neither a killed process nor a power cut loses it.
 //
 // Threads: main thread only; replies arrive through the network access manager's signals.
 class Uploads
