@@ -1,4 +1,5 @@
 #include "shots.h"
+#include "sessionshots.h"
 
 #include "app/configs.h"
 #include "app/startup.h"
@@ -82,6 +83,7 @@ int Shots::Run()
             {"Welcome", "Setting up the workspace", "First steps"});
     Narrow();
     Errors();
+    SessionShots(*win, home.filePath("course"), [this](const QString &name, QWidget *w) { Save(name, w); });
     RightToLeft();
     return failures;
 }
