@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "urlcatcher.h"
 
 #include "app/hosts.h"
 #include "player/merror.h"
@@ -8,16 +9,6 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
-
-// Receives the addresses that the overlay opens instead of the browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl &url) { opened << url; }
-};
 
 class TestErrorOverlay : public QObject
 {

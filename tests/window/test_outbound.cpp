@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "urlcatcher.h"
 #include "simulator.h"
 
 #include "app/configs.h"
@@ -13,16 +14,6 @@
 #include <QSqlQuery>
 #include <QtTest>
 #include <memory>
-
-// Receives the addresses that the window opens instead of the browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl &url) { opened << url; }
-};
 
 // What the simulator printed for one accepted record.
 struct Record

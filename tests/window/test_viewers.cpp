@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "urlcatcher.h"
 
 #include "player/limage.h"
 #include "player/mimage.h"
@@ -12,16 +13,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
-
-// Receives the addresses that a viewer hands to the desktop instead of the browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl &url) { opened << url; }
-};
 
 // CRC-32 of PNG chunks.
 static quint32 Crc(const QByteArray &bytes)
