@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "scheduled.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -8,6 +9,7 @@
 // --cdn fetches FILE as it plays from a kaverlon-simulator serving FILE's folder (PATTERN is its
 // content-delivery host pattern, e.g. 127.0.0.%1:47810; FILE must be named by a 24-digit hex id),
 // starting from an empty local copy; first_frame_ms then includes the wait for bytes.
+// kaverlon-bench --scheduled DOMAIN FILE times the scheduled downloader instead (see scheduled.h).
 namespace {
 bool Parse(const QStringList &args, BenchOptions &options)
 {
@@ -43,6 +45,14 @@ bool Parse(const QStringList &args, BenchOptions &options)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == "--scheduled") {
+        if (args.size() != 4) {
+            QTextStream(stderr) << "usage: kaverlon-bench --scheduled DOMAIN FILE\n";
+            return 2;
+        }
+        return RunScheduled(args[2], args[3]);
+    }
     BenchOptions options;
     QTextStream out(stdout);
     if (!Parse(app.arguments(), options)) {
