@@ -19,6 +19,9 @@ constexpr int kPollMs = 100;
 constexpr int kQuickHops = 3;
 // Largest piece read from the reply at once.
 constexpr qint64 kPiece = 256 * 1024;
+// Bytes the reply holds before the transport waits for them to be read: pieces this small are
+// reused by the allocator instead of being mapped and faulted in afresh for every read.
+constexpr qint64 kReadBuffer = 128 * 1024;
 }
 
 SDownloader::SDownloader(Report report) : report(std::move(report))
@@ -95,6 +98,7 @@ void SDownloader::Download(int f, int host, int attempt)
     const QString url = address.arg(attempt % 2 ? QStringLiteral("s") : QString(), QString::number(host))
         + QStringLiteral("?r=%1&f=%2&v=%3&bytes=%4").arg(attempt).arg(f).arg(kProtocol).arg(file->pos());
     reply = manager->get(QNetworkRequest(QUrl(url)));
+    reply->setReadBufferSize(kReadBuffer);
     QNetworkReply *answer = reply;
     connect(answer, &QNetworkReply::readyRead, this, &SDownloader::Chunk);
     connect(answer, &QNetworkReply::finished, this, [=] { Finished(answer, f, host, attempt); });
