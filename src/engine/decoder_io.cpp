@@ -90,7 +90,9 @@ int Decoder::ReadFile(unsigned char *buffer, int wanted)
 {
     if (stopping)
         throw EX(kStopped);
-    if (Fetched() - readPos <= kReadMargin && WaitForBytes())
+    // A complete file has nothing left to wait for, however close the read is to its end.
+    const qint64 fetched = Fetched();
+    if (fetched < size && fetched - readPos <= kReadMargin && WaitForBytes())
         return AVERROR(EAGAIN);
     qint64 got = -1;
     {
