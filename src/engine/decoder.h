@@ -141,6 +141,8 @@ private:
     void HandleEnd();
     void AudioPacket();
     void VideoPacket();
+    void DrainVideo();
+    void FilterVideo();
     bool ReceiveVideo();
     bool DecodeKeyAlone();
     bool ShowVideo() const;

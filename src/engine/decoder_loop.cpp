@@ -109,6 +109,7 @@ bool Decoder::HandleRead()
         return false;
     if (result != AVERROR_EOF)
         throw EX(706, result);
+    DrainVideo();
     HandleEnd();
     return false;
 }
@@ -172,8 +173,28 @@ void Decoder::AudioPacket()
 
 void Decoder::VideoPacket()
 {
-    if (!ReceiveVideo())
+    if (ReceiveVideo())
+        FilterVideo();
+}
+
+void Decoder::DrainVideo()
+{
+    // The frame threads hold the last few frames of the file until they are told that no
+    // packet follows.
+    if (!videoCodec || avcodec_send_packet(videoCodec, nullptr) < 0)
         return;
+    while (!stopping && avcodec_receive_frame(videoCodec, videoFrame) >= 0) {
+        if (repeatedKey) {
+            repeatedKey = false;
+            av_frame_unref(videoFrame);
+            continue;
+        }
+        FilterVideo();
+    }
+}
+
+void Decoder::FilterVideo()
+{
     const bool first = videoCount == 0;
     videoCount += 1;
     ++decodedFrames;
