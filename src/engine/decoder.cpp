@@ -88,6 +88,7 @@ void Decoder::Reset()
     duration = -1;
     decodedFrames = 0;
     droppedFrames = 0;
+    lowAudioDrops = 0;
     ioError.reset();
     if (ticket != stops)
         stopping = true; // stopped after this start was queued

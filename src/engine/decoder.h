@@ -103,9 +103,11 @@ public:
     AVFrame *audioFrame = nullptr;
     int lastSecond = -1;
     std::atomic<int> starts{0};
-    // Figures for the benchmark: video frames decoded and dropped since the item started.
+    // Figures for the benchmark: video frames decoded and dropped since the item started, and
+    // of the dropped ones those skipped because the audio ahead ran short (the rest are rate skips).
     std::atomic<int> decodedFrames{0};
     std::atomic<int> droppedFrames{0};
+    std::atomic<int> lowAudioDrops{0};
 
 signals:
     void Started(WMedia *item, int width, int height);
@@ -145,7 +147,7 @@ private:
     void FilterVideo();
     bool ReceiveVideo();
     bool DecodeKeyAlone();
-    bool ShowVideo() const;
+    bool ShowVideo();
     // At the end of the file: throws when not one audio frame (or, for video, not one video
     // frame) could be decoded, so that undecodable media never passes for played.
     void RaiseUndecodable();

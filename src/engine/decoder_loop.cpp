@@ -17,9 +17,9 @@ extern "C" {
 namespace {
 const int kSourceFlags = AV_BUFFERSRC_FLAG_KEEP_REF | AV_BUFFERSRC_FLAG_NO_CHECK_FORMAT; // 9
 const int kPollMs = 50;      // engine wait step
-const int kLowQueue = 3;     // audio queue length at or below which video frames are skipped
 const int kNoAudioFrame = 714; // the item reached its end without one decodable audio frame
 const int kNoVideoFrame = 715; // the item reached its end without one decodable video frame
+const int kEndWaitMs = 1000; // longest wait at the end for the last video frames to fall due
 }
 
 void Decoder::Loop()
@@ -119,6 +119,10 @@ void Decoder::HandleEnd()
     RaiseUndecodable();
     while (!stopping && player->running && player->Queued() > 0)
         msleep(kPollMs);
+    // The last video frames are shown as the last audio is heard.
+    for (int waited = 0; waited < kEndWaitMs && !stopping && player->running && player->Pending();
+         waited += kPollMs)
+        msleep(kPollMs);
     emit Playing(-2);
     if (!stopping && player->running)
         player->Pause();
@@ -199,7 +203,6 @@ void Decoder::FilterVideo()
     videoCount += 1;
     ++decodedFrames;
     if (!first && !ShowVideo()) {
-        ++droppedFrames;
         av_frame_unref(videoFrame);
         return;
     }
@@ -245,7 +248,18 @@ bool Decoder::DecodeKeyAlone()
     return got;
 }
 
-bool Decoder::ShowVideo() const
+bool Decoder::ShowVideo()
 {
-    return std::fmod(videoCount, rate) < 1 && (player->Queued() > kLowQueue || player->seeking);
+    // At rates above 1 only about one frame in `rate` is shown.
+    if (std::fmod(videoCount, rate) >= 1) {
+        ++droppedFrames;
+        return false;
+    }
+    // When decoding falls behind, the audio ahead runs short: frames are skipped until it recovers.
+    if (!player->seeking && player->AudioLow()) {
+        ++droppedFrames;
+        ++lowAudioDrops;
+        return false;
+    }
+    return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QAudioOutput>
 
+#include <chrono>
+
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavutil/frame.h>
@@ -16,6 +18,16 @@ const int kBufferDivisor = 5;     // output buffer = sample rate / 5 frames, 200
 const qint64 kReleaseLagUs = 3000; // a video frame is released this long after its time
 const int kOutputError = 4;        // error code of a failed audio output
 const qint64 kMicrosPerSecond = 1000000;
+// Audio queued or written but not yet heard: below the low mark video frames are skipped so that
+// the engine catches up; the skipping starts only once the normal mark has been reached.
+const qint64 kLowAudioUs = 100000;
+const qint64 kNormalAudioUs = 200000;
+
+qint64 SteadyMicros()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 }
 
 Player::Player(Decoder *decoder, QObject *parent) : QThread(parent), decoder(decoder) {}
@@ -35,10 +47,13 @@ void Player::Push(AVFrame *frame)
     QMutexLocker lock(&mutex);
     if (frames.size() >= kQueueLimit)
         spaceReady.wait(&mutex);
-    if (running)
+    if (running) {
         frames.append(frame);
-    else
+        if (!frame->width)
+            queuedSamples += frame->nb_samples;
+    } else {
         av_frame_free(&frame);
+    }
     frameReady.wakeAll();
 }
 
@@ -51,6 +66,8 @@ void Player::Flush()
         av_frame_free(&frame);
     pending.clear();
     frames.clear();
+    queuedSamples = 0;
+    filled = false;
     spaceReady.wakeAll();
 }
 
@@ -108,6 +125,26 @@ int Player::Queued()
     return frames.size();
 }
 
+bool Player::Pending()
+{
+    QMutexLocker lock(&mutex);
+    return !pending.isEmpty();
+}
+
+bool Player::AudioLow()
+{
+    QMutexLocker lock(&mutex);
+    if (!running || format.sampleRate() <= 0)
+        return false;
+    const qint64 ahead = queuedSamples * kMicrosPerSecond / format.sampleRate() +
+                         qMax<qint64>(0, heardBy - SteadyMicros());
+    if (!filled) {
+        filled = ahead >= kNormalAudioUs;
+        return false;
+    }
+    return ahead < kLowAudioUs;
+}
+
 void Player::run()
 {
     seeking = false;
@@ -123,6 +160,7 @@ void Player::run()
     sampleRate = format.sampleRate();
     heardAt = 0;
     heardFrom = 0;
+    heardBy = SteadyMicros();
     AVFrame *frame = nullptr;
     while (running) {
         if (!TakeFrame(frame))
@@ -151,11 +189,21 @@ bool Player::TakeFrame(AVFrame *&frame)
     if (frames.isEmpty()) {
         if (!running)
             return false;
-        frameReady.wait(&mutex);
-        if (frames.isEmpty())
+        // Video frames still waiting for their time are released while no frame comes.
+        if (pending.isEmpty() || paused)
+            frameReady.wait(&mutex);
+        else
+            frameReady.wait(&mutex, kWriteWaitMs);
+        if (frames.isEmpty()) {
+            lock.unlock();
+            if (!paused)
+                Release();
             return false;
+        }
     }
     frame = frames.takeFirst();
+    if (!frame->width)
+        queuedSamples -= frame->nb_samples;
     spaceReady.wakeAll();
     return true;
 }
@@ -212,10 +260,14 @@ bool Player::WriteAudio(AVFrame *frame)
 
 void Player::Release()
 {
+    const qint64 heard = HeardTime();
+    const qint64 written = WrittenTime();
+    heardBy = SteadyMicros() + written - heard;
     AVFrame *due = nullptr;
     {
+        // Once all audio written has been heard, every frame stamped before its end is due.
         QMutexLocker lock(&mutex);
-        if (!pending.isEmpty() && pending.first()->pts < HeardTime() - kReleaseLagUs)
+        if (!pending.isEmpty() && (pending.first()->pts < heard - kReleaseLagUs || heard >= written))
             due = pending.takeFirst();
     }
     if (due)

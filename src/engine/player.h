@@ -55,6 +55,12 @@ public:
     void Seek();
     // Number of frames in the queue.
     int Queued();
+    // Engine thread: true while a video frame waits for its time.
+    bool Pending();
+    // Engine thread: the audio queued and not yet heard has run short since it last reached
+    // its normal level; video frames are then skipped until it recovers. A start or a flush
+    // empties the queue: the test stays off until the queue has filled again.
+    bool AudioLow();
 
     // Output choice from the audio settings (runs inside Decoder::PreAud).
     static QAudioDeviceInfo ChooseDevice(const QString &name);
@@ -106,6 +112,11 @@ private:
 
     QAudioOutput *output = nullptr;
     QIODevice *sink = nullptr;
+    qint64 queuedSamples = 0; // audio samples in `frames` (guarded by `mutex`)
+    bool filled = false;      // the audio ahead reached its normal level since the last flush (`mutex`)
+    // Steady-clock microseconds at which all audio written so far will have been heard
+    // (written by the audio thread, read by the engine).
+    std::atomic<qint64> heardBy{0};
     int bufferBytes = 0;
     int frameBytes = 0;
     int sampleRate = 1;

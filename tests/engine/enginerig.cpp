@@ -75,11 +75,28 @@ EngineRig::EngineRig()
             paintedWidth = frame->width;
             paintedHeight = frame->height;
             ++painted;
-            av_frame_free(&frame);
             QMutexLocker lock(&paintLock);
             paintTimes.append(clock.elapsed());
+            paintNumbers.append(frame->display_picture_number);
+            av_frame_free(&frame);
         },
         Qt::DirectConnection);
+    QObject::connect(
+        &decoder, &Decoder::Playing, &decoder,
+        [this](int seconds) {
+            if (seconds != -2 || decodedAtEnd >= 0)
+                return;
+            droppedAtEnd = decoder.droppedFrames.load();
+            paintedAtEnd = painted.load();
+            decodedAtEnd = decoder.decodedFrames.load();
+        },
+        Qt::DirectConnection);
+}
+
+QList<int> EngineRig::PaintNumbers()
+{
+    QMutexLocker lock(&paintLock);
+    return paintNumbers;
 }
 
 EngineRig::~EngineRig()

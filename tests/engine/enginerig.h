@@ -64,10 +64,19 @@ public:
     std::atomic<int> painted{0};
     std::atomic<int> paintedWidth{0};  // size of the last painted frame
     std::atomic<int> paintedHeight{0};
-    // Times (ms on `clock`) of every paint, in order; read them under `paintLock`.
+    // Times (ms on `clock`) and numbers (in decoding order since the start) of every painted
+    // frame, in order; read them under `paintLock`.
     QElapsedTimer clock;
     QMutex paintLock;
     QList<qint64> paintTimes;
+    QList<int> paintNumbers;
+    // Frames decoded, dropped and painted when the end of the file was first reported (taken on
+    // the engine thread, before it rewinds).
+    std::atomic<int> decodedAtEnd{-1};
+    std::atomic<int> droppedAtEnd{-1};
+    std::atomic<int> paintedAtEnd{-1};
+    // Numbers of the frames painted so far (a copy taken under `paintLock`).
+    QList<int> PaintNumbers();
     EngineReports reports{&decoder};
     QSignalSpy started{&reports, &EngineReports::Started};
     QSignalSpy playing{&reports, &EngineReports::Playing};

@@ -29,6 +29,8 @@ private slots:
     void seekRequests();
     void pauseStopsWritesAndResumeContinues();
     void framesLeaveOneByOneAsTheyFallDue();
+    void everyFrameShownFromStartAndAfterSeek();
+    void lowAudioSkipsFramesWhenDecodingFallsBehind();
     void seekWhilePausedShowsOneFrame();
     void scaleBox_data();
     void scaleBox();
@@ -259,6 +261,49 @@ void TestEngine::framesLeaveOneByOneAsTheyFallDue()
     QVERIFY2(median >= 20 && median <= 50, qPrintable(QString::number(median)));
 }
 
+void TestEngine::everyFrameShownFromStartAndAfterSeek()
+{
+    // 4 s at 30 frames per second with a key frame every second. Frames are numbered as they
+    // are decoded: those decoded before the seek and flushed by it leave a gap in the numbers.
+    EngineRig rig;
+    rig.configs.vgpu = true;
+    rig.decoder.Start(rig.Item(video));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.painted >= 30, kWaitMs);
+    rig.decoder.SeekTo(2);
+    QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
+    QCOMPARE(rig.droppedAtEnd.load(), 0);
+    // Shown: frames 0 to 29 at least, then frames 60 to 119 after the seek to the key frame at
+    // 2 s, every one of them, the last ones before the end is reported.
+    const QList<int> numbers = rig.PaintNumbers().mid(0, rig.paintedAtEnd);
+    int gap = 1;
+    while (gap < numbers.size() && numbers.at(gap) == gap)
+        ++gap;
+    QVERIFY2(gap >= 30 && gap < numbers.size(), qPrintable(QString::number(gap)));
+    const QList<int> afterSeek = numbers.mid(gap);
+    QCOMPARE(afterSeek.size(), 60);
+    QCOMPARE(afterSeek.last() - afterSeek.first(), 59);
+    QCOMPARE(afterSeek.last(), rig.decodedAtEnd - 1);
+}
+
+void TestEngine::lowAudioSkipsFramesWhenDecodingFallsBehind()
+{
+    // The engine thread stalls for 0.8 s at every new second: the audio ahead runs out and the
+    // frames decoded while the engine catches up are skipped.
+    EngineRig rig;
+    QObject::connect(
+        &rig.decoder, &Decoder::Playing, &rig.decoder,
+        [](int seconds) {
+            if (seconds > 0)
+                QThread::msleep(800);
+        },
+        Qt::DirectConnection);
+    rig.decoder.Start(rig.Item(video));
+    QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, 2 * kWaitMs);
+    QVERIFY(rig.decoder.lowAudioDrops > 0);
+    QCOMPARE(rig.decoder.lowAudioDrops.load(), rig.decoder.droppedFrames.load());
+    QCOMPARE(rig.errors.size(), 0);
+}
+
 void TestEngine::seekWhilePausedShowsOneFrame()
 {
     EngineRig rig;
@@ -314,11 +359,8 @@ void TestEngine::rateDropsFrames_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
-    // One in two, less those skipped while the audio queue runs dry: reads in the last 128 KiB
-    // wait for the queue to empty, and that tail is about a quarter of this short clip.
-    QTest::newRow("2.0: about half") << 2.0 << 0.3 << 0.6;
-    // All but the few skipped while the output buffer first fills and the audio queue is short.
-    QTest::newRow("0.5: all") << 0.5 << 0.9 << 1.0;
+    QTest::newRow("2.0: one in two") << 2.0 << 0.48 << 0.52;
+    QTest::newRow("0.5: all") << 0.5 << 1.0 << 1.0;
 }
 
 void TestEngine::rateDropsFrames()
@@ -330,15 +372,14 @@ void TestEngine::rateDropsFrames()
     rig.decoder.rate = rate;
     rig.decoder.Start(rig.Item(video));
     QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
-    const double decoded = rig.decoder.decodedFrames;
+    const double decoded = rig.decodedAtEnd;
     QVERIFY(decoded > 100);
-    const double shown = rig.decoder.decodedFrames - rig.decoder.droppedFrames;
+    const double shown = decoded - rig.droppedAtEnd;
     QVERIFY2(shown >= low * decoded && shown <= high * decoded,
              qPrintable(QStringLiteral("%1 of %2 shown").arg(shown).arg(decoded)));
-    // The frames still waiting for their time when the audio pauses at the end (about one
-    // output latency, a quarter of a second) are not shown.
-    QVERIFY2(rig.painted <= shown && rig.painted >= 0.7 * shown,
-             qPrintable(QStringLiteral("%1 of %2 painted").arg(rig.painted).arg(shown)));
+    // The last frames are shown as the last audio is heard, before the item pauses.
+    QCOMPARE(rig.paintedAtEnd.load(), int(shown));
+    QCOMPARE(rig.decoder.lowAudioDrops.load(), 0);
 }
 
 void TestEngine::openFailures_data()
