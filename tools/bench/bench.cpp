@@ -179,7 +179,11 @@ void Bench::OnPaint(AVFrame *frame)
     } else if (shown > 0 && seeksDone == 0 && frameRate > 0) {
         // Intended time: the frame's number in display order over the frame rate.
         const double meant = frame->display_picture_number * 1e6 / frameRate;
-        offsets.push_back(std::abs(meant - player->HeardMedia()) / 1000.0);
+        const double behind = player->HeardMedia() - meant;
+        offsets.push_back(std::abs(behind) / 1000.0);
+        // Late: shown more than one frame interval after its audio was heard.
+        if (behind * frameRate > 1e6 * options.rate)
+            ++late;
     }
     if (firstFrameMs < 0)
         firstFrameMs = clock.elapsed();
@@ -234,6 +238,15 @@ QString Bench::Figures() const
                        .arg(Percentile(offsets, 0.5), 0, 'f', 1)
                        .arg(Percentile(offsets, 0.95), 0, 'f', 1)
                        .arg(firstAudioMs);
+    // Every decoded frame is shown, skipped by the rate rule or the low-audio rule, or left
+    // unshown (flushed by a seek, or still waiting when the run ended).
+    const int dropped = decoder->droppedFrames;
+    const int low = decoder->lowAudioDrops;
+    line += QStringLiteral("dropped_rate=%1 dropped_low=%2 late=%3 unshown=%4 ")
+                .arg(dropped - low)
+                .arg(low)
+                .arg(late)
+                .arg(decoder->decodedFrames - dropped - shown);
     line += QStringLiteral("first_frame_ms=%1 seek_ms=%2 underruns=%3 peak_rss_mb=%4")
                 .arg(firstFrameMs)
                 .arg(Percentile(seekLatency, 0.5), 0, 'f', 1)

@@ -71,6 +71,7 @@ private:
     double mediaSeconds = 0;
     int lastSecond = -1;
     std::atomic<int> shown{0};
+    int late = 0; // paced frames shown more than a frame interval behind the audio (audio thread)
     qint64 firstAudioMs = -1;
     std::atomic<qint64> firstFrameMs{-1};
     std::vector<double> offsets;      // ms, audio-to-video offset of paced frames (audio thread)
