@@ -322,8 +322,7 @@ private slots:
         QByteArray out;
         QCOMPARE(readAt(rig, clipBytes.size() - 1000, out), 1000);
         QCOMPARE(out.left(1000), clipBytes.right(1000));
-        QCOMPARE(rig.loading.size(), 1);
-        QCOMPARE(rig.loading.first().at(0).toDouble(), 1.0);
+        QVERIFY(rig.loading.isEmpty());
         QCOMPARE(readAt(rig, clipBytes.size(), out), AVERROR_EOF);
         rig.decoder.file.close();
     }
