@@ -27,6 +27,13 @@ public:
     virtual void SideTog() = 0;
     // Queues a record of a negative kind for the course service (see Win::Upload).
     virtual void Upload(int code, const QByteArray &body, bool storeOnly) = 0;
+    // Hides every overlay of the player area and shows its idle logo screen.
+    virtual void Idle() = 0;
+    // Closes the open course (refused while an exam runs); true when the course is closed.
+    virtual bool CloseCourse() = 0;
+    // The course being opened or open.
+    virtual QByteArray Lid() const = 0;
+    virtual QByteArray Cid() const = 0;
 };
 
 // The window while it exists, null before and after.

@@ -6,6 +6,7 @@
 #include "engine/decoder.h"
 #include "engine/downloader.h"
 #include "engine/player.h"
+#include "library/wside.h"
 #include "player/bbutton.h"
 #include "player/wfoot.h"
 #include "player/whead.h"
@@ -67,6 +68,8 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
     Icon::Fill();
+    side->Home();
+    side->Init();
     main->Init();
     MakeEngine();
     Connect();
@@ -98,14 +101,11 @@ void Win::Build()
     grid->setContentsMargins(0, 0, 0, 0);
     main = new WMain;
     grid->addWidget(main, 0, 0);
-    side = new QFrame;
-    side->setObjectName("side");
+    side = new WSide;
     side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     side->setFixedWidth(kSideWidth);
     side->setMinimumHeight(0);
     side->setLayoutDirection(CONFS->ltr ? Qt::LeftToRight : Qt::RightToLeft);
-    QVBoxLayout *column = new QVBoxLayout(side);
-    column->setContentsMargins(0, 0, 0, 0);
 }
 
 void Win::MakeEngine()

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDataStream>
+#include <QDir>
 #include <QFrame>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QPoint>
+#include <functional>
 
 #include "app/session.h"
 #include "app/uploads.h"
@@ -18,6 +22,8 @@ class QSqlError;
 class WContent;
 class WMain;
 class WMedia;
+class WSide;
+class QNetworkReply;
 
 // The application's single frameless window: the player area with its head bar, the side
 // panel beside or below it, the engine objects and every connection between them, the
@@ -52,8 +58,25 @@ public:
     void Stop(bool keepScreen, bool closing) override;
 
     // Opens a course from the library: reads its row, refreshes it from the course service and
-    // builds the course view. Filled in with the course opening; until then it does nothing.
+    // builds the course view (win_course.cpp).
     void Course(const QByteArray &lid, const QByteArray &cid) override;
+    // Ends an opening; a non-zero code shows that error and closes the course again.
+    void CourseLoad(int code, int number, const QString &text);
+    // Makes sure that the picture is in the course folder's "data", then calls done.
+    void Image(const QString &name, const std::function<void()> &done);
+    // Fetches ahead every picture that a content array names.
+    void Images(const QJsonArray &entries);
+    // The 8 bytes of a number, big-endian, as the course service reads them.
+    template <typename T> static QByteArray Num2Buf(T n)
+    {
+        QByteArray buf;
+        QDataStream(&buf, QIODevice::WriteOnly) << n;
+        return buf;
+    }
+    void Idle() override;
+    bool CloseCourse() override;
+    QByteArray Lid() const override { return lid; }
+    QByteArray Cid() const override { return cid; }
     // Opens the open course's page on the support site.
     void Support();
     // Queues a record for the course service (negative code: a payload of that kind, wrapped,
@@ -86,6 +109,9 @@ public:
     QByteArray lid;
     QByteArray cid;
     QJsonObject course;
+    QJsonObject user;   // user-state object of the open course's lid
+    QDir folder;        // the open course's folder
+    QString courseName; // the open course's title
     Decoder *decoder = nullptr;
     WMedia *media = nullptr;
     WContent *content = nullptr;
@@ -94,7 +120,7 @@ public:
     QSizeGrip *grip;
     QGridLayout *grid;
     WMain *main;
-    QFrame *side;
+    WSide *side;
     unsigned int aid = 0;
     int r = -1;
     int tick = 0; // the one-second timer
@@ -129,4 +155,11 @@ private:
     void StorePosition();
     // Records the interval played since the last jump, when it lasted more than 5 seconds.
     void CloseInterval();
+    // The rest of an opening once the course service has answered.
+    void Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
+                   const QString &path);
+    // Applies a refresh answer to the stored document; false when it is not a usable answer.
+    void Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data);
+    // Hands the course to the engine and builds the course view.
+    void Present(const QJsonObject &info, const QJsonArray &data);
 };

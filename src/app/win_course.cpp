@@ -1,11 +1,275 @@
 #include "app/win.h"
 
+#include "app/configs.h"
+#include "app/globals.h"
 #include "app/hosts.h"
+#include "engine/decoder.h"
+#include "engine/downloader.h"
+#include "library/coursefiles.h"
+#include "library/scourse.h"
+#include "library/scourses.h"
+#include "library/wside.h"
+#include "player/merror.h"
+#include "player/mload.h"
+#include "player/wlogo.h"
+#include "player/wmain.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QUrl>
 
-void Win::Course(const QByteArray &, const QByteArray &) {}
+namespace {
+// First bytes of a refresh request: the message kind and the body format.
+const char kRefreshKind = 11;
+const char kRefreshFormat = 2;
+// Error codes of an opening: the course's row is gone; its folder cannot be created.
+const int kCourseMissing = 404;
+const int kFolderFailed = 13;
+// Notice over the opened course when the refresh failed on the network.
+const int kOfflineNotice = 18;
+// Refresh answers and pictures larger than this are cut off.
+const qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
+const qint64 kMaxPictureBytes = 32 * 1024 * 1024;
+// metas key of a library entry's user-state object.
+const int kUserStateKey = 1;
+// The access segment of the content-delivery paths until the service has sent one.
+const QString kNoAccess(32, QLatin1Char('0'));
+
+// Cuts a reply off once it grows past the limit; the reply then ends with an error.
+void Limit(QNetworkReply *reply, qint64 limit)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
+        if (received > limit)
+            reply->abort();
+    });
+}
+
+QJsonObject StoredUser(const QByteArray &lid)
+{
+    QSqlQuery query;
+    query.prepare("SELECT buf FROM metas WHERE id = ? AND key = ?");
+    query.addBindValue(lid);
+    query.addBindValue(kUserStateKey);
+    if (!query.exec() || !query.next())
+        return QJsonObject();
+    return QJsonDocument::fromJson(query.value(0).toByteArray()).object();
+}
+
+void StoreUser(const QByteArray &lid, const QJsonObject &user)
+{
+    QSqlQuery query;
+    query.prepare("REPLACE INTO metas (id, key, buf) VALUES (?, ?, ?)");
+    query.addBindValue(lid);
+    query.addBindValue(kUserStateKey);
+    query.addBindValue(QJsonDocument(user).toJson(QJsonDocument::Compact));
+    query.exec();
+}
+
+QString Access(const QJsonObject &user)
+{
+    static const QRegularExpression hex32(QStringLiteral("^[0-9a-f]{32}$"));
+    const QString access = user.value(QStringLiteral("access")).toString();
+    return hex32.match(access).hasMatch() ? access : kNoAccess;
+}
+}
+
+void Win::Course(const QByteArray &lid, const QByteArray &cid)
+{
+    if (courseOpen)
+        return;
+    courseOpen = true;
+    setCursor(Qt::WaitCursor);
+    side->setEnabled(false);
+    main->Loading(0, "");
+    QCoreApplication::processEvents();
+    QSqlQuery query;
+    query.prepare("SELECT info, data, path, sync FROM courses WHERE lid = ? AND cid = ?");
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    this->lid = lid;
+    this->cid = cid;
+    if (!query.exec()) {
+        // The opening stops here, and the window must not stay busy with it.
+        courseOpen = false;
+        main->HideAll();
+        CourseLoad(0, 0, "");
+        DbError(query.lastError());
+        return;
+    }
+    if (!query.next()) {
+        CourseLoad(kCourseMissing, 0, "");
+        return;
+    }
+    const QString info = query.value(0).toString();
+    const QByteArray data = query.value(1).toByteArray();
+    const QString path = query.value(2).toString();
+    QNetworkRequest request{QUrl(API)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+    const QByteArray body = QByteArray(1, kRefreshKind) + QByteArray(1, kRefreshFormat) + lid + cid +
+                            Num2Buf<qint64>(query.value(3).toLongLong()) + CONFS->token;
+    QNetworkReply *reply = net.post(request, body);
+    Limit(reply, kMaxAnswerBytes);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, info, data, path] { Refreshed(reply, info, data, path); });
+}
+
+void Win::Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
+                    const QString &path)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300) {
+        CourseLoad(status, 0, "");
+        return;
+    }
+    QJsonObject document = QJsonDocument::fromJson(info.toUtf8()).object();
+    QJsonArray entries = QJsonDocument::fromJson(data).array();
+    user = StoredUser(lid);
+    folder = QDir(path);
+    if (path.isEmpty() || !folder.mkpath(QStringLiteral("data"))) {
+        CourseLoad(kFolderFailed, 0, "");
+        return;
+    }
+    if (reply->error() == QNetworkReply::NoError) {
+        Answer(reply->readAll(), document, entries);
+    } else {
+        main->HideAll();
+        main->error->Show(kOfflineNotice, int(reply->error()), "");
+    }
+    Present(document, entries);
+}
+
+void Win::Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    const QJsonObject crs = answer.value(QStringLiteral("crs")).toObject();
+    const QJsonValue newInfo = crs.value(QStringLiteral("info"));
+    const QJsonValue newData = crs.value(QStringLiteral("data"));
+    if (newInfo.isObject() && newData.isArray()) {
+        info = newInfo.toObject();
+        data = newData.toArray();
+        QSqlQuery query;
+        query.prepare("UPDATE courses SET info=?, data=?, sync=? WHERE lid = ? AND cid = ?");
+        query.addBindValue(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Compact)));
+        query.addBindValue(QJsonDocument(data).toJson(QJsonDocument::Compact));
+        query.addBindValue(qint64(answer.value(QStringLiteral("sync")).toDouble()));
+        query.addBindValue(lid);
+        query.addBindValue(cid);
+        query.exec();
+    }
+    const QJsonValue newUser = answer.value(QStringLiteral("user"));
+    if (newUser.isObject()) {
+        user = newUser.toObject();
+        StoreUser(lid, user);
+    }
+}
+
+void Win::Present(const QJsonObject &info, const QJsonArray &data)
+{
+    decoder->downloader->prefix = Downloader::CoursePrefix(lid, Access(user), cid);
+    decoder->dir = folder;
+    QCoreApplication::processEvents();
+    courseName = info.value(QStringLiteral("name")).toString();
+    side->courses->setEnabled(false);
+    QCoreApplication::processEvents();
+    side->HidePanes();
+    side->course->Course(folder, info, data, user);
+    QCoreApplication::processEvents();
+    unsetCursor();
+    side->setEnabled(true);
+    QCoreApplication::processEvents();
+    const QString picture = info.value(QStringLiteral("img")).toString();
+    Image(picture, [this, picture] {
+        if (!main->load->hidden)
+            main->load->Down();
+        main->cover = CourseFiles::Plain(picture) ? folder.filePath("data/" + picture) : QString();
+        main->Surface();
+    });
+    Images(data);
+    QSqlQuery query;
+    query.prepare("UPDATE courses SET last = ? WHERE lid = ? AND cid = ?");
+    query.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    query.exec();
+}
+
+void Win::CourseLoad(int code, int number, const QString &text)
+{
+    QCoreApplication::processEvents();
+    if (code != 0) {
+        main->HideAll();
+        main->logo->hide();
+        main->error->Show(code, number, text);
+        courseOpen = false;
+    }
+    unsetCursor();
+    side->setEnabled(true);
+    QCoreApplication::processEvents();
+}
+
+void Win::Image(const QString &name, const std::function<void()> &done)
+{
+    QCoreApplication::processEvents();
+    if (name.isEmpty() || !CourseFiles::Plain(name) ||
+        QFile::exists(folder.filePath("data/" + name))) {
+        done();
+        return;
+    }
+    QString address = API;
+    address.replace(address.indexOf('?'), 1, "img/" + QString::fromUtf8(QUrl::toPercentEncoding(name)) + "?");
+    QNetworkReply *reply = net.get(QNetworkRequest(QUrl(address)));
+    Limit(reply, kMaxPictureBytes);
+    const QString target = folder.filePath("data/" + name);
+    connect(reply, &QNetworkReply::finished, this, [reply, target, done] {
+        if (reply->error() == QNetworkReply::NoError) {
+            QSaveFile file(target);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(reply->readAll());
+                file.commit();
+            }
+        }
+        done();
+    });
+}
+
+void Win::Images(const QJsonArray &entries)
+{
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        if (entry.contains(QStringLiteral("items")))
+            Images(entry.value(QStringLiteral("items")).toArray());
+        if (entry.contains(QStringLiteral("img")))
+            Image(entry.value(QStringLiteral("img")).toString(), [] {});
+        for (const QJsonValue &more : entry.value(QStringLiteral("imgs")).toArray())
+            Image(more.toString(), [] {});
+    }
+}
+
+void Win::Idle()
+{
+    main->HideAll();
+    main->logo->show();
+}
+
+bool Win::CloseCourse()
+{
+    if (!courseOpen || ExamActive())
+        return false;
+    Stop(true, false);
+    courseOpen = false;
+    Idle();
+    SideShown(true);
+    return true;
+}
 
 void Win::Support()
 {

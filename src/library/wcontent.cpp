@@ -1,8 +1,30 @@
 #include "library/wcontent.h"
 
+#include "app/icon.h"
+#include "app/session.h"
+#include "library/wseghead.h"
+#include "library/wsegment.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTime>
+#include <QVBoxLayout>
+#include <climits>
+
 namespace {
-const int kMillisPerSecond = 1000;
-const int kSecondsPerMinute = 60;
+const qint64 kMillisPerSecond = 1000;
+const qint64 kSecondsPerMinute = 60;
+// Opacity of a segment's arrow while the segment holds the current row, and after.
+const qreal kArrowHeld = 0.3;
+const qreal kArrowFree = 0.999;
+// Look of the current row.
+const char *const kMarked = "WContent {background: #0d8484} #name {font-weight: bold} "
+                            "#desc, #time, #name {color: #FFF}";
+
+int Clamp(qint64 n) { return int(qBound<qint64>(INT_MIN, n, INT_MAX)); }
 }
 
 WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExam *gate,
@@ -14,20 +36,79 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
       segment(segment),
       number(number)
 {
-    searchName = entry.value(QStringLiteral("name")).toString().toLower();
-    searchDesc = entry.value(QStringLiteral("desc")).toString().toLower();
+    const QString name = entry.value(QStringLiteral("name")).toString();
+    const QString desc = entry.value(QStringLiteral("desc")).toString();
+    searchName = name.toLower();
+    searchDesc = desc.toLower();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(15, 6, 15, 6);
+    column->setSpacing(0);
+    auto *header = new QWidget;
+    header->setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    nameLabel = new QLabel(DirectionMark() + Elide(QString::number(number) + ". " + name));
+    nameLabel->setObjectName("name");
+    nameLabel->setTextFormat(Qt::PlainText);
+    nameLabel->setToolTip(PlainTip(name));
+    row->addWidget(nameLabel);
+    row->addStretch();
+    if (seconds != 0) {
+        auto *time = new QLabel(Length(seconds));
+        time->setObjectName("time");
+        time->setContentsMargins(4, 3, 4, 0);
+        row->addWidget(time);
+    }
+    auto *icon = new QLabel;
+    icon->setPixmap(Icon::Icons.value(entry.value(QStringLiteral("type")).toString()));
+    row->addWidget(icon);
+    column->addWidget(header);
+    if (Visible(desc)) {
+        descLabel = Description(desc, DirectionMark());
+        descLabel->setContentsMargins(0, 5, 0, 0);
+        descLabel->hide();
+        column->addWidget(descLabel);
+    }
 }
 
 int WContent::Seconds(const QJsonObject &entry, TYPE type)
 {
     switch (type) {
     case MEDIA:
-        return entry.value(QStringLiteral("time")).toInt() / kMillisPerSecond;
+        return Clamp(qint64(entry.value(QStringLiteral("time")).toDouble()) / kMillisPerSecond);
     case TEXT:
-        return entry.value(QStringLiteral("time")).toInt() * kSecondsPerMinute;
+        return Clamp(qint64(entry.value(QStringLiteral("time")).toInt()) * kSecondsPerMinute);
     case EXAM:
-        return entry.value(QStringLiteral("exam")).toObject().value(QStringLiteral("time")).toInt() *
-               kSecondsPerMinute;
+        return Clamp(qint64(entry.value(QStringLiteral("exam")).toObject().value(QStringLiteral("time")).toInt()) *
+                     kSecondsPerMinute);
     }
     return 0;
+}
+
+QString WContent::Length(int seconds)
+{
+    static const QRegularExpression leading(QStringLiteral("^0:0?"));
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(qBound<qint64>(-1, seconds * kMillisPerSecond, INT_MAX)));
+    return time.toString(QStringLiteral("h:mm:ss")).remove(leading);
+}
+
+void WContent::Mark(bool on)
+{
+    setStyleSheet(on ? QString::fromLatin1(kMarked) : QString());
+    if (descLabel)
+        descLabel->setVisible(on);
+    if (!segment)
+        return;
+    segment->head->clickable = !on;
+    segment->head->fade->setOpacity(on ? kArrowHeld : kArrowFree);
+    segment->current = on;
+    if (on)
+        segment->SetExpanded(true);
+}
+
+void WContent::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && SESSION)
+        SESSION->Start(this);
 }

@@ -9,7 +9,9 @@ class QLabel;
 class WExam;
 class WSegment;
 
-// A content row of the course view: a media, text or exam item of the course document.
+// A content row of the course view: a media, text or exam item of the course document, shown
+// as its number and name, its length and the icon of its kind, with the description below it
+// while the row is the current one.
 class WContent : public WSearch
 {
     Q_OBJECT
@@ -21,6 +23,10 @@ public:
 
     // Length in seconds of an entry of the given kind (0: none shown).
     static int Seconds(const QJsonObject &entry, TYPE type);
+    // A length as the row shows it: "0:45", "1:05", "10:00", "1:02:05"; empty from 24 hours.
+    static QString Length(int seconds);
+    // The current-row look: highlighted, description shown, its segment held open.
+    void Mark(bool on);
 
     TYPE type;
     int seconds;
@@ -29,4 +35,8 @@ public:
     WSegment *segment;         // segment holding the row, or null
     QLabel *descLabel = nullptr; // description label, when the description has visible text
     int number;                // row number in the course
+    QLabel *nameLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };

@@ -1,6 +1,19 @@
 #include "library/wmedia.h"
 
+#include "app/configs.h"
+#include "app/session.h"
+#include "app/wdialog.h"
+#include "library/scourse.h"
+#include "library/waction.h"
+
+#include <QFileInfo>
+#include <QGestureEvent>
 #include <QJsonArray>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QTapAndHoldGesture>
 
 WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *gate,
                SCourse *pane, const QDir &folder)
@@ -23,9 +36,99 @@ WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *g
         parts.append({part.value(QStringLiteral("name")).toString(),
                       part.value(QStringLiteral("time")).toInt()});
     }
+    grabGesture(Qt::TapAndHoldGesture);
 }
 
 QString WMedia::FileName(bool low) const
 {
     return QString::fromLatin1(id.toHex()) + (low ? QStringLiteral("L.qiro") : QStringLiteral(".qiro"));
+}
+
+bool WMedia::event(QEvent *event)
+{
+    if (!isEnabled())
+        return false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            if (SESSION)
+                SESSION->Start(this);
+            return true;
+        }
+        if (mouse->button() == Qt::RightButton) {
+            Menu(mouse->globalPos());
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Gesture) {
+        auto *gestures = static_cast<QGestureEvent *>(event);
+        QGesture *hold = gestures->gesture(Qt::TapAndHoldGesture);
+        if (hold && hold->state() == Qt::GestureStarted)
+            Menu(static_cast<QTapAndHoldGesture *>(hold)->position().toPoint());
+        return true;
+    }
+    return false;
+}
+
+QMenu *WMedia::MakeMenu()
+{
+    const bool low = CONFS->vlow && sizes[1] != 0;
+    const QFileInfo file(folder.filePath(FileName(low)));
+    const qint64 have = file.exists() ? file.size() : 0;
+    auto *menu = new QMenu(this);
+    if (have < sizes[low ? 1 : 0]) {
+        auto *add = new WAction(tr("Add to Download List"), menu);
+        connect(add, &QAction::triggered, this, [this, low] { Queue(low); });
+        menu->addAction(add);
+    }
+    if (file.exists()) {
+        auto *remove = new WAction(tr("Delete File"), menu);
+        connect(remove, &QAction::triggered, this, &WMedia::AskDelete);
+        menu->addAction(remove);
+    }
+    if (menu->actions().isEmpty()) {
+        delete menu;
+        return nullptr;
+    }
+    return menu;
+}
+
+void WMedia::Menu(const QPoint &globalPos)
+{
+    QMenu *menu = MakeMenu();
+    if (!menu)
+        return;
+    menu->exec(globalPos);
+    menu->deleteLater();
+}
+
+bool WMedia::Queue(bool low)
+{
+    if (!SESSION)
+        return false;
+    QSqlQuery query;
+    query.prepare("INSERT INTO downloads (lid, cid, mid, low, size, name) VALUES (?, ?, ?, ?, ?, ?)");
+    query.addBindValue(SESSION->Lid());
+    query.addBindValue(SESSION->Cid());
+    query.addBindValue(id);
+    query.addBindValue(low ? 1 : 0);
+    query.addBindValue(sizes[low ? 1 : 0]);
+    query.addBindValue(title);
+    if (!query.exec())
+        return false;
+    if (pane && pane->queued)
+        pane->queued(query.lastInsertId().toLongLong(), this, low);
+    return true;
+}
+
+void WMedia::AskDelete()
+{
+    (new WDialog(this))
+        ->Button(tr("Cancel"), nullptr)
+        ->Button(tr("Delete File"), [this] {
+            if (SESSION)
+                SESSION->Remove(this);
+        })
+        ->Message(tr("Delete %1 File?").arg(title.toHtmlEscaped()), true);
 }

@@ -6,9 +6,11 @@
 #include <QList>
 #include <QPair>
 
+class QMenu;
 class SCourse;
 
-// A media row: a video ("vid") or audio ("aud") item, played by the engine.
+// A media row: a video ("vid") or audio ("aud") item, played by the engine. Its context menu
+// queues the file for the scheduled download or deletes it.
 class WMedia : public WContent
 {
     Q_OBJECT
@@ -21,6 +23,14 @@ public:
     bool Low(bool preferLow) const { return preferLow && sizes[1] != 0; }
     // The media file's name for a variant: hexadecimal id, "L" for the low variant, ".qiro".
     QString FileName(bool low) const;
+    // Builds the context menu for the file that the settings choose; null when it offers nothing.
+    QMenu *MakeMenu();
+    // Runs the context menu at a point in screen coordinates.
+    void Menu(const QPoint &globalPos);
+    // Queues the variant for the scheduled download; false when it is queued already.
+    bool Queue(bool low);
+    // Asks before deleting the item's files.
+    void AskDelete();
 
     bool audio;
     qint64 sizes[2]; // byte sizes of the normal and the low-complexity file
@@ -30,4 +40,7 @@ public:
     SCourse *pane;
     QDir folder;
     QList<QPair<QString, int>> parts; // chapters: title and start in seconds
+
+protected:
+    bool event(QEvent *event) override;
 };

@@ -3,7 +3,10 @@
 #include <QFrame>
 #include <QString>
 
-// Base of every row of the course view that takes part in its search.
+class QLabel;
+
+// Base of every row of the course view that takes part in its search, with the text helpers
+// that the rows share.
 class WSearch : public QFrame
 {
     Q_OBJECT
@@ -13,6 +16,19 @@ public:
 
     // Shows or hides the row for the lower-cased query; returns whether it stays visible.
     virtual bool Search(const QString &query);
+
+    // Whether an HTML description has any visible text (markup and white space alone do not).
+    static bool Visible(const QString &html);
+    // The description label of a row: links highlighted, word wrap, links to the browser.
+    static QLabel *Description(const QString &html, const QString &mark);
+    // A name elided at the right to the width that titles get.
+    static QString Elide(const QString &text);
+    // A tool tip that shows the text as written, even when it looks like markup.
+    static QString PlainTip(const QString &text);
+    // Opens a link of course HTML in the system browser: http, https and mailto only.
+    static void OpenLink(const QString &link);
+    // The direction mark that makes a text take the interface's direction.
+    static QString DirectionMark();
 
     QString searchName; // lower-cased name
     QString searchDesc; // lower-cased description

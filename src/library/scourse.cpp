@@ -1,0 +1,77 @@
+#include "library/scourse.h"
+
+#include "library/wexam.h"
+#include "library/wsearch.h"
+#include "library/wmedia.h"
+#include "library/wsegment.h"
+#include "library/wtext.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+SCourse::SCourse(QWidget *parent) : WSPane(QString(), parent)
+{
+    title->setTextFormat(Qt::PlainText);
+}
+
+bool SCourse::Shown(const QJsonObject &entry, const QString &kind)
+{
+    if (entry.value(QStringLiteral("stat")).toInt() == 0)
+        return false;
+    if (kind == QLatin1String("vid") || kind == QLatin1String("aud"))
+        return !entry.value(QStringLiteral("cdn")).toArray().isEmpty();
+    return true;
+}
+
+void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArray &data,
+                     const QJsonObject &userState)
+{
+    title->setText(WSearch::Elide(info.value(QStringLiteral("name")).toString()));
+    auto *widget = new QWidget;
+    column = new QVBoxLayout(widget);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 10);
+    const QJsonArray passed = userState.value(QStringLiteral("exams")).toArray();
+    WSegment *segment = nullptr;
+    WExam *gate = nullptr;
+    int number = 0;
+    for (const QJsonValue &value : data) {
+        const QJsonObject entry = value.toObject();
+        const QString kind = entry.value(QStringLiteral("type")).toString();
+        if (!Shown(entry, kind))
+            continue;
+        if (kind == QLatin1String("seg")) {
+            segment = new WSegment(entry);
+            column->addWidget(segment);
+            continue;
+        }
+        ++number;
+        WContent *row = nullptr;
+        if (kind == QLatin1String("vid") || kind == QLatin1String("aud")) {
+            row = new WMedia(number, entry, segment, gate, this, folder);
+        } else if (kind == QLatin1String("txt") || kind == QLatin1String("dls")) {
+            row = new WText(number, entry, segment, gate, folder);
+        } else if (kind == QLatin1String("exm")) {
+            auto *exam = new WExam(number, entry, segment, gate);
+            exam->passed = passed.contains(entry.value(QStringLiteral("_id")));
+            if (exam->preq)
+                gate = exam;
+            row = exam;
+        }
+        if (!row)
+            continue;
+        if (segment)
+            segment->bodyLayout->addWidget(row);
+        else
+            column->addWidget(row);
+    }
+    column->addStretch();
+    SetContent(widget);
+    show();
+}
+
+void SCourse::Search(const QString &query)
+{
+    for (WSearch *row : content->findChildren<WSearch *>(QString(), Qt::FindDirectChildrenOnly))
+        row->Search(query);
+}

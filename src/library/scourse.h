@@ -1,0 +1,34 @@
+#pragma once
+
+#include "library/wspane.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <functional>
+
+class QVBoxLayout;
+class WMedia;
+
+// The course view: one open course as collapsible segments of numbered rows.
+class SCourse : public WSPane
+{
+    Q_OBJECT
+public:
+    explicit SCourse(QWidget *parent = nullptr);
+
+    // Builds the rows of one course from its document and shows the pane. The previous
+    // course's rows are deleted later.
+    void Course(const QDir &folder, const QJsonObject &info, const QJsonArray &data,
+                const QJsonObject &userState);
+    // Filters the segments and the rows above the first segment.
+    void Search(const QString &query) override;
+
+    // Told of every file queued for the scheduled download: the new row id, the row, the variant.
+    std::function<void(qint64, WMedia *, bool)> queued;
+    QVBoxLayout *column = nullptr;
+
+private:
+    // Whether an entry is shown at all: published, and a media entry has hosts to fetch from.
+    static bool Shown(const QJsonObject &entry, const QString &kind);
+};

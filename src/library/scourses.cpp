@@ -1,0 +1,67 @@
+#include "library/scourses.h"
+
+#include "app/session.h"
+#include "library/waddcourse.h"
+#include "library/wcourse.h"
+#include "library/wside.h"
+#include "player/bbutton.h"
+
+#include <QHBoxLayout>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVBoxLayout>
+
+// Icon and button sides of the head buttons, in pixels.
+static constexpr int kIconSize = 18;
+static constexpr int kButtonSize = 30;
+// Margins and spacing of the list.
+static constexpr int kListSpace = 15;
+
+SCourses::SCourses(WSide *side) : WSPane(tr("Courses List")), side(side)
+{
+    download = new BButton("download", tr("Scheduled Downloads"), kIconSize, kButtonSize);
+    setting = new BButton("setting", tr("Settings"), kIconSize, kButtonSize);
+    add = new BButton("add", tr("Add Course"), kIconSize, kButtonSize);
+    titleLayout->addWidget(download);
+    titleLayout->addWidget(setting);
+    titleLayout->addWidget(add);
+    connect(add, &QPushButton::clicked, this, &SCourses::AddCourse);
+}
+
+bool SCourses::Fill()
+{
+    auto *widget = new QWidget;
+    rows = new QVBoxLayout(widget);
+    rows->setContentsMargins(kListSpace, kListSpace, kListSpace, kListSpace);
+    rows->setSpacing(kListSpace);
+    SetContent(widget);
+    QSqlQuery query;
+    if (!query.exec("SELECT lid, cid, path, info FROM courses ORDER BY last DESC")) {
+        if (SESSION)
+            SESSION->DbError(query.lastError());
+        return false;
+    }
+    while (query.next())
+        rows->addWidget(new WCourse(query.value(0).toByteArray(), query.value(1).toByteArray(),
+                                    query.value(2).toString(), query.value(3).toString(), side));
+    rows->addStretch();
+    return true;
+}
+
+void SCourses::Search(const QString &text)
+{
+    for (WCourse *row : content->findChildren<WCourse *>(QString(), Qt::FindDirectChildrenOnly))
+        row->setVisible(text.isEmpty() || row->name.contains(text, Qt::CaseInsensitive) ||
+                        row->desc.contains(text, Qt::CaseInsensitive));
+}
+
+void SCourses::AddCourse()
+{
+    WSide *panel = side;
+    WAddCourse::Open(window(), [panel](const QByteArray &lid, const QByteArray &cid) {
+        panel->Home();
+        if (SESSION)
+            SESSION->Course(lid, cid);
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+
+// The body of the "Add Course" dialog: the course key (or a link holding it) and the storage
+// folder, which defaults to a folder of its own under the user's movies location.
+class WAddCourse : public QWidget
+{
+    Q_OBJECT
+public:
+    WAddCourse();
+
+    // Opens the dialog over parent; `added` runs with the new course's key once its row exists.
+    static void Open(QWidget *parent, const std::function<void(QByteArray, QByteArray)> &added);
+
+    QLineEdit *key;
+    QLineEdit *folder;
+
+private:
+    void Browse();
+    void KeyEdited();
+};

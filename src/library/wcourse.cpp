@@ -1,0 +1,176 @@
+#include "library/wcourse.h"
+
+#include "app/hosts.h"
+#include "app/session.h"
+#include "app/wdialog.h"
+#include "library/coursefiles.h"
+#include "library/waction.h"
+#include "library/wsearch.h"
+#include "library/wside.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGestureEvent>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QTapAndHoldGesture>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+WCourse::WCourse(const QByteArray &lid, const QByteArray &cid, const QString &path,
+                 const QString &info, WSide *side)
+    : side(side), path(path), lid(lid), cid(cid)
+{
+    setObjectName("course");
+    grabGesture(Qt::TapAndHoldGesture);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(5);
+    const QJsonObject object = QJsonDocument::fromJson(info.toUtf8()).object();
+    const QString title = object.value(QStringLiteral("name")).toString();
+    const QString html = object.value(QStringLiteral("desc")).toString();
+    name = title.toLower();
+    desc = html.toLower();
+    nameLabel = new QLabel(WSearch::Elide(WSearch::DirectionMark() + title));
+    nameLabel->setObjectName("name");
+    nameLabel->setTextFormat(Qt::PlainText);
+    nameLabel->setCursor(Qt::PointingHandCursor);
+    nameLabel->setToolTip(WSearch::PlainTip(name));
+    auto *description = new QLabel("<div style='line-height: 1.1;'>" + WSearch::DirectionMark() + html + "</div>");
+    description->setObjectName("desc");
+    description->setTextFormat(Qt::RichText);
+    description->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    description->setContentsMargins(0, 0, 0, 0);
+    description->setWordWrap(true);
+    connect(description, &QLabel::linkActivated, &WSearch::OpenLink);
+    column->addWidget(nameLabel);
+    column->addWidget(description);
+}
+
+bool WCourse::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonRelease && type != QEvent::Gesture)
+        return QWidget::event(event);
+    if (!isEnabled())
+        return false;
+    if (type == QEvent::Gesture) {
+        QGesture *hold = static_cast<QGestureEvent *>(event)->gesture(Qt::TapAndHoldGesture);
+        if (hold && hold->state() == Qt::GestureStarted)
+            Menu(static_cast<QTapAndHoldGesture *>(hold)->position().toPoint());
+        return true;
+    }
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() == Qt::LeftButton && SESSION)
+        SESSION->Course(lid, cid);
+    else if (mouse->button() == Qt::RightButton)
+        Menu(mouse->globalPos());
+    return true;
+}
+
+QMenu *WCourse::MakeMenu()
+{
+    auto *menu = new QMenu(this);
+    const std::pair<QString, void (WCourse::*)()> entries[] = {
+        {tr("Support Page"), &WCourse::SupportPage},
+        {tr("Download Page"), &WCourse::DownloadPage},
+        {tr("Show Storage Location"), &WCourse::ShowStorage},
+        {tr("Change Storage Location"), &WCourse::ChangeStorage},
+        {tr("Delete Files"), &WCourse::AskDeleteFiles},
+        {tr("Delete Course"), &WCourse::AskDeleteCourse},
+    };
+    for (const auto &entry : entries) {
+        auto *action = new WAction(entry.first, menu);
+        connect(action, &QAction::triggered, this, entry.second);
+        menu->addAction(action);
+    }
+    return menu;
+}
+
+void WCourse::Menu(const QPoint &globalPos)
+{
+    QMenu *menu = MakeMenu();
+    menu->exec(globalPos);
+    menu->deleteLater();
+}
+
+void WCourse::SupportPage()
+{
+    QDesktopServices::openUrl(QUrl("https://" + Hosts::helpHost + "/" + lid.toHex() + "/" + cid.toHex()));
+}
+
+void WCourse::DownloadPage()
+{
+    QDesktopServices::openUrl(
+        QUrl("https://" + Hosts::helpHost + "/" + lid.toHex() + "/download/#" + cid.toHex()));
+}
+
+void WCourse::ShowStorage()
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    const QString copy = path;
+    (new WDialog(this))
+        ->Button(tr("Copy"), [copy] { QGuiApplication::clipboard()->setText(copy); })
+        ->Message(path.toHtmlEscaped(), true);
+}
+
+void WCourse::ChangeStorage()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Choose New Location"), path,
+                                                             QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return;
+    path = chosen;
+    QSqlQuery query;
+    query.prepare("UPDATE courses SET path = ? WHERE lid = ? AND cid = ?");
+    query.addBindValue(path);
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    query.exec();
+}
+
+void WCourse::AskDeleteFiles()
+{
+    (new WDialog(this))
+        ->Button(tr("Cancel"), nullptr)
+        ->Button(tr("Delete Files"), [this] { DeleteFiles(); })
+        ->Message(tr("Delete %1 Files?").arg(name.toHtmlEscaped()), true);
+}
+
+void WCourse::AskDeleteCourse()
+{
+    (new WDialog(this))
+        ->Button(tr("Cancel"), nullptr)
+        ->Button(tr("Delete Course"), [this] { DeleteCourse(); })
+        ->Message(tr("Delete %1 Course?").arg(name.toHtmlEscaped()), true);
+}
+
+void WCourse::DeleteFiles()
+{
+    QSqlQuery query;
+    query.prepare("SELECT info, data FROM courses WHERE lid = ? AND cid = ?");
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    if (query.exec() && query.next())
+        CourseFiles::Delete(QDir(path), query.value(0).toByteArray(), query.value(1).toByteArray());
+}
+
+void WCourse::DeleteCourse()
+{
+    QSqlQuery query;
+    query.prepare("DELETE FROM courses WHERE lid=? AND cid=?");
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    query.exec();
+    WSide *panel = side;
+    QTimer::singleShot(1, panel, [panel] { panel->Home(); });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+class QLabel;
+class QMenu;
+class WSide;
+
+// One course of the courses list: its title and description. A left click opens the course,
+// a right click or a tap-and-hold opens its menu; a disabled row ignores all of them.
+class WCourse : public QWidget
+{
+    Q_OBJECT
+public:
+    WCourse(const QByteArray &lid, const QByteArray &cid, const QString &path, const QString &info,
+            WSide *side);
+
+    // Builds the course's menu (the caller runs it).
+    QMenu *MakeMenu();
+    void Menu(const QPoint &globalPos);
+
+    // Menu actions.
+    void SupportPage();
+    void DownloadPage();
+    void ShowStorage();
+    void ChangeStorage();
+    void AskDeleteFiles();
+    void AskDeleteCourse();
+    // Deletes what the course owns in its folder: its media files, the pictures its document
+    // names, then "data" and the folder itself when they are left empty.
+    void DeleteFiles();
+    void DeleteCourse();
+
+    WSide *side;
+    QLabel *nameLabel;
+    QString name; // lower-cased
+    QString desc; // lower-cased
+    QString path;
+    QByteArray lid;
+    QByteArray cid;
+
+protected:
+    bool event(QEvent *event) override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class BButton;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+// A pane of the side panel: a head with the back button and the title, and below it a scroll
+// area whose content widget the pane fills. Hidden when created.
+class WPane : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WPane(const QString &titleText, QWidget *parent = nullptr);
+
+    // Puts a fresh content widget into the scroll area; the previous one is deleted later.
+    void SetContent(QWidget *widget);
+
+    QVBoxLayout *layout;
+    QFrame *head;
+    QVBoxLayout *headLayout;
+    QWidget *titleRow;
+    QHBoxLayout *titleLayout;
+    BButton *back;
+    QLabel *title;
+    QScrollArea *scroll;
+    QWidget *content;
+};

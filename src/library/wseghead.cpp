@@ -1,0 +1,42 @@
+#include "library/wseghead.h"
+
+#include "app/icon.h"
+#include "library/wsegment.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+WSegHead::WSegHead(const QString &text, WSegment *segment) : segment(segment)
+{
+    setObjectName("head");
+    setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(15, 15, 15, 0);
+    row->setSpacing(0);
+    name = new QLabel(WSearch::Elide(text));
+    name->setObjectName("name");
+    name->setTextFormat(Qt::PlainText);
+    name->setToolTip(WSearch::PlainTip(text));
+    arrow = new QLabel;
+    fade = new QGraphicsOpacityEffect(arrow);
+    fade->setOpacity(1.0);
+    arrow->setGraphicsEffect(fade);
+    row->addWidget(name);
+    row->addStretch();
+    row->addWidget(arrow);
+    Expand(false);
+}
+
+void WSegHead::Expand(bool expanded)
+{
+    arrow->setPixmap(Icon::Icons.value(expanded ? "dw" : "uw"));
+}
+
+void WSegHead::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!clickable || event->button() != Qt::LeftButton)
+        return;
+    segment->SetExpanded(!segment->expanded);
+}

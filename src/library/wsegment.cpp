@@ -1,0 +1,48 @@
+#include "library/wsegment.h"
+
+#include "library/wseghead.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+WSegment::WSegment(const QJsonObject &entry)
+{
+    const QString name = entry.value(QStringLiteral("name")).toString();
+    const QString desc = entry.value(QStringLiteral("desc")).toString();
+    searchName = name.toLower();
+    searchDesc = desc.toLower();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    head = new WSegHead(name, this);
+    body = new QWidget;
+    bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 7, 0, 7);
+    bodyLayout->setSpacing(0);
+    if (Visible(desc)) {
+        QLabel *label = Description(desc, QString());
+        label->setContentsMargins(15, 0, 15, 7);
+        bodyLayout->addWidget(label);
+    }
+    column->addWidget(head);
+    column->addWidget(body);
+    body->hide();
+}
+
+bool WSegment::Search(const QString &query)
+{
+    bool any = false;
+    for (WSearch *row : body->findChildren<WSearch *>(QString(), Qt::FindDirectChildrenOnly))
+        any = row->Search(query) || any;
+    const bool visible = any || query.isEmpty() || searchName.contains(query) ||
+                         searchDesc.contains(query);
+    setVisible(visible);
+    return visible;
+}
+
+void WSegment::SetExpanded(bool on)
+{
+    expanded = on;
+    body->setVisible(on);
+    head->Expand(on);
+}

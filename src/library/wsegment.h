@@ -1,0 +1,29 @@
+#pragma once
+
+#include "library/wsearch.h"
+
+#include <QJsonObject>
+
+class QVBoxLayout;
+class WSegHead;
+
+// A segment (chapter) of the course view: a heading, and a body with the description and the
+// content rows that is hidden while the segment is collapsed.
+class WSegment : public WSearch
+{
+    Q_OBJECT
+public:
+    explicit WSegment(const QJsonObject &entry);
+
+    // Searches every row of the body; the segment stays visible when one of them does, when
+    // its own name or description matches, or when the query is empty.
+    bool Search(const QString &query) override;
+    // Shows or hides the body and turns the arrow.
+    void SetExpanded(bool on);
+
+    bool expanded = false;
+    bool current = false;
+    WSegHead *head;
+    QWidget *body;
+    QVBoxLayout *bodyLayout;
+};

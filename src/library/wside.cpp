@@ -1,0 +1,76 @@
+#include "library/wside.h"
+
+#include "app/session.h"
+#include "library/scourse.h"
+#include "library/scourses.h"
+#include "player/bbutton.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+WSide::WSide(QWidget *parent) : QFrame(parent)
+{
+    setObjectName("side");
+    layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    courses = new SCourses(this);
+    layout->addWidget(courses);
+}
+
+void WSide::Init()
+{
+    connect(courses->download, &QPushButton::clicked, this, &WSide::Download);
+    connect(courses->setting, &QPushButton::clicked, this, &WSide::Setting);
+    downloads = new WPane(tr("Download List"));
+    layout->addWidget(downloads);
+    connect(downloads->back, &QPushButton::clicked, this, &WSide::Home);
+    settings = new WPane(tr("Settings"));
+    layout->addWidget(settings);
+    connect(settings->back, &QPushButton::clicked, this, &WSide::Home);
+    course = new SCourse;
+    layout->addWidget(course);
+    connect(course->back, &QPushButton::clicked, this, &WSide::Leave);
+}
+
+void WSide::HidePanes()
+{
+    for (QWidget *pane : {static_cast<QWidget *>(course), static_cast<QWidget *>(settings),
+                          static_cast<QWidget *>(downloads), static_cast<QWidget *>(courses)})
+        if (pane)
+            pane->hide();
+}
+
+void WSide::Home()
+{
+    HidePanes();
+    courses->CloseSearch();
+    if (!courses->Fill())
+        return;
+    courses->show();
+    QCoreApplication::processEvents();
+    courses->setEnabled(true);
+}
+
+void WSide::Download()
+{
+    if (SESSION)
+        SESSION->Idle();
+    courses->hide();
+    downloads->show();
+}
+
+void WSide::Setting()
+{
+    if (SESSION)
+        SESSION->Idle();
+    courses->hide();
+    downloads->hide();
+    settings->show();
+}
+
+void WSide::Leave()
+{
+    if (SESSION && SESSION->CloseCourse())
+        Home();
+}

@@ -1,0 +1,3 @@
+#include "appboot.h"
+
+int main() { return 0; }
