@@ -540,4 +540,46 @@
         <translation>إغلاق البرنامج</translation>
     </message>
 </context>
+<context>
+    <name>WAddCourse</name>
+    <message>
+        <source>Add Course</source>
+        <translation>إضافة دورة</translation>
+    </message>
+    <message>
+        <source>Course Key</source>
+        <translation>مفتاح الدورة (أو الرابط الذي تلقيته)</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>موقع التخزين</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Choose New Location</source>
+        <translation>اختيار موقع جديد</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>CourseKey</name>
+    <message>
+        <source>Course Key Invalid.</source>
+        <translation>هذا ليس مفتاح دورة. مفتاح الدورة مجموعتان من 24 حرفًا ورقمًا يفصل بينهما شرطة.</translation>
+    </message>
+    <message>
+        <source>Folder %1 Failed.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>DB %1 Error.</source>
+        <translation>خطأ في قاعدة البيانات %1.</translation>
+    </message>
+</context>
 </TS>

@@ -535,4 +535,46 @@
         <translation>Close the Program</translation>
     </message>
 </context>
+<context>
+    <name>WAddCourse</name>
+    <message>
+        <source>Add Course</source>
+        <translation>Add Course</translation>
+    </message>
+    <message>
+        <source>Course Key</source>
+        <translation>Course key (or the link you were given)</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>Storage Location</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choose Folder</translation>
+    </message>
+    <message>
+        <source>Choose New Location</source>
+        <translation>Choose New Location</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CourseKey</name>
+    <message>
+        <source>Course Key Invalid.</source>
+        <translation>This is not a course key. A course key is two groups of 24 letters and digits joined by a dash.</translation>
+    </message>
+    <message>
+        <source>Folder %1 Failed.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>DB %1 Error.</source>
+        <translation>Database error %1.</translation>
+    </message>
+</context>
 </TS>

@@ -547,4 +547,46 @@
         <translation>بستن برنامه</translation>
     </message>
 </context>
+<context>
+    <name>WAddCourse</name>
+    <message>
+        <source>Add Course</source>
+        <translation>افزودن دوره</translation>
+    </message>
+    <message>
+        <source>Course Key</source>
+        <translation>کلید دوره (یا پیوندی که دریافت کرده‌اید)</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>محل ذخیره‌سازی</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>انتخاب پوشه</translation>
+    </message>
+    <message>
+        <source>Choose New Location</source>
+        <translation>انتخاب محل جدید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+</context>
+<context>
+    <name>CourseKey</name>
+    <message>
+        <source>Course Key Invalid.</source>
+        <translation>این کلید دوره نیست. کلید دوره دو گروه ۲۴ نویسه‌ای از حروف و ارقام است که با خط تیره به هم وصل شده‌اند.</translation>
+    </message>
+    <message>
+        <source>Folder %1 Failed.</source>
+        <translation>پوشه %1 ساخته نشد.</translation>
+    </message>
+    <message>
+        <source>DB %1 Error.</source>
+        <translation>خطای پایگاه داده %1.</translation>
+    </message>
+</context>
 </TS>

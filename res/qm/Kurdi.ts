@@ -547,4 +547,46 @@
         <translation>داخستنی بەرنامە</translation>
     </message>
 </context>
+<context>
+    <name>WAddCourse</name>
+    <message>
+        <source>Add Course</source>
+        <translation>زیادکردنی خول</translation>
+    </message>
+    <message>
+        <source>Course Key</source>
+        <translation>کلیلی خول (یان ئەو بەستەرەی پێت دراوە)</translation>
+    </message>
+    <message>
+        <source>Storage Location</source>
+        <translation>شوێنی هەڵگرتن</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>هەڵبژاردنی بوخچە</translation>
+    </message>
+    <message>
+        <source>Choose New Location</source>
+        <translation>هەڵبژاردنی شوێنی نوێ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>CourseKey</name>
+    <message>
+        <source>Course Key Invalid.</source>
+        <translation>ئەمە کلیلی خول نییە. کلیلی خول دوو کۆمەڵەی ٢٤ پیت و ژمارەیە کە بە هێڵێک پێکەوە بەستراون.</translation>
+    </message>
+    <message>
+        <source>Folder %1 Failed.</source>
+        <translation>بوخچەی %1 دروست نەکرا.</translation>
+    </message>
+    <message>
+        <source>DB %1 Error.</source>
+        <translation>هەڵەی بنکەی زانیاری %1.</translation>
+    </message>
+</context>
 </TS>

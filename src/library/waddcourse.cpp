@@ -56,7 +56,7 @@ void WAddCourse::Open(QWidget *parent, const std::function<void(QByteArray, QByt
     auto *form = new WAddCourse;
     auto *dialog = new WDialog(parent);
     dialog->Head(tr("Add Course"))->Body(form);
-    dialog->Button(WDialog::tr("Cancel"), nullptr)->Button(tr("Add Course"), [form, parent, added] {
+    dialog->Button(tr("Cancel"), nullptr)->Button(tr("Add Course"), [form, parent, added] {
         QByteArray lid, cid;
         const QString failure = CourseKey::Add(form->key->text(), form->folder->text(), lid, cid);
         if (failure.isEmpty()) {

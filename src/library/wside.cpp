@@ -22,10 +22,10 @@ void WSide::Init()
 {
     connect(courses->download, &QPushButton::clicked, this, &WSide::Download);
     connect(courses->setting, &QPushButton::clicked, this, &WSide::Setting);
-    downloads = new WPane(tr("Download List"));
+    downloads = new WPane(QCoreApplication::translate("SDownloads", "Download List"));
     layout->addWidget(downloads);
     connect(downloads->back, &QPushButton::clicked, this, &WSide::Home);
-    settings = new WPane(tr("Settings"));
+    settings = new WPane(QCoreApplication::translate("SSettings", "Settings"));
     layout->addWidget(settings);
     connect(settings->back, &QPushButton::clicked, this, &WSide::Home);
     course = new SCourse;
