@@ -73,6 +73,9 @@ public:
         QDataStream(&buf, QIODevice::WriteOnly) << n;
         return buf;
     }
+    // Takes a refresh answer: a newer document replaces info and data and is stored, a new
+    // user-state object replaces the stored one. Anything else in it changes nothing.
+    void Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data);
     void Idle() override;
     bool CloseCourse() override;
     QByteArray Lid() const override { return lid; }
@@ -158,8 +161,6 @@ private:
     // The rest of an opening once the course service has answered.
     void Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
                    const QString &path);
-    // Applies a refresh answer to the stored document; false when it is not a usable answer.
-    void Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data);
     // Hands the course to the engine and builds the course view.
     void Present(const QJsonObject &info, const QJsonArray &data);
 };

@@ -26,6 +26,8 @@ SCourses::SCourses(WSide *side) : WSPane(tr("Courses List")), side(side)
     titleLayout->addWidget(download);
     titleLayout->addWidget(setting);
     titleLayout->addWidget(add);
+    // The list is where every back button leads: it has nowhere to go back to.
+    back->hide();
     connect(add, &QPushButton::clicked, this, &SCourses::AddCourse);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/player.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"
+#include "library/wside.h"
 #include "player/bbutton.h"
 #include "player/ltime.h"
 #include "player/merror.h"

@@ -1,6 +1,8 @@
 #include "shots.h"
 #include "sessionshots.h"
 
+#include "libraryshots.h"
+
 #include "app/configs.h"
 #include "app/startup.h"
 #include "app/win.h"
@@ -84,7 +86,9 @@ int Shots::Run()
     Narrow();
     Errors();
     SessionShots(*win, home.filePath("course"), [this](const QString &name, QWidget *w) { Save(name, w); });
+    LibraryShots(*this).Run();
     RightToLeft();
+    LibraryShots(*this).RightToLeft();
     return failures;
 }
 

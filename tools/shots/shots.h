@@ -16,6 +16,8 @@ class WMedia;
 // PNG per state into a folder, so that the look can be reviewed without clicking through.
 class Shots
 {
+    friend class LibraryShots;
+
 public:
     explicit Shots(const QString &outDir);
     ~Shots();

@@ -1,0 +1,319 @@
+#include "appboot.h"
+#include "simulator.h"
+
+#include "app/configs.h"
+#include "app/globals.h"
+#include "app/hosts.h"
+#include "app/win.h"
+#include "engine/decoder.h"
+#include "engine/downloader.h"
+#include "library/scourse.h"
+#include "library/scourses.h"
+#include "library/wcontent.h"
+#include "library/wside.h"
+#include "player/bbutton.h"
+#include "player/merror.h"
+#include "player/mload.h"
+#include "player/wmain.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+const QByteArray kCid = QByteArray::fromHex("a1a2a3a4a5a6a7a8a9aaabac");
+const QString kAccess = "0123456789abcdef0123456789abcdef";
+// A loopback port that nothing listens on.
+const char *const kDeadOrigin = "http://127.0.0.1:9";
+
+QJsonArray Document()
+{
+    return QJsonArray{
+        QJsonObject{{"type", "seg"}, {"name", "One"}, {"stat", 1}},
+        QJsonObject{{"type", "txt"}, {"_id", "0000000000000000000000a1"}, {"name", "Read"}, {"stat", 1},
+                    {"imgs", QJsonArray{"t.png"}}},
+        QJsonObject{{"type", "exm"}, {"_id", "0000000000000000000000a2"}, {"name", "Quiz"}, {"stat", 1},
+                    {"items", QJsonArray{QJsonObject{{"img", "q1.png"}, {"opts", QJsonArray{"a", "b"}}},
+                                         QJsonObject{{"img", "../q2.png"}}}}},
+    };
+}
+
+void Store(const QString &info, const QByteArray &data, qint64 sync, const QString &path)
+{
+    QSqlQuery query;
+    query.prepare("REPLACE INTO courses (lid, cid, info, data, path, sync, last) VALUES (?, ?, ?, ?, ?, ?, 1)");
+    query.addBindValue(kLid);
+    query.addBindValue(kCid);
+    query.addBindValue(info);
+    query.addBindValue(data);
+    query.addBindValue(path);
+    query.addBindValue(sync);
+    QVERIFY(query.exec());
+}
+
+QVariantList Row()
+{
+    QSqlQuery query("SELECT info, data, sync, last FROM courses");
+    if (!query.next())
+        return {};
+    return {query.value(0), query.value(1), query.value(2), query.value(3)};
+}
+}
+
+// Opening a course against the simulated course service: the refresh and its answers, the
+// offline notice, error statuses, the pictures and hostile names.
+class TestCourseOpen : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+    std::unique_ptr<Win> win;
+    QTemporaryDir service;
+    std::unique_ptr<QTemporaryDir> storage;
+    QString origin;
+
+    std::unique_ptr<Simulator> Serve(const QStringList &extra = {})
+    {
+        auto sim = std::make_unique<Simulator>(QStringList{"--course", service.path()} + extra);
+        if (!sim->start())
+            qWarning() << sim->error();
+        sim->pointHosts();
+        BuildApi();
+        return sim;
+    }
+
+    // Opens the course and waits until the opening has ended one way or the other.
+    void Open()
+    {
+        win->Course(kLid, kCid);
+        QTRY_VERIFY_WITH_TIMEOUT(win->side->isEnabled(), 10000);
+    }
+
+    QString Notice() const { return win->main->error->isVisible() ? win->main->error->message->text() : QString(); }
+
+private slots:
+    void initTestCase()
+    {
+        boot = std::make_unique<AppBoot>();
+        origin = Hosts::apiOrigin;
+        QDir(service.path()).mkpath("data");
+        for (const char *name : {"cover.png", "t.png", "q1.png", "q2.png"}) {
+            QFile file(service.filePath(QString("data/") + name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("picture ") + name);
+        }
+        QJsonObject course{{"lid", QString(kLid.toHex())}, {"cid", QString(kCid.toHex())}, {"sync", 5},
+                           {"info", QJsonObject{{"name", "Served"}, {"img", "cover.png"}}},
+                           {"data", Document()},
+                           {"user", QJsonObject{{"exams", QJsonArray{"0000000000000000000000a2"}}, {"access", kAccess}}}};
+        QFile file(service.filePath("course.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(course).toJson());
+    }
+
+    void cleanupTestCase() { boot.reset(); }
+
+    void init()
+    {
+        storage = std::make_unique<QTemporaryDir>();
+        QSqlQuery("DELETE FROM courses").exec();
+        QSqlQuery("DELETE FROM metas").exec();
+        win = std::make_unique<Win>();
+        QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+    }
+
+    void cleanup()
+    {
+        win.reset();
+        Hosts::apiOrigin = origin;
+        BuildApi();
+    }
+
+    void newerDocumentIsStoredAndShown()
+    {
+        Store("{}", "", 0, storage->path() + "/course");
+        auto sim = Serve();
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        Open();
+        QVERIFY(win->courseOpen);
+        QVERIFY(win->side->course->isVisible());
+        QVERIFY(win->side->courses->isHidden());
+        QCOMPARE(win->side->course->title->text(), QString("Served"));
+        QCOMPARE(win->courseName, QString("Served"));
+        const QList<Simulator::Request> requests = sim->requests();
+        QCOMPARE(requests[0].method, QString("POST"));
+        QCOMPARE(requests[0].body, QByteArray("\x0b\x02") + kLid + kCid + Win::Num2Buf<qint64>(0) + CONFS->token);
+        const QVariantList row = Row();
+        QCOMPARE(QJsonDocument::fromJson(row[1].toByteArray()).array(), Document());
+        QCOMPARE(QJsonDocument::fromJson(row[0].toByteArray()).object().value("name").toString(), QString("Served"));
+        QCOMPARE(row[2].toLongLong(), qint64(5));
+        QVERIFY(row[3].toLongLong() >= before);
+        // The user-state object is kept per lid and decides the exam row and the media paths.
+        QSqlQuery user("SELECT buf FROM metas WHERE key = 1");
+        QVERIFY(user.next());
+        QCOMPARE(QJsonDocument::fromJson(user.value(0).toByteArray()).object().value("access").toString(), kAccess);
+        QCOMPARE(win->decoder->downloader->prefix, "/" + kLid.toHex() + "/" + kAccess + "/" + kCid.toHex() + "/");
+        QCOMPARE(win->decoder->dir.absolutePath(), storage->path() + "/course");
+        // Pictures arrive in "data", those of exam questions too; a name with ".." is refused.
+        const QDir data(storage->path() + "/course/data");
+        QTRY_COMPARE(data.entryList(QDir::Files), QStringList({"cover.png", "q1.png", "t.png"}));
+        QCOMPARE(win->main->cover, data.filePath("cover.png"));
+        QVERIFY(win->main->load->hidden);
+        for (const Simulator::Request &request : sim->requests())
+            QVERIFY(!request.path.contains("q2"));
+        // A second opening while the course is open does nothing.
+        const int count = sim->requests().size();
+        win->Course(kLid, kCid);
+        QTest::qWait(200);
+        QCOMPARE(sim->requests().size(), count);
+        // Leaving the course returns to the list, where it can be opened again.
+        win->side->course->back->click();
+        QVERIFY(!win->courseOpen);
+        QVERIFY(win->side->courses->isVisible());
+    }
+
+    void currentDocumentIsKept()
+    {
+        const QByteArray stored = QJsonDocument(QJsonArray{QJsonObject{{"type", "txt"}, {"stat", 1}, {"name", "Old"}}}).toJson();
+        Store("{\"name\":\"Stored\"}", stored, 5, storage->path());
+        auto sim = Serve();
+        Open();
+        const QVariantList row = Row();
+        QCOMPARE(row[0].toString(), QString("{\"name\":\"Stored\"}"));
+        QCOMPARE(row[1].toByteArray(), stored);
+        QCOMPARE(row[2].toLongLong(), qint64(5));
+        QVERIFY(row[3].toLongLong() > 1);
+        QCOMPARE(win->side->course->title->text(), QString("Stored"));
+        QCOMPARE(win->side->course->content->findChildren<WContent *>().size(), 1);
+    }
+
+    void offlineUsesTheStoredCopy()
+    {
+        Store("{\"name\":\"Stored\"}", QJsonDocument(Document()).toJson(), 5, storage->path());
+        Hosts::apiOrigin = kDeadOrigin;
+        BuildApi();
+        Open();
+        QVERIFY(win->courseOpen);
+        QVERIFY(win->side->course->isVisible());
+        QCOMPARE(win->side->course->content->findChildren<WContent *>().size(), 2);
+        QVERIFY(Notice().contains("while updating"));
+        QVERIFY(win->main->error->courseRetry->isVisible());
+        QVERIFY(Row()[3].toLongLong() > 1);
+        // Retry repeats the opening, which reaches the service once it answers.
+        auto sim = Serve();
+        win->main->error->courseRetry->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!sim->requests().isEmpty(), 10000);
+        QTRY_VERIFY(win->side->isEnabled());
+        QTRY_COMPARE(Row()[2].toLongLong(), qint64(5));
+        QVERIFY(win->courseOpen);
+    }
+
+    void errorStatusOpensNothing_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("not found") << 404;
+        QTest::newRow("new version required") << 550;
+    }
+
+    void errorStatusOpensNothing()
+    {
+        QFETCH(int, status);
+        Store("{}", "", 0, storage->path());
+        auto sim = Serve({"--scenario", QString("api:status=%1,times=1").arg(status)});
+        Open();
+        QVERIFY(!win->courseOpen);
+        QVERIFY(win->side->course->isHidden());
+        QVERIFY(win->main->error->isVisible());
+        QCOMPARE(Row()[3].toLongLong(), qint64(1));
+        if (status == 404)
+            QVERIFY(Notice().contains("404"));
+        // Opening again is possible at once.
+        Open();
+        QVERIFY(win->courseOpen);
+        QVERIFY(win->side->course->isVisible());
+    }
+
+    void missingRowAndUncreatableFolder()
+    {
+        auto sim = Serve();
+        Open();
+        QVERIFY(!win->courseOpen);
+        QVERIFY(Notice().contains("404"));
+        QVERIFY(sim->requests().isEmpty());
+        QFile blocker(storage->filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        Store("{}", "", 0, blocker.fileName() + "/below");
+        Open();
+        QVERIFY(!win->courseOpen);
+        QVERIFY(win->main->error->isVisible());
+        QVERIFY(win->side->course->isHidden());
+    }
+
+    void hostileAnswersChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not JSON") << QByteArray("<html>gateway</html>");
+        QTest::newRow("array") << QByteArray("[1,2]");
+        QTest::newRow("crs not an object") << QByteArray("{\"crs\": 5, \"sync\": 9}");
+        QTest::newRow("info not an object") << QByteArray("{\"crs\": {\"info\": \"x\", \"data\": []}, \"sync\": 9}");
+        QTest::newRow("data not an array") << QByteArray("{\"crs\": {\"info\": {}, \"data\": {}}, \"sync\": 9}");
+        QTest::newRow("user not an object") << QByteArray("{\"user\": \"admin\"}");
+    }
+
+    void hostileAnswersChangeNothing()
+    {
+        QFETCH(QByteArray, body);
+        Store("{\"name\":\"Stored\"}", "[]", 5, storage->path());
+        win->lid = kLid;
+        win->cid = kCid;
+        QJsonObject info{{"name", "Stored"}};
+        QJsonArray data;
+        win->Answer(body, info, data);
+        QCOMPARE(info, QJsonObject({{"name", "Stored"}}));
+        QVERIFY(data.isEmpty());
+        QCOMPARE(Row()[2].toLongLong(), qint64(5));
+        QVERIFY(!QSqlQuery("SELECT * FROM metas").next());
+    }
+
+    void hostilePictureNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("parent") << "../evil.png";
+        QTest::newRow("separator") << "sub/evil.png";
+        QTest::newRow("backslash") << "sub\\evil.png";
+        QTest::newRow("absolute") << "/tmp/evil.png";
+        QTest::newRow("dots") << "..";
+    }
+
+    void hostilePictureNames()
+    {
+        QFETCH(QString, name);
+        auto sim = Serve();
+        win->folder = QDir(storage->path());
+        bool done = false;
+        win->Image(name, [&done] { done = true; });
+        QVERIFY(done);
+        QTest::qWait(100);
+        QVERIFY(sim->requests().isEmpty());
+        QCOMPARE(QDir(storage->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void num2Buf()
+    {
+        QCOMPARE(Win::Num2Buf<qint64>(1), QByteArray::fromHex("0000000000000001"));
+        QCOMPARE(Win::Num2Buf<qint64>(-2), QByteArray::fromHex("fffffffffffffffe"));
+        QCOMPARE(Win::Num2Buf<qint64>(0x0102030405060708), QByteArray::fromHex("0102030405060708"));
+    }
+};
+
+QTEST_MAIN(TestCourseOpen)
+#include "test_course_open.moc"

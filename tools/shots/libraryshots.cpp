@@ -1,0 +1,197 @@
+#include "libraryshots.h"
+
+#include "shots.h"
+
+#include "app/globals.h"
+#include "app/hosts.h"
+#include "app/win.h"
+#include "library/scourse.h"
+#include "library/scourses.h"
+#include "library/wcourse.h"
+#include "library/wmedia.h"
+#include "library/wsegment.h"
+#include "player/bbutton.h"
+#include "library/wside.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QTextStream>
+
+// Time given to the window to settle before a picture is taken, in milliseconds.
+static constexpr int kSettleMs = 300;
+// A loopback port that nothing listens on: the course service is unreachable there.
+static const char *const kDeadOrigin = "http://127.0.0.1:9";
+
+static void Settle(int ms = kSettleMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+static QString Id(int n) { return QString("%1").arg(n, 24, 16, QChar('0')); }
+
+static QJsonObject Item(const QString &type, int n, const QString &name, int time,
+                        const QString &desc = QString())
+{
+    QJsonObject entry{{"type", type}, {"_id", Id(n)}, {"name", name}, {"stat", 1}, {"time", time},
+                      {"desc", desc}, {"cdn", QJsonArray{1}}, {"size", QJsonArray{4000000, 0}}};
+    if (type == "exm")
+        entry.insert("exam", QJsonObject{{"time", 20}, {"preq", 1}, {"mark", 60}});
+    return entry;
+}
+
+static QJsonArray Document()
+{
+    return QJsonArray{
+        QJsonObject{{"type", "seg"}, {"name", "Getting started"}, {"stat", 1},
+                    {"desc", "What you need and how the course is laid out."}},
+        Item("vid", 1, "Welcome to the course", 185000),
+        Item("txt", 2, "Installing the tools", 6, "Step by step, with <a href='https://example.org'>links</a> to every download."),
+        Item("dls", 3, "Exercise files", 0),
+        QJsonObject{{"type", "seg"}, {"name", "Shapes and colours"}, {"stat", 1}},
+        Item("vid", 4, "Lesson 3: Shapes and colours", 3725000,
+             "Circles, polygons and gradients. We build the poster from lesson 2 again, this time "
+             "with a palette of our own."),
+        Item("aud", 5, "Interview with the illustrator", 1500000),
+        Item("exm", 6, "Check your knowledge", 0),
+        QJsonObject{{"type", "seg"}, {"name", "Type and layout"}, {"stat", 1}},
+        Item("vid", 7, "Choosing a typeface", 620000),
+    };
+}
+
+static void AddCourse(int n, const QString &name, const QString &desc, qint64 last)
+{
+    QSqlQuery query;
+    query.prepare("REPLACE INTO courses (lid, cid, info, data, path, last) VALUES (?, ?, ?, ?, ?, ?)");
+    query.addBindValue(QByteArray::fromHex(Id(n).toLatin1()));
+    query.addBindValue(QByteArray::fromHex(Id(n + 50).toLatin1()));
+    query.addBindValue(QJsonDocument(QJsonObject{{"name", name}, {"desc", desc}}).toJson(QJsonDocument::Compact));
+    query.addBindValue(QJsonDocument(Document()).toJson(QJsonDocument::Compact));
+    query.addBindValue(QDir::temp().filePath("kaverlon-shots-" + Id(n)));
+    query.addBindValue(last);
+    query.exec();
+}
+
+LibraryShots::LibraryShots(Shots &shots) : shots(shots) {}
+
+void LibraryShots::Run()
+{
+    shots.win->Idle();
+    Library();
+    CoursesList("courses-list");
+    SearchBusy();
+    CourseMenu();
+    CourseView();
+    MediaMenu();
+    Offline();
+}
+
+void LibraryShots::Library()
+{
+    QSqlQuery("DELETE FROM courses").exec();
+    AddCourse(1, "Illustration for beginners", "Shapes, colours and type, from the first line to a finished poster.", 300);
+    AddCourse(2, "Algebra basics", "Numbers, equations and <b>graphs</b> for the first year.", 200);
+    AddCourse(3, "Photography: light and composition in everyday places", "Twelve walks with a camera.", 100);
+}
+
+void LibraryShots::CoursesList(const QString &name)
+{
+    shots.win->side->Home();
+    Settle();
+    shots.Save(name, shots.win.get());
+}
+
+void LibraryShots::SearchBusy()
+{
+    SCourses *list = shots.win->side->courses;
+    list->searchButton->click();
+    list->field->setText("alg");
+    emit list->field->textEdited("alg");
+    Settle();
+    shots.Save("courses-search-busy", shots.win.get());
+    list->closeButton->click();
+}
+
+void LibraryShots::SaveMenu(const QString &name, QMenu *menu, QWidget *over)
+{
+    menu->popup(over->mapToGlobal(QPoint(over->width() / 3, over->height() / 2)));
+    Settle();
+    // The display is shared: the window and its menu are drawn together rather than taken
+    // from the screen, where other windows may lie over them.
+    QPixmap picture = shots.win->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(shots.win->mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    const QString file = shots.out.filePath(QString("%1-%2.png").arg(++shots.number, 2, 10, QChar('0')).arg(name));
+    if (picture.save(file))
+        QTextStream(stdout) << file << "\n";
+    else
+        ++shots.failures;
+    menu->close();
+    delete menu;
+}
+
+void LibraryShots::CourseMenu()
+{
+    WCourse *row = shots.win->side->courses->content->findChild<WCourse *>();
+    SaveMenu("course-menu", row->MakeMenu(), row);
+}
+
+void LibraryShots::CourseView()
+{
+    WSide *side = shots.win->side;
+    side->HidePanes();
+    side->course->Course(QDir::temp(), QJsonObject{{"name", "Illustration for beginners"}}, Document(),
+                         QJsonObject{{"exams", QJsonArray{}}});
+    const auto segments = side->course->content->findChildren<WSegment *>();
+    segments[0]->SetExpanded(true);
+    for (WContent *row : side->course->content->findChildren<WContent *>())
+        if (row->number == 4)
+            row->Mark(true);
+    Settle();
+    shots.Save("course-view", shots.win.get());
+}
+
+void LibraryShots::MediaMenu()
+{
+    WMedia *row = shots.win->side->course->content->findChild<WMedia *>();
+    SaveMenu("media-menu", row->MakeMenu(), row);
+}
+
+void LibraryShots::Offline()
+{
+    const QString origin = Hosts::apiOrigin;
+    Hosts::apiOrigin = kDeadOrigin;
+    BuildApi();
+    shots.win->side->Home();
+    WCourse *row = shots.win->side->courses->content->findChild<WCourse *>();
+    shots.win->Course(row->lid, row->cid);
+    QElapsedTimer clock;
+    clock.start();
+    while (!shots.win->side->course->isVisible() && clock.elapsed() < 10000)
+        Settle(50);
+    Settle();
+    shots.Save("course-offline-notice", shots.win.get());
+    shots.win->CloseCourse();
+    Hosts::apiOrigin = origin;
+    BuildApi();
+}
+
+void LibraryShots::RightToLeft()
+{
+    QSqlQuery("DELETE FROM courses").exec();
+    AddCourse(1, "تصویرسازی برای تازه‌کارها", "شکل‌ها، رنگ‌ها و حروف، از نخستین خط تا پوستر کامل.", 300);
+    AddCourse(2, "Algebra basics", "Numbers, equations and graphs.", 200);
+    AddCourse(3, "عکاسی: نور و ترکیب‌بندی در مکان‌های روزمره", "دوازده گردش با دوربین.", 100);
+    CoursesList("rtl-farsi-courses-list");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QMenu;
+class QWidget;
+class Shots;
+
+// The side panel's states: the courses list, its search while it waits, the course menu, an
+// opened course with a segment expanded and its current row, the media row menu, and the
+// offline notice over an opened course.
+class LibraryShots
+{
+public:
+    explicit LibraryShots(Shots &shots);
+
+    void Run();
+    // The courses list in the right-to-left language that the window now speaks.
+    void RightToLeft();
+
+private:
+    void Library();
+    void CoursesList(const QString &name);
+    void SearchBusy();
+    void CourseMenu();
+    void CourseView();
+    void MediaMenu();
+    void Offline();
+    // Pops the menu up over the window and saves the screen area of the window.
+    void SaveMenu(const QString &name, QMenu *menu, QWidget *over);
+
+    Shots &shots;
+};
