@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/hosts.h"
 #include "app/win.h"
+#include "library/wside.h"
 #include "player/merror.h"
 #include "player/wmain.h"
 

@@ -1,3 +1,4 @@
+#include "coursebench.h"
 #include "winbench.h"
 
 #include "app/startup.h"
@@ -27,14 +28,29 @@ static bool Parse(const QStringList &args, WinBenchOptions &options)
     return !options.file.isEmpty() && options.area.width() > 0 && options.area.height() > 0;
 }
 
+// kaverlon-winbench --course N: opens a stored course of N items instead of playing a file.
+static int RunCourse(QApplication &app, int items)
+{
+    CourseBench bench(items);
+    QObject::connect(&bench, &CourseBench::Finished, &app, &QApplication::quit);
+    if (!bench.Run())
+        return 1;
+    app.exec();
+    QTextStream(stdout) << bench.Figures() << "\n";
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     Startup::Policies();
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == "--course" && args[2].toInt() > 0)
+        return RunCourse(app, args[2].toInt());
     WinBenchOptions options;
     if (!Parse(app.arguments(), options)) {
         QTextStream(stderr) << "usage: kaverlon-winbench FILE [--gpu | --painter] [--area WxH] "
-                               "[--seconds S]\n";
+                               "[--seconds S]\n       kaverlon-winbench --course N\n";
         return 2;
     }
     WinBench bench(options);
