@@ -536,6 +536,14 @@
         <translation>تعذّر فتح قاعدة بيانات البرنامج.</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Old DB Kept.</source>
+        <translation>تعذّر نسخ دورات الإصدار السابق. ستُنسخ عند التشغيل القادم للبرنامج.</translation>
+    </message>
+    <message>
         <source>Close APP</source>
         <translation>إغلاق البرنامج</translation>
     </message>

@@ -531,6 +531,14 @@
         <translation>The program database could not be opened.</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Old DB Kept.</source>
+        <translation>The courses of the previous version could not be copied. They will be copied at the next start.</translation>
+    </message>
+    <message>
         <source>Close APP</source>
         <translation>Close the Program</translation>
     </message>

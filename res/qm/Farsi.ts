@@ -543,6 +543,14 @@
         <translation>پایگاه داده برنامه باز نشد.</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Old DB Kept.</source>
+        <translation>دوره‌های نسخه قبلی کپی نشدند. در اجرای بعدی برنامه کپی خواهند شد.</translation>
+    </message>
+    <message>
         <source>Close APP</source>
         <translation>بستن برنامه</translation>
     </message>

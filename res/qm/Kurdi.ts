@@ -543,6 +543,14 @@
         <translation>بنکەدراوەی بەرنامەکە نەکرایەوە.</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <source>Old DB Kept.</source>
+        <translation>خولەکانی وەشانی پێشوو کۆپی نەکران. لە کردنەوەی داهاتووی بەرنامەکەدا کۆپی دەکرێن.</translation>
+    </message>
+    <message>
         <source>Close APP</source>
         <translation>داخستنی بەرنامە</translation>
     </message>

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QVariant>
 
 // The schema, in creation order (configs last), then the version row.
@@ -19,6 +21,16 @@ static const char *const kCreateStatements[] = {
     "CREATE TABLE configs (key TEXT PRIMARY KEY, val BLOB)",
     "INSERT INTO configs (key, val) VALUES ('ver', '1')",
 };
+// The columns that the program's statements use, by table; a table may hold more.
+static const char *const kColumns[][2] = {
+    {"courses", "lid cid data info path sync star last"},
+    {"downloads", "id lid cid mid low size name"},
+    {"uploads", "id body"},
+    {"metas", "id key num buf"},
+    {"configs", "key val"},
+};
+// SQLite's result code of a violated constraint: a course that is already in the library.
+static const char *const kConstraintFailed = "19";
 // Connection name of the previous generation's database during migration.
 static const char *const kOldConnection = "qo4";
 // File names in the data folder.
@@ -30,6 +42,51 @@ static bool Readable(const QSqlDatabase &db)
 {
     QSqlQuery probe(db);
     return probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+// True when SQLite's quick check finds no damage.
+static bool Undamaged(const QSqlDatabase &db)
+{
+    QSqlQuery check(db);
+    return check.exec(QStringLiteral("PRAGMA quick_check")) && check.next()
+           && check.value(0).toString() == QLatin1String("ok") && !check.next();
+}
+
+static QStringList Columns(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    query.addBindValue(table);
+    QStringList names;
+    if (query.exec()) {
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    return names;
+}
+
+// True when every table holds the columns the program uses.
+static bool OurSchema(const QSqlDatabase &db)
+{
+    for (const auto &table : kColumns) {
+        const QStringList present = Columns(db, QString::fromLatin1(table[0]));
+        for (const QString &column : QString::fromLatin1(table[1]).split(' ')) {
+            if (!present.contains(column))
+                return false;
+        }
+    }
+    return true;
+}
+
+// True when the file takes writes: a read-only file opens, and then loses every write.
+static bool Writable(QSqlDatabase db)
+{
+    if (!db.transaction())
+        return false;
+    QSqlQuery probe(db);
+    const bool written = probe.exec(QStringLiteral("UPDATE configs SET val = val WHERE key = 'ver'"));
+    db.rollback();
+    return written;
 }
 
 QString Database::Folder()
@@ -46,7 +103,7 @@ bool Database::Open()
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     QDir().mkpath(Folder());
     db.setDatabaseName(FilePath());
-    if (!db.open() || !Readable(db))
+    if (!db.open() || !Readable(db) || !Undamaged(db))
         return false;
     // Every committed statement is in the file and synced to the disk before it returns: a
     // queued record or a stored position survives a killed process and a power cut. The
@@ -67,18 +124,27 @@ int Database::Version()
 
 void Database::CreateSchema()
 {
-    QSqlQuery query(QSqlDatabase::database());
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    QSqlQuery query(db);
     for (const char *statement : kCreateStatements)
         query.exec(QString::fromLatin1(statement));
+    db.commit();
 }
 
-void Database::Prepare(const QDateTime &now)
+Database::Prepared Database::Prepare(const QDateTime &now)
 {
+    QSqlDatabase db = QSqlDatabase::database();
+    if (db.tables().isEmpty())
+        CreateSchema();
+    if (!OurSchema(db) || !Writable(db))
+        return Unusable;
     const int version = Version();
     if (version == 0)
         CreateSchema();
-    if (version == 0 || version == 1)
-        Migrate(now);
+    if (version != 0 && version != 1)
+        return Ready;
+    return Migrate(now) ? Ready : OldKept;
 }
 
 QString Database::BackupName(const QDateTime &now)
@@ -86,35 +152,46 @@ QString Database::BackupName(const QDateTime &now)
     return "qo4@" + now.toString(QStringLiteral("yyyy-MM-dd-hh-mm")) + ".db";
 }
 
-static void CopyCourses(const QSqlDatabase &old)
+// Copies every course row of the old file, or none: a failure (a full disk, a damaged old file)
+// rolls the copy back. A course already in the library is left as it is.
+static bool CopyCourses(const QSqlDatabase &old)
 {
+    if (!old.tables().contains(QStringLiteral("courses")))
+        return true;
+    QSqlDatabase db = QSqlDatabase::database();
     QSqlQuery rows(old);
-    rows.exec(QStringLiteral("SELECT * FROM courses"));
-    QSqlQuery insert(QSqlDatabase::database());
-    insert.prepare(QStringLiteral("INSERT INTO courses (lid, cid, info, path) VALUES (?, ?, ?, ?)"));
-    while (rows.next()) {
+    if (!rows.exec(QStringLiteral("SELECT * FROM courses")) || !db.transaction())
+        return false;
+    QSqlQuery insert(db);
+    bool copied = insert.prepare(QStringLiteral("INSERT INTO courses (lid, cid, info, path) VALUES (?, ?, ?, ?)"));
+    while (copied && rows.next()) {
         for (const char *column : {"lid", "cid", "info", "path"})
             insert.addBindValue(rows.value(QString::fromLatin1(column)));
-        insert.exec();
+        copied = insert.exec() || insert.lastError().nativeErrorCode() == QLatin1String(kConstraintFailed);
     }
+    if (copied && !rows.lastError().isValid() && db.commit())
+        return true;
+    db.rollback();
+    return false;
 }
 
-void Database::Migrate(const QDateTime &now)
+bool Database::Migrate(const QDateTime &now)
 {
     const QString oldPath = Folder() + "/" + kOldFileName;
     if (!QFile::exists(oldPath))
-        return;
+        return true;
+    bool opened = false;
     bool copied = false;
     {
         QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kOldConnection);
         old.setDatabaseName(oldPath);
-        if (old.open() && Readable(old)) {
-            CopyCourses(old);
-            copied = true;
-        }
+        opened = old.open() && Readable(old);
+        copied = opened && CopyCourses(old);
         old.close();
     }
     QSqlDatabase::removeDatabase(kOldConnection);
+    // An old file that does not open is left alone, silently, and tried again at the next start.
     if (copied)
         QFile::rename(oldPath, Folder() + "/" + BackupName(now));
+    return copied || !opened;
 }

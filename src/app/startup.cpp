@@ -50,14 +50,26 @@ bool Startup::Prepare(const QDateTime &now)
     Appearance();
     if (!Database::Open())
         return false;
-    Database::Prepare(now);
+    const Database::Prepared prepared = Database::Prepare(now);
+    if (prepared == Database::Unusable)
+        return false;
     CONFS = new Configs;
     CONFS->Load();
     CONFS->EnsureToken();
     if (CONFS->plang.isEmpty())
         AskLanguage();
     InstallTranslator();
+    if (prepared == Database::OldKept)
+        OldCoursesKept();
     return true;
+}
+
+void Startup::OldCoursesKept()
+{
+    auto *dialog = new WDialog(nullptr);
+    dialog->Button(QCoreApplication::translate("Startup", "OK"), nullptr)
+        ->Message(QCoreApplication::translate("Startup", "Old DB Kept."), false);
+    dialog->exec();
 }
 
 int Startup::DbFailure()

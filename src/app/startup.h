@@ -29,6 +29,8 @@ public:
     static void Appearance();
     // The first-run language dialog; stores the choice.
     static void AskLanguage();
+    // Tells that the previous generation's courses could not be copied and wait for next time.
+    static void OldCoursesKept();
     // Loads the stored language's catalogue and sets the direction flag.
     void InstallTranslator();
 

@@ -10,8 +10,9 @@
 #include <QtTest>
 #include <memory>
 
-// Builds an old-generation database with the given course rows (lid, cid, info, path, data).
-static void WriteOldDatabase(const QString &path, int rows)
+// Builds an old-generation database with the given course rows (lid, cid, info, path, data);
+// `about` characters of description make each row larger.
+static void WriteOldDatabase(const QString &path, int rows, int about = 0)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
@@ -25,7 +26,8 @@ static void WriteOldDatabase(const QString &path, int rows)
             q.addBindValue(QByteArray(12, char('a' + i)));
             q.addBindValue(QByteArray(12, char('k' + i)));
             q.addBindValue(QByteArray("[1,2]"));
-            q.addBindValue(QStringLiteral("{\"name\":\"course %1\"}").arg(i));
+            q.addBindValue(about ? QStringLiteral("{\"name\":\"course %1\",\"about\":\"%2\"}").arg(i).arg(QString(about, 'a'))
+                                 : QStringLiteral("{\"name\":\"course %1\"}").arg(i));
             q.addBindValue(QStringLiteral("/courses/%1").arg(i));
             QVERIFY(q.exec());
         }
@@ -44,6 +46,46 @@ static QStringList Column(const QString &sql)
     return values;
 }
 
+static QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs one statement on the file at `path` through a connection of its own.
+static void RunOn(const QString &path, const QString &sql)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(sql));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
+// Overwrites the root page of the configs table with garbage, as a bad sector or a stray write would.
+static void DamageConfigsPage(const QString &path)
+{
+    qint64 page = 0, size = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("SELECT rootpage FROM sqlite_master WHERE name='configs'") && q.next());
+        page = q.value(0).toLongLong();
+        QVERIFY(q.exec("PRAGMA page_size") && q.next());
+        size = q.value(0).toLongLong();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.seek((page - 1) * size));
+    QCOMPARE(file.write(QByteArray(int(size), '\x5a')), size);
+}
+
 static QStringList Backups()
 {
     return QDir(Database::Folder()).entryList({QStringLiteral("qo4@*")}, QDir::Files);
@@ -58,7 +100,7 @@ class TestDatabase : public QObject
     void Start(const QDateTime &now)
     {
         QVERIFY(Database::Open());
-        Database::Prepare(now);
+        QCOMPARE(Database::Prepare(now), Database::Ready);
     }
 
 private slots:
@@ -169,25 +211,67 @@ private slots:
         QVERIFY(Backups().isEmpty());
     }
 
-    void unusableDatabaseFileDoesNotOpen_data()
+    // A copy that cannot finish (here the database may not grow, as on a full disk) leaves the
+    // library as it was and "qo.db" in place, and says so; the next start copies every course.
+    void failedMigrationCopiesNothingAndKeepsTheOldFile()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("a folder in its place") << true;
-        QTest::newRow("not an SQLite file") << false;
+        Start(QDateTime::currentDateTime());
+        Database::Close();
+        WriteOldDatabase(Database::Folder() + "/qo.db", 60, 500);
+        QVERIFY(Database::Open());
+        QSqlQuery full(QSqlDatabase::database());
+        QVERIFY(full.exec("PRAGMA page_count") && full.next());
+        QVERIFY(full.exec("PRAGMA max_page_count = " + full.value(0).toString()));
+        QCOMPARE(Database::Prepare(QDateTime::currentDateTime()), Database::OldKept);
+        QCOMPARE(Column("SELECT count(*) FROM courses"), QStringList({"0"}));
+        QVERIFY(QFile::exists(Database::Folder() + "/qo.db"));
+        QVERIFY(Backups().isEmpty());
+        Database::Close();
+        Start(QDateTime::currentDateTime());
+        QCOMPARE(Column("SELECT count(*) FROM courses"), QStringList({"60"}));
+        QVERIFY(!QFile::exists(Database::Folder() + "/qo.db"));
+        QCOMPARE(Backups().size(), 1);
     }
 
-    void unusableDatabaseFileDoesNotOpen()
+    void unusableDatabaseIsRefusedAndLeftAsItIs_data()
     {
-        QFETCH(bool, folder);
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("not an SQLite file") << "garbage";
+        QTest::newRow("one page overwritten") << "damaged";
+        QTest::newRow("foreign configs (a, b)") << "CREATE TABLE configs (a, b)";
+        QTest::newRow("foreign courses (x)") << "CREATE TABLE courses (x)";
+        QTest::newRow("read-only") << "readonly";
+    }
+
+    // Refused before anything is written: never taken for a first run, never overwritten.
+    void unusableDatabaseIsRefusedAndLeftAsItIs()
+    {
+        QFETCH(QString, kind);
         QDir().mkpath(Database::Folder());
-        if (folder) {
+        if (kind == "folder") {
             QVERIFY(QDir().mkpath(Database::FilePath()));
-        } else {
+        } else if (kind == "garbage") {
             QFile file(Database::FilePath());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(8192, '\x5a'));
+        } else if (kind.startsWith("CREATE")) {
+            RunOn(Database::FilePath(), kind);
+        } else {
+            Start(QDateTime::currentDateTime());
+            Database::Close();
+            if (kind == "damaged")
+                DamageConfigsPage(Database::FilePath());
         }
-        QVERIFY(!Database::Open());
+        const QByteArray before = Contents(Database::FilePath());
+        const bool opened = Database::Open();
+        // Writes to a read-only file fail as they do under query_only, whoever runs the test.
+        if (opened && kind == "readonly")
+            QVERIFY(QSqlQuery(QSqlDatabase::database()).exec("PRAGMA query_only = 1"));
+        QVERIFY(!opened || Database::Prepare(QDateTime::currentDateTime()) == Database::Unusable);
+        QCOMPARE(opened, kind.startsWith("CREATE") || kind == "readonly");
+        Database::Close();
+        QCOMPARE(Contents(Database::FilePath()), before);
     }
 
     void duplicateDownloadLeavesOneRow()

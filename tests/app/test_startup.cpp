@@ -178,11 +178,25 @@ private slots:
         QCOMPARE(QApplication::palette().brush(QPalette::Disabled, QPalette::Light).color().alpha(), 0);
     }
 
+    void unreadableDatabaseShowsTheUntranslatedFailure_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("a foreign configs table") << false;
+    }
+
     void unreadableDatabaseShowsTheUntranslatedFailure()
     {
+        QFETCH(bool, folder);
         PreviousRun("Farsi");
         QVERIFY(QFile::remove(Database::FilePath()));
-        QVERIFY(QDir().mkpath(Database::FilePath()));
+        if (folder) {
+            QVERIFY(QDir().mkpath(Database::FilePath()));
+        } else {
+            QVERIFY(Database::Open());
+            QVERIFY(QSqlQuery(QSqlDatabase::database()).exec("CREATE TABLE configs (a, b)"));
+            Database::Close();
+        }
         QVERIFY(!startup->Prepare());
         QString button, message;
         OnNextDialog([&](QWidget *dialog) {
