@@ -106,9 +106,9 @@ bool Database::Open()
     if (!db.open() || !Readable(db) || !Undamaged(db))
         return false;
     // Every committed statement is in the file and synced to the disk before it returns: a
-    // queued record or a stored position survives a killed process and a power cut. The
-    // write-ahead log makes that one sync per statement instead of several.
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // queued record or a stored position survives a killed process and a power cut. Prepare
+    // turns on the write-ahead log, which makes that one sync per statement instead of several,
+    // once the file is known to be ours.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = FULL"));
     return true;
 }
@@ -139,6 +139,7 @@ Database::Prepared Database::Prepare(const QDateTime &now)
         CreateSchema();
     if (!OurSchema(db) || !Writable(db))
         return Unusable;
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     const int version = Version();
     if (version == 0)
         CreateSchema();
