@@ -1,19 +1,22 @@
 #include "app/globals.h"
 
-#include "app/buildconfig.h"
 #include "app/hosts.h"
-
-// Platform code of this build, as the course service knows it.
-static constexpr int kPlatform = 2;
 
 static QString ApiFrom(const QString &origin, const QString &publisher)
 {
-    return origin + QStringLiteral("/?p=%1&v=%2&u=%3").arg(kPlatform).arg(BUILD).arg(publisher);
+    return origin + QStringLiteral("/?p=%1&v=%2&u=%3").arg(BuildConfig::platform).arg(BUILD).arg(publisher);
 }
 
 QString API = ApiFrom(QString::fromUtf8(BuildConfig::apiOrigin), QString::fromUtf8(BuildConfig::publisher));
 
-const QStringList langs = {QStringLiteral("Arabic"), QStringLiteral("English"), QStringLiteral("Farsi"),
-                           QStringLiteral("Kurdi")};
+static QStringList Languages()
+{
+    QStringList names;
+    for (const char *name : BuildConfig::languages)
+        names.append(QString::fromLatin1(name));
+    return names;
+}
+
+const QStringList langs = Languages();
 
 void BuildApi() { API = ApiFrom(Hosts::apiOrigin, Hosts::publisher); }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "buildconfig.h"
+
 #include <QString>
 #include <QStringList>
 
 // Build number: the last component of the application version.
-constexpr int BUILD = 31;
+constexpr int BUILD = BuildConfig::build;
 
 // The course service's base address with its fixed query (p = platform, v = build, u = publisher).
 // Every request to the course service starts from this string.

@@ -1,6 +1,6 @@
 #include "app/hosts.h"
 
-#include "app/buildconfig.h"
+#include "buildconfig.h"
 
 namespace Hosts {
 QString apiOrigin = QString::fromUtf8(BuildConfig::apiOrigin);

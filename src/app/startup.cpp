@@ -6,6 +6,7 @@
 #include "app/resources.h"
 #include "app/stylesheet.h"
 #include "app/wdialog.h"
+#include "buildconfig.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -18,7 +19,6 @@
 
 // Identity of the application; the name also names the per-user data folder.
 static const char *const kAppName = "KAVERLON";
-static const char *const kAppVersion = "5.3.1.31";
 // Language preselected when the system language is not one of ours.
 static const char *const kFallbackLanguage = "English";
 
@@ -36,7 +36,7 @@ void Startup::Appearance()
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setApplicationName(kAppName);
-    QCoreApplication::setApplicationVersion(kAppVersion);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/icon")));
     QPalette palette = QApplication::palette();
     palette.setBrush(QPalette::Disabled, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));

@@ -1,5 +1,5 @@
 #include "testhome.h"
-#include "app/buildconfig.h"
+#include "buildconfig.h"
 #include "app/database.h"
 
 #include <QCoreApplication>
