@@ -1,7 +1,7 @@
 #include "appboot.h"
 
-#include "engine/mvideoc.h"
-#include "engine/mvideog.h"
+#include "player/mvideoc.h"
+#include "player/mvideog.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

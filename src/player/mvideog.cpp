@@ -1,4 +1,4 @@
-#include "engine/mvideog.h"
+#include "player/mvideog.h"
 
 #include "app/configs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/mvideo.h"
+#include "player/mvideo.h"
 
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>

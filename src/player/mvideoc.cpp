@@ -1,4 +1,4 @@
-#include "engine/mvideoc.h"
+#include "player/mvideoc.h"
 
 #include <QImage>
 #include <QPainter>

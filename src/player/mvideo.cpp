@@ -1,4 +1,4 @@
-#include "engine/mvideo.h"
+#include "player/mvideo.h"
 
 #include <QWidget>
 
