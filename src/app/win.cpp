@@ -1,11 +1,10 @@
 #include "app/win.h"
 
 #include "app/configs.h"
+#include "app/hosts.h"
 #include "app/icon.h"
 #include "app/wdialog.h"
-#include "engine/decoder.h"
-#include "engine/downloader.h"
-#include "engine/player.h"
+#include "engine/engine.h"
 #include "library/wside.h"
 #include "player/bbutton.h"
 #include "player/wfoot.h"
@@ -21,10 +20,6 @@
 #include <QSizeGrip>
 #include <QSqlError>
 #include <cmath>
-
-extern "C" {
-#include <libavutil/log.h>
-}
 
 // Narrowest window that keeps the side panel beside the player.
 static constexpr int kWideWidth = 651;
@@ -87,11 +82,7 @@ Win::~Win()
 {
     Stop(true, true);
     SESSION = nullptr;
-    Player *player = decoder->player;
-    Downloader *downloader = decoder->downloader;
-    delete decoder;
-    delete player;
-    delete downloader;
+    delete engine;
 }
 
 void Win::Build()
@@ -110,13 +101,27 @@ void Win::Build()
 
 void Win::MakeEngine()
 {
-    av_log_set_level(AV_LOG_QUIET);
-    decoder = new Decoder;
-    decoder->player = new Player(decoder);
-    decoder->downloader = new Downloader;
-    decoder->downloader->decoder = decoder;
-    decoder->downloader->start();
+    engine = new Engine(Hosts::cdnHost);
+    decoder = &engine->decoder;
+    Reconfigure();
 }
+
+EngineSettings Win::EngineSnapshot() const
+{
+    EngineSettings settings;
+    settings.gpu = CONFS->vgpu;
+    settings.low = CONFS->vlow;
+    settings.quality = CONFS->vquality;
+    settings.cacheMiB = CONFS->pcache;
+    settings.sampleRate = CONFS->arate;
+    settings.mono = CONFS->amono;
+    settings.amplify = CONFS->aamp;
+    settings.device = CONFS->adevice.Get();
+    settings.sample = CONFS->asample.Get();
+    return settings;
+}
+
+void Win::Reconfigure() { decoder->Configure(EngineSnapshot()); }
 
 void Win::Scale()
 {

@@ -15,6 +15,7 @@
 #include "app/vview.h"
 
 class Decoder;
+class Engine;
 class QFontMetrics;
 class QGridLayout;
 class QSizeGrip;
@@ -24,6 +25,8 @@ class WMain;
 class WMedia;
 class WSide;
 class QNetworkReply;
+struct EngineSettings;
+struct MediaItem;
 
 // The application's single frameless window: the player area with its head bar, the side
 // panel beside or below it, the engine objects and every connection between them, the
@@ -47,7 +50,7 @@ public:
     void SideTog() override;
 
     // Playback session.
-    void Started(WMedia *item, int width, int height);
+    void Started(const MediaItem &item, int width, int height);
     void Downloading(int seconds);
     void Playing(int seconds, bool seeked);
     void Jump(int seconds);
@@ -56,6 +59,8 @@ public:
     void Start(WContent *item) override;
     void Remove(WMedia *item) override;
     void Stop(bool keepScreen, bool closing) override;
+    // Hands the engine the settings it reads, again after any of them changed.
+    void Reconfigure() override;
 
     // Opens a course from the library: reads its row, refreshes it from the course service and
     // builds the course view (win_course.cpp).
@@ -115,7 +120,8 @@ public:
     QJsonObject user;   // user-state object of the open course's lid
     QDir folder;        // the open course's folder
     QString courseName; // the open course's title
-    Decoder *decoder = nullptr;
+    Engine *engine = nullptr;
+    Decoder *decoder = nullptr; // the engine's decoder
     WMedia *media = nullptr;
     WContent *content = nullptr;
     WContent *pendingItem = nullptr;
@@ -135,6 +141,8 @@ protected:
 private:
     void Build();
     void MakeEngine();
+    // The settings the engine reads, as they stand.
+    EngineSettings EngineSnapshot() const;
     void Connect();
     void ConnectHead();
     void ConnectFoot();
@@ -152,6 +160,8 @@ private:
     // Holds the display awake while a video plays, and lets it go otherwise.
     void Assert();
     void Pause();
+    // The position remembered for an item, 0 when none is or resuming is off.
+    int StoredPosition(const QByteArray &id) const;
     // Stores the position, reports the watched intervals and stops the engine.
     void StopMedia(bool closing);
     // Writes the media item's position to `metas`.

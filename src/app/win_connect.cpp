@@ -20,7 +20,6 @@ extern "C" {
 
 void Win::Connect()
 {
-    qRegisterMetaType<WMedia *>("WMedia*");
     connect(decoder, &Decoder::Paint, main, &WMain::Paint);
     connect(decoder, &Decoder::Loading, main, &WMain::Loading);
     connect(decoder, &Decoder::Error, this, &Win::Error);

@@ -2,8 +2,7 @@
 
 #include "app/configs.h"
 #include "app/displaysleep.h"
-#include "engine/decoder.h"
-#include "engine/player.h"
+#include "engine/engine.h"
 #include "library/wmedia.h"
 #include "player/bbutton.h"
 #include "player/wfoot.h"
@@ -22,9 +21,6 @@
 
 // Length of a keyboard or mouse-button step through the item, in seconds.
 static constexpr int kStepSeconds = 10;
-// Seek directions of the engine: backward to the key frame before, forward to the one after.
-static constexpr int kSeekBackward = 1;
-static constexpr int kSeekForward = 16;
 
 bool Win::event(QEvent *event)
 {
@@ -161,7 +157,7 @@ bool Win::Mouse(QEvent *event)
 
 bool Win::Finished() const
 {
-    return decoder->stopping || !decoder->player->running;
+    return decoder->stopping || !engine->player.running;
 }
 
 void Win::Toggle()
@@ -171,11 +167,11 @@ void Win::Toggle()
     main->Controls(true);
     if (Finished()) {
         playing = false;
-    } else if (decoder->player->playing) {
-        decoder->player->Pause();
+    } else if (engine->player.playing) {
+        engine->player.Pause();
         playing = false;
     } else {
-        decoder->player->Resume();
+        engine->player.Resume();
         playing = true;
     }
     main->foot->Play(playing);
@@ -201,13 +197,13 @@ void Win::Step(int seconds)
     const int target = position + seconds;
     if (target > decoder->maxTime)
         return;
-    decoder->SeekTo(target, seconds < 0 ? kSeekBackward : kSeekForward);
+    decoder->SeekTo(target, seconds < 0 ? Decoder::SEEK_BACKWARD : Decoder::SEEK_FORWARD);
 }
 
 void Win::Pause()
 {
-    if (decoder->player->running)
-        decoder->player->Pause();
+    if (engine->player.running)
+        engine->player.Pause();
     playing = false;
     main->foot->Play(false);
     Assert();
@@ -225,7 +221,7 @@ void Win::Activation(bool active)
     }
     if (Finished())
         return;
-    decoder->player->Resume();
+    engine->player.Resume();
     playing = true;
     main->foot->Play(true);
     Assert();

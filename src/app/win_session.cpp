@@ -2,16 +2,16 @@
 
 #include "app/configs.h"
 #include "app/wdialog.h"
-#include "engine/decoder.h"
-#include "engine/mvideo.h"
-#include "engine/player.h"
+#include "engine/engine.h"
+#include "engine/errorcode.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"
 #include "player/bbutton.h"
-#include "player/merror.h"
 #include "player/ltime.h"
-#include "player/mload.h"
+#include "player/merror.h"
 #include "player/mimage.h"
+#include "player/mload.h"
+#include "player/mvideo.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
 #include "player/wrate.h"
@@ -29,17 +29,17 @@ static constexpr int kSaveEvery = 10;
 // An interval is recorded only when it lasted longer than this, in seconds.
 static constexpr int kShortestInterval = 5;
 
-void Win::Started(WMedia *item, int width, int height)
+void Win::Started(const MediaItem &item, int width, int height)
 {
     main->active = true;
     main->videoWidth = width;
     main->videoHeight = height;
-    main->foot->Start(item->title, item->seconds, item->parts);
+    main->foot->Start(item.title, item.seconds, item.parts);
     if (!main->load->hidden)
         main->load->Down();
     main->image->hide();
-    if (item->audio)
-        main->image->Show(item->image.isEmpty() ? main->cover : item->image);
+    if (item.audio)
+        main->image->Show(item.image.isEmpty() ? main->cover : item.image);
     else if (main->surface)
         main->surface->Show(width, height);
     main->Controls(true);
@@ -70,12 +70,12 @@ void Win::Playing(int seconds, bool seeked)
     main->Controls(true);
     if (decoder->stopping) {
         playing = false;
-    } else if (seconds == -1) {
-        decoder->player->Resume();
+    } else if (seconds == Decoder::ITEM_BEGINS) {
+        engine->player.Resume();
         playing = true;
     } else {
-        if (decoder->player->running)
-            decoder->player->Pause();
+        if (engine->player.running)
+            engine->player.Pause();
         playing = false;
     }
     main->foot->Play(playing);
@@ -117,7 +117,7 @@ void Win::Start(WContent *item)
     pendingItem = item->gate;
     if (item->gate && !item->gate->passed) {
         main->HideAll();
-        main->error->Show(5, 0, "");
+        main->error->Show(kErrExam, 0, "");
         return;
     }
     content = item;
@@ -130,7 +130,8 @@ void Win::Start(WContent *item)
         return;
     }
     media = static_cast<WMedia *>(item);
-    decoder->Start(media);
+    Reconfigure();
+    decoder->Start(media->Value(), StoredPosition(media->id));
 }
 
 void Win::Remove(WMedia *item)
@@ -144,8 +145,8 @@ void Win::Remove(WMedia *item)
 void Win::Stop(bool keepScreen, bool closing)
 {
     main->Controls(true);
-    if (!decoder->stopping && decoder->player->running)
-        decoder->player->Pause();
+    if (!decoder->stopping && engine->player.running)
+        engine->player.Pause();
     playing = false;
     main->foot->Play(false);
     Assert();
@@ -165,6 +166,16 @@ void Win::Stop(bool keepScreen, bool closing)
         decoder->quit();
         decoder->wait();
     }
+}
+
+int Win::StoredPosition(const QByteArray &id) const
+{
+    if (!CONFS->pcont)
+        return 0;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT num FROM metas WHERE id=? AND key=0"));
+    query.addBindValue(id);
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
 
 void Win::StopMedia(bool closing)

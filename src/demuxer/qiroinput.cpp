@@ -1,7 +1,7 @@
 #include "demuxer/qiroinput.h"
 
 #include <QIODevice>
-#include <cstring>
+#include <algorithm>
 
 QiroInput::QiroInput(QIODevice *device)
     : device(device)
@@ -49,19 +49,41 @@ int64_t QiroInput::seek(void *opaque, int64_t offset, int whence)
     return offset >= 0 && device->seek(offset) ? offset : AVERROR(EIO);
 }
 
-bool QiroInput::probe()
+bool QiroInput::Probe(AVIOContext *io)
 {
     uint8_t buffer[kProbeSize + AVPROBE_PADDING_SIZE] = {};
-    const qint64 got = device->peek(reinterpret_cast<char *>(buffer), kProbeSize);
+    const int got = avio_read(io, buffer, kProbeSize);
+    if (avio_seek(io, 0, SEEK_SET) < 0)
+        return false;
     AVProbeData data = {};
     data.buf = buffer;
-    data.buf_size = int(std::max<qint64>(got, 0));
+    data.buf_size = std::max(got, 0);
     return qiro_probe(&data) > 0;
+}
+
+int QiroInput::Open(AVFormatContext **format, AVIOContext *io, int flags)
+{
+    if (!*format)
+        *format = avformat_alloc_context();
+    if (!*format)
+        return AVERROR(ENOMEM);
+    if (!Probe(io)) {
+        avformat_free_context(*format);
+        *format = nullptr;
+        return AVERROR_INVALIDDATA;
+    }
+    AVFormatContext *context = *format;
+    context->pb = io;
+    context->flags |= AVFMT_FLAG_CUSTOM_IO | flags;
+    // Media files come from outside: a file posing as a playlist or another container cannot
+    // make FFmpeg open other files or addresses.
+    context->format_whitelist = av_strdup(ff_qiro_demuxer.name);
+    return avformat_open_input(format, nullptr, &ff_qiro_demuxer, nullptr);
 }
 
 int QiroInput::open()
 {
-    if (!device->isOpen() || !device->seek(0) || !probe())
+    if (!device->isOpen() || !device->seek(0))
         return AVERROR_INVALIDDATA;
     uint8_t *buffer = static_cast<uint8_t *>(av_malloc(kBufferSize));
     if (buffer)
@@ -70,10 +92,5 @@ int QiroInput::open()
         av_free(buffer);
         return AVERROR(ENOMEM);
     }
-    context = avformat_alloc_context();
-    if (!context)
-        return AVERROR(ENOMEM);
-    context->pb = io;
-    context->flags |= AVFMT_FLAG_CUSTOM_IO | AVFMT_FLAG_NOFILLIN;
-    return avformat_open_input(&context, nullptr, &ff_qiro_demuxer, nullptr);
+    return Open(&context, io, AVFMT_FLAG_NOFILLIN);
 }

@@ -1,12 +1,7 @@
 #include "engine/decoder.h"
 
-#include "app/configs.h"
 #include "engine/downloader.h"
 #include "engine/player.h"
-#include "library/wmedia.h"
-
-#include <QSqlQuery>
-#include <QVariant>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,10 +10,10 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-Decoder::Decoder()
+Decoder::Decoder(Player *player, Downloader *downloader) : player(player), downloader(downloader)
 {
     qRegisterMetaType<AVFrame *>("AVFrame*");
-    qRegisterMetaType<WMedia *>("WMedia*");
+    qRegisterMetaType<MediaItem>("MediaItem");
     av_log_set_level(AV_LOG_QUIET);
     packet = av_packet_alloc();
     videoFrame = av_frame_alloc();
@@ -37,34 +32,44 @@ Decoder::~Decoder()
     av_frame_free(&audioFrame);
 }
 
-void Decoder::Start(WMedia *item)
+void Decoder::Start(const MediaItem &item, int resumeSeconds)
 {
     ++starts;
-    int position = 0;
-    if (CONFS->pcont) {
-        QSqlQuery query;
-        query.prepare(QStringLiteral("SELECT num FROM metas WHERE id=? AND key=0"));
-        query.addBindValue(item->id);
-        if (query.exec() && query.next())
-            position = query.value(0).toInt();
-    }
     const int queued = stops;
     QMetaObject::invokeMethod(
         this,
-        [this, item, position, queued] {
+        [this, item, resumeSeconds, queued] {
             ticket = queued;
             if (queued == stops)
-                START(item, position);
+                START(item, resumeSeconds);
             --starts;
         },
         Qt::QueuedConnection);
 }
 
-void Decoder::START(WMedia *item, int startSeconds)
+void Decoder::Configure(const EngineSettings &settings)
 {
+    {
+        QMutexLocker hold(&settingsLock);
+        handed = settings;
+    }
+    settingsPending = true;
+}
+
+void Decoder::TakeSettings()
+{
+    if (!settingsPending.exchange(false))
+        return;
+    QMutexLocker hold(&settingsLock);
+    settings = handed;
+}
+
+void Decoder::START(const MediaItem &next, int startSeconds)
+{
+    item = next;
     Reset();
     try {
-        Play(item, startSeconds);
+        Play(startSeconds);
     } catch (const EX &ex) {
         if (!stopping)
             emit Error(ex.code, ex.number, ex.detail);
@@ -89,17 +94,19 @@ void Decoder::Reset()
     decodedFrames = 0;
     droppedFrames = 0;
     lowAudioDrops = 0;
+    frameRate = 0;
     ioError.reset();
+    TakeSettings();
     if (ticket != stops)
         stopping = true; // stopped after this start was queued
-    emit Playing(-1);
+    emit Playing(ITEM_BEGINS);
 }
 
-void Decoder::Play(WMedia *item, int startSeconds)
+void Decoder::Play(int startSeconds)
 {
-    OpenFile(item);
+    OpenFile();
     OpenFormat();
-    if (!PrepareStreams(item))
+    if (!PrepareStreams())
         return;
     Resume(startSeconds);
     Loop();
@@ -145,6 +152,7 @@ void Decoder::SeekTo(int seconds, int flags)
 void Decoder::SetRate(double value)
 {
     rate = value;
+    player->SetRate(value);
     tempoPending = true;
 }
 
@@ -165,8 +173,14 @@ void Decoder::Stop()
 {
     ++stops;
     stopping = true;
-    if (player)
-        player->Stop();
+    player->Stop();
+}
+
+void Decoder::Fail(int code, int number)
+{
+    stopping = true;
+    player->Stop();
+    emit Error(code, number);
 }
 
 void Decoder::RaiseIo()

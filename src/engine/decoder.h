@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/enginesettings.h"
 #include "engine/ex.h"
+#include "engine/mediaitem.h"
 
-#include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QThread>
 
 #include <atomic>
@@ -15,22 +17,23 @@ struct AVFilterGraph;
 struct AVFormatContext;
 struct AVFrame;
 struct AVIOContext;
-struct AVInputFormat;
 struct AVPacket;
 struct AVStream;
 class Downloader;
+class Engine;
 class Player;
-class WMedia;
 
-// The playback engine: one long-lived thread that plays one media item at a time.
+// The playback engine: one long-lived thread that plays one media item at a time. Engine builds
+// it together with its audio thread (Player) and its fetcher (Downloader).
 //
 // Threads:
 // - Engine thread (this QThread, time-critical, its own event loop): START and every step it
 //   calls (open, PreVid, PreAud, the packet loop, clean-up), the FFmpeg callbacks Read and Seek.
-// - Main thread: Start (queues START into the engine thread) and the requests SeekTo, SetRate,
-//   SetGain, SetScale and Stop.
+// - Main thread: Start (queues START into the engine thread), Configure and the requests
+//   SeekTo, SetRate, SetGain, SetScale and Stop.
 // - Fetcher thread: DlTimeEmit after every chunk written.
-// - Audio thread (Player): emits Paint and Error on this object.
+// - Audio thread (Player): its Paint leaves through this object's Paint; a failed output stops
+//   this object (Fail) and leaves through Error.
 //
 // Requests: the writer stores the value fields, then the pending flag (release); the engine
 // loads the flag, then the values (acquire), once per packet. No lock is taken for them.
@@ -40,19 +43,37 @@ class Decoder : public QThread
     Q_OBJECT
 
 public:
-    Decoder();
+    // Position reports of Playing that are not positions.
+    enum Report {
+        ITEM_BEGINS = -1, // an item is starting: playing resumes
+        ITEM_ENDS = -2,   // the item played to its end: playing pauses
+    };
+    // Flags of SeekTo: a ten-second step back lands on the key frame at or before the target,
+    // a step forward on the one after it. A plain seek passes 0.
+    enum SeekFlag {
+        SEEK_BACKWARD = 1,
+        SEEK_FORWARD = 16,
+    };
+
     ~Decoder() override;
 
-    // Main thread: queue the item into the engine with its remembered position.
-    void Start(WMedia *item);
+    // Main thread: queue the item into the engine, to start at `resumeSeconds` (the position
+    // the session remembered for it; a resume near the end or beyond the bytes on disk starts
+    // from 0).
+    void Start(const MediaItem &item, int resumeSeconds = 0);
+    // Main thread: the settings the engine reads; taken by the next item, and by the item
+    // playing at its next packet.
+    void Configure(const EngineSettings &settings);
     // Engine thread: play the item until it is stopped or fails; returns with everything closed.
-    void START(WMedia *item, int startSeconds);
+    void START(const MediaItem &next, int startSeconds);
     void PreVid(AVStream *stream);
     void PreAud(AVStream *stream);
     static int Read(void *opaque, unsigned char *buffer, int size);
     static int64_t Seek(void *opaque, int64_t offset, int whence);
     // Recomputes the playable limit in seconds and emits Downloading when it grows.
     int DlTimeEmit();
+    // Video frames per second of the item playing (0 without video); valid from Started on.
+    double FrameRate() const { return frameRate; }
 
     // Requests from other threads.
     void SeekTo(int seconds, int flags = 0);
@@ -61,56 +82,38 @@ public:
     void SetScale(int width, int height);
     void Stop();
 
-    Player *player = nullptr;
-    Downloader *downloader = nullptr;
+    // Requests, written by the main thread (value fields first, then the pending flag) and read
+    // by the engine thread once per packet, which also clears the flag.
     std::atomic<double> rate{1.0};
     std::atomic<double> gain{1.0};
-    double videoCount = 0;
-    std::atomic<bool> stopping{true};
+    std::atomic<int> seekTarget{0};
+    std::atomic<int> seekFlags{0};
+    std::atomic<bool> seekPending{false};
+    std::atomic<int> scaleWidth{0};
+    std::atomic<int> scaleHeight{0};
     std::atomic<bool> scalePending{false};
     std::atomic<bool> tempoPending{false};
     std::atomic<bool> volumePending{false};
-    std::atomic<bool> seekPending{false};
-    bool seeked = false;
+
+    // State of the item, written by the engine thread and read by the main thread: `stopping`
+    // is also set by Stop (main thread) and by a failed audio output (audio thread); `maxTime`
+    // only grows, from the engine and the fetcher thread alike (DlTimeEmit).
+    std::atomic<bool> stopping{true};
     std::atomic<bool> opened{false};
     std::atomic<int> duration{-1};
     std::atomic<int> maxTime{-1};
-    qint64 size = 0;
-    std::atomic<int> seekTarget{0};
-    std::atomic<int> scaleWidth{0};
-    std::atomic<int> scaleHeight{0};
-    qint64 readPos = 0;
-    int audioTimeBase[2] = {0, 1};
-    std::atomic<int> timeIndex{0};
-    int audioEntries = 0;
-    int videoTimeBase[2] = {0, 1};
-    std::atomic<int> seekFlags{0};
-    QDir dir;
-    QFile file;
-    AVFormatContext *format = nullptr;
-    AVCodecContext *videoCodec = nullptr;
-    AVCodecContext *audioCodec = nullptr;
-    AVStream *audioStream = nullptr;
-    AVStream *videoStream = nullptr;
-    AVFilterGraph *audioGraph = nullptr;
-    AVFilterGraph *videoGraph = nullptr;
-    AVFilterContext *videoIn = nullptr;
-    AVFilterContext *videoOut = nullptr;
-    AVFilterContext *audioIn = nullptr;
-    AVFilterContext *audioOut = nullptr;
-    AVPacket *packet = nullptr;
-    AVFrame *videoFrame = nullptr;
-    AVFrame *audioFrame = nullptr;
-    int lastSecond = -1;
+    // Starts queued or running: raised by Start (main thread), lowered by the engine thread.
     std::atomic<int> starts{0};
-    // Figures for the benchmark: video frames decoded and dropped since the item started, and
-    // of the dropped ones those skipped because the audio ahead ran short (the rest are rate skips).
+
+    // Figures for the benchmark, written by the engine thread: video frames decoded and dropped
+    // since the item started, and of the dropped ones those skipped because the audio ahead ran
+    // short (the rest are rate skips).
     std::atomic<int> decodedFrames{0};
     std::atomic<int> droppedFrames{0};
     std::atomic<int> lowAudioDrops{0};
 
 signals:
-    void Started(WMedia *item, int width, int height);
+    void Started(const MediaItem &item, int width, int height);
     void Downloading(int seconds);
     void Loading(double fraction, QString const &text = "");
     void Playing(int seconds, bool seeked = false);
@@ -118,18 +121,25 @@ signals:
     void Error(int code, int number = 0, QString const &detail = "");
 
 private:
+    friend class Engine;
+    friend class DecoderProbe; // the engine tests' view of the read callback's state
+
+    Decoder(Player *player, Downloader *downloader);
+    // Audio thread: the output failed; stops the item and reports the failure.
+    void Fail(int code, int number);
+
     // decoder.cpp
     void Reset();
-    void Play(WMedia *item, int startSeconds);
+    void TakeSettings();
+    void Play(int startSeconds);
     void CleanUp();
     // decoder_open.cpp
-    void OpenFile(WMedia *item);
+    void OpenFile();
     void OpenFormat();
-    const AVInputFormat *Probe();
-    bool PrepareStreams(WMedia *item);
+    bool PrepareStreams();
     void Resume(int startSeconds);
     // decoder_io.cpp
-    void PrepareFetch(WMedia *item, bool low);
+    void PrepareFetch(bool low);
     void WaitFirstChunk();
     qint64 Fetched() const;
     int ReadFile(unsigned char *buffer, int size);
@@ -153,16 +163,54 @@ private:
     void RaiseUndecodable();
     // Remembers a decoder failure other than try-again; returns the result unchanged.
     int Decoded(int result);
-    void SendCommand(const char *target, const char *command, const QString &value, int code);
+    void SendCommand(AVFilterGraph *graph, const char *target, const char *command,
+                     const QString &value, int code);
     // Throws the failure that an FFmpeg callback recorded, if any.
     void RaiseIo();
 
-    unsigned char *ioBuffer = nullptr;
-    AVIOContext *io = nullptr;
-    std::optional<EX> ioError; // failure recorded inside Read or Seek, raised after FFmpeg returns
-    std::atomic<int> stops{0};  // Stop calls so far; a start queued before a stop is dropped
+    Player *const player;
+    Downloader *const downloader;
+
+    // Settings: handed in by Configure under settingsLock (main thread), then `settingsPending`;
+    // the engine thread copies them into `settings` at each start and when the flag is up.
+    QMutex settingsLock;
+    EngineSettings handed;
+    std::atomic<bool> settingsPending{false};
+    std::atomic<int> stops{0};   // Stop calls so far; a start queued before a stop is dropped
+    std::atomic<double> frameRate{0};
+
+    // Engine thread only.
+    EngineSettings settings;
+    MediaItem item;             // the item playing, copied at START
     int ticket = 0;             // value of `stops` when the running start was queued
+    QFile file;
+    qint64 size = 0;            // bytes of the media file when complete
+    qint64 readPos = 0;         // FFmpeg's read position in the file
+    std::atomic<int> timeIndex{0}; // audio index entry where DlTimeEmit's search starts (also fetcher)
+    int audioEntries = 0;
+    int audioTimeBase[2] = {0, 1};
+    int videoTimeBase[2] = {0, 1};
+    double videoCount = 0;      // video frames decoded since the start or the last seek
+    bool seeked = false;        // the next position report is the first after a seek
+    int lastSecond = -1;        // last position reported
     bool repeatedKey = false;   // the decoder's next frame is a key frame already shown
     int audioFrames = 0;        // audio frames decoded since the item started
     int decodeError = 0;        // the decoders' last failure in this item (an FFmpeg error)
+    AVFormatContext *format = nullptr;
+    AVCodecContext *videoCodec = nullptr;
+    AVCodecContext *audioCodec = nullptr;
+    AVStream *audioStream = nullptr;
+    AVStream *videoStream = nullptr;
+    AVFilterGraph *audioGraph = nullptr;
+    AVFilterGraph *videoGraph = nullptr;
+    AVFilterContext *videoIn = nullptr;
+    AVFilterContext *videoOut = nullptr;
+    AVFilterContext *audioIn = nullptr;
+    AVFilterContext *audioOut = nullptr;
+    AVPacket *packet = nullptr;
+    AVFrame *videoFrame = nullptr;
+    AVFrame *audioFrame = nullptr;
+    unsigned char *ioBuffer = nullptr;
+    AVIOContext *io = nullptr;
+    std::optional<EX> ioError; // failure recorded inside Read or Seek, raised after FFmpeg returns
 };

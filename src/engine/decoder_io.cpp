@@ -1,9 +1,8 @@
 #include "engine/decoder.h"
 
-#include "app/configs.h"
 #include "engine/downloader.h"
+#include "engine/errorcode.h"
 #include "engine/player.h"
-#include "library/wmedia.h"
 
 #include <QMutexLocker>
 #include <QStorageInfo>
@@ -24,9 +23,6 @@ const qint64 kReadMargin = 131071;   // bytes ahead of the read position before 
 const qint64 kMiB = 1048576;         // bytes in a mebibyte
 const int kPollMs = 50;              // engine wait step
 const QChar kLeftToRight(0x200E);    // keeps a volume name's direction in the error text
-const int kStopped = 0;              // error code of a wait cut short by a stop; never reported
-const int kReadError = 12;           // seeking or reading the media file failed
-const int kNoSpace = 14;             // not enough free space for the rest of the file
 }
 
 qint64 Decoder::Fetched() const
@@ -34,18 +30,19 @@ qint64 Decoder::Fetched() const
     return downloader->count;
 }
 
-void Decoder::PrepareFetch(WMedia *item, bool low)
+void Decoder::PrepareFetch(bool low)
 {
     downloader->Reset(&file);
-    size = item->sizes[low ? 1 : 0];
+    size = item.sizes[low ? 1 : 0];
     const qint64 missing = size - file.size();
     if (missing <= 0)
         return;
     const QStorageInfo volume(file.fileName());
     const qint64 left = volume.bytesAvailable() - missing;
     if (volume.isValid() && left < 0)
-        throw EX(kNoSpace, int(qMin<qint64>(-left / kMiB, INT_MAX)), volume.displayName() + kLeftToRight);
-    downloader->Begin(item->cdn[low ? 1 : 0], item->FileName(low));
+        throw EX(kErrFileSpace, int(qMin<qint64>(-left / kMiB, INT_MAX)), volume.displayName() + kLeftToRight);
+    downloader->prefix = item.prefix;
+    downloader->Begin(item.cdn[low ? 1 : 0], item.fileNames[low ? 1 : 0]);
 }
 
 void Decoder::WaitFirstChunk()
@@ -77,7 +74,7 @@ int64_t Decoder::Seek(void *opaque, int64_t offset, int whence)
 {
     auto *self = static_cast<Decoder *>(opaque);
     if (self->stopping) {
-        self->ioError = EX(kStopped);
+        self->ioError = EX(kErrNone);
         return AVERROR_EXIT;
     }
     if (whence & AVSEEK_SIZE)
@@ -89,7 +86,7 @@ int64_t Decoder::Seek(void *opaque, int64_t offset, int whence)
 int Decoder::ReadFile(unsigned char *buffer, int wanted)
 {
     if (stopping)
-        throw EX(kStopped);
+        throw EX(kErrNone);
     // A complete file has nothing left to wait for, however close the read is to its end.
     const qint64 fetched = Fetched();
     if (fetched < size && fetched - readPos <= kReadMargin && WaitForBytes())
@@ -101,7 +98,7 @@ int Decoder::ReadFile(unsigned char *buffer, int wanted)
             got = file.read(reinterpret_cast<char *>(buffer), wanted);
     }
     if (got < 0)
-        throw EX(kReadError, file.error());
+        throw EX(kErrFileRead, file.error());
     readPos += got;
     return got > 0 ? int(got) : AVERROR_EOF;
 }
@@ -111,9 +108,9 @@ bool Decoder::WaitForBytes()
     while (!stopping && player->running && player->Queued() > 0)
         QThread::msleep(kPollMs);
     if (stopping)
-        throw EX(kStopped);
+        throw EX(kErrNone);
     const qint64 start = Fetched();
-    const qint64 need = qMin(size - start, qMax<qint64>(0, readPos - start) + CONFS->pcache * kMiB);
+    const qint64 need = qMin(size - start, qMax<qint64>(0, readPos - start) + settings.cacheMiB * kMiB);
     while (!seekPending) {
         const qint64 got = Fetched() - start;
         if (got >= need)
@@ -123,7 +120,7 @@ bool Decoder::WaitForBytes()
         emit Loading(double(got) / need, downloader->Status());
         QThread::msleep(kPollMs);
         if (stopping)
-            throw EX(kStopped);
+            throw EX(kErrNone);
     }
     emit Loading(1, QString());
     return seekPending;

@@ -1,6 +1,6 @@
 #include "engine/decoder.h"
 
-#include "app/configs.h"
+#include "engine/errorcode.h"
 #include "engine/graphs.h"
 #include "engine/player.h"
 
@@ -17,14 +17,13 @@ extern "C" {
 namespace {
 const int kSourceFlags = AV_BUFFERSRC_FLAG_KEEP_REF | AV_BUFFERSRC_FLAG_NO_CHECK_FORMAT; // 9
 const int kPollMs = 50;      // engine wait step
-const int kNoAudioFrame = 714; // the item reached its end without one decodable audio frame
-const int kNoVideoFrame = 715; // the item reached its end without one decodable video frame
 const int kEndWaitMs = 1000; // longest wait at the end for the last video frames to fall due
 }
 
 void Decoder::Loop()
 {
     while (!stopping) {
+        TakeSettings();
         HandleSeek();
         HandleScale();
         HandleTempoVolume();
@@ -69,11 +68,11 @@ void Decoder::HandleSeek()
 
 void Decoder::HandleScale()
 {
-    if (!scalePending || !videoCodec || CONFS->vgpu)
+    if (!scalePending || !videoCodec || settings.gpu)
         return;
     if (avfilter_graph_get_filter(videoGraph, "vscale")) {
-        SendCommand("vscale", "w", QString::number(scaleWidth), 702);
-        SendCommand("vscale", "h", QString::number(scaleHeight), 703);
+        SendCommand(videoGraph, "vscale", "w", QString::number(scaleWidth), kErrScaleWidth);
+        SendCommand(videoGraph, "vscale", "h", QString::number(scaleHeight), kErrScaleHeight);
     }
     scalePending = false;
 }
@@ -83,14 +82,15 @@ void Decoder::HandleTempoVolume()
     if (!audioGraph)
         return;
     if (tempoPending.exchange(false))
-        SendCommand("atempo", "tempo", Graphs::Command(rate), 704);
+        SendCommand(audioGraph, "atempo", "tempo", Graphs::Command(rate), kErrTempo);
     if (volumePending.exchange(false))
-        SendCommand("avolume", "volume", Graphs::Command((CONFS->aamp + 1) * gain), 705);
+        SendCommand(audioGraph, "avolume", "volume", Graphs::Command((settings.amplify + 1) * gain),
+                    kErrVolume);
 }
 
-void Decoder::SendCommand(const char *target, const char *command, const QString &value, int code)
+void Decoder::SendCommand(AVFilterGraph *graph, const char *target, const char *command,
+                          const QString &value, int code)
 {
-    AVFilterGraph *graph = code <= 703 ? videoGraph : audioGraph;
     const QByteArray text = value.toLatin1();
     const int result =
         avfilter_graph_send_command(graph, target, command, text.constData(), nullptr, 0, 0);
@@ -108,7 +108,7 @@ bool Decoder::HandleRead()
     if (stopping || result == AVERROR(EAGAIN))
         return false;
     if (result != AVERROR_EOF)
-        throw EX(706, result);
+        throw EX(kErrReadPacket, result);
     DrainVideo();
     HandleEnd();
     return false;
@@ -123,7 +123,7 @@ void Decoder::HandleEnd()
     for (int waited = 0; waited < kEndWaitMs && !stopping && player->running && player->Pending();
          waited += kPollMs)
         msleep(kPollMs);
-    emit Playing(-2);
+    emit Playing(ITEM_ENDS);
     if (!stopping && player->running)
         player->Pause();
     if (seekPending)
@@ -139,9 +139,9 @@ void Decoder::HandleEnd()
 void Decoder::RaiseUndecodable()
 {
     if (audioCodec && audioFrames == 0)
-        throw EX(kNoAudioFrame, decodeError);
+        throw EX(kErrNoAudioFrame, decodeError);
     if (videoCodec && decodedFrames == 0)
-        throw EX(kNoVideoFrame, decodeError);
+        throw EX(kErrNoVideoFrame, decodeError);
 }
 
 int Decoder::Decoded(int result)
@@ -209,7 +209,7 @@ void Decoder::FilterVideo()
     const int result = av_buffersrc_add_frame_flags(videoIn, videoFrame, kSourceFlags);
     av_frame_unref(videoFrame);
     if (result < 0)
-        throw EX(713, result);
+        throw EX(kErrVideoFilter, result);
     AVFrame *frame = av_frame_alloc();
     if (frame && av_buffersink_get_frame(videoOut, frame) >= 0) {
         // Frames leave the decoder in display order: this is the frame's number since the start.

@@ -1,9 +1,10 @@
 #include "engine/decoder.h"
 
-#include "app/configs.h"
-#include "demuxer/qiro.h"
+#include "demuxer/qiroinput.h"
+#include "engine/errorcode.h"
 #include "engine/player.h"
-#include "library/wmedia.h"
+
+#include <QDir>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,21 +12,16 @@ extern "C" {
 }
 
 namespace {
-const int kIoBufferSize = 131072;   // bytes of FFmpeg's I/O buffer
-const int kProbeBytes = 16;         // leading bytes handed to the reader's probe
 const int kMinTailSeconds = 31;     // a resume this close to the end starts from 0
-// Media files come from outside: FFmpeg may open them only with our reader, so a file posing
-// as a playlist or another container cannot make FFmpeg open other files or addresses.
-const char *const kOnlyReader = "qiro";
 }
 
-void Decoder::OpenFile(WMedia *item)
+void Decoder::OpenFile()
 {
-    const bool low = item->Low(CONFS->vlow);
-    file.setFileName(dir.filePath(item->FileName(low)));
+    const bool low = item.Low(settings.low);
+    file.setFileName(QDir(item.folder).filePath(item.fileNames[low ? 1 : 0]));
     if (!file.open(QIODevice::ReadWrite))
-        throw EX(11, file.error());
-    PrepareFetch(item, low);
+        throw EX(kErrFileOpen, file.error());
+    PrepareFetch(low);
     WaitFirstChunk();
 }
 
@@ -33,39 +29,24 @@ void Decoder::OpenFormat()
 {
     format = avformat_alloc_context();
     if (!format)
-        throw EX(600);
-    ioBuffer = static_cast<unsigned char *>(av_malloc(kIoBufferSize));
-    io = ioBuffer ? avio_alloc_context(ioBuffer, kIoBufferSize, 0, this, Read, nullptr, Seek)
+        throw EX(kErrFormatAlloc);
+    ioBuffer = static_cast<unsigned char *>(av_malloc(QiroInput::kBufferSize));
+    io = ioBuffer ? avio_alloc_context(ioBuffer, QiroInput::kBufferSize, 0, this, Read, nullptr, Seek)
                   : nullptr;
     if (!io)
-        throw EX(601);
+        throw EX(kErrIoAlloc);
     ioBuffer = nullptr; // the I/O context owns it now
-    format->pb = io;
-    format->format_whitelist = av_strdup(kOnlyReader);
-    const AVInputFormat *input = Probe();
-    int result = avformat_open_input(&format, nullptr, input, nullptr);
+    int result = QiroInput::Open(&format, io, 0);
     RaiseIo();
     if (result < 0)
-        throw EX(602, result);
+        throw EX(kErrOpenInput, result);
     result = avformat_find_stream_info(format, nullptr);
     RaiseIo();
     if (result < 0)
-        throw EX(603, result);
+        throw EX(kErrStreamInfo, result);
 }
 
-const AVInputFormat *Decoder::Probe()
-{
-    unsigned char head[kProbeBytes + AVPROBE_PADDING_SIZE] = {};
-    const int got = avio_read(io, head, kProbeBytes);
-    avio_seek(io, 0, SEEK_SET);
-    RaiseIo();
-    AVProbeData probe = {};
-    probe.buf = head;
-    probe.buf_size = qMax(got, 0);
-    return qiro_probe(&probe) > 0 ? &ff_qiro_demuxer : nullptr;
-}
-
-bool Decoder::PrepareStreams(WMedia *item)
+bool Decoder::PrepareStreams()
 {
     duration = int(format->duration / AV_TIME_BASE);
     for (unsigned i = 0; i < format->nb_streams; ++i) {

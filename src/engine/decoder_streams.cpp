@@ -1,12 +1,13 @@
 #include "engine/decoder.h"
 
-#include "app/configs.h"
+#include "engine/errorcode.h"
 #include "engine/graphs.h"
 #include "engine/player.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 }
@@ -68,27 +69,28 @@ void Decoder::PreVid(AVStream *stream)
     videoStream = stream;
     videoTimeBase[0] = stream->time_base.num;
     videoTimeBase[1] = stream->time_base.den;
-    videoCodec = OpenCodec(stream, kVideoThreads, FF_THREAD_FRAME, 610);
-    const bool gpu = CONFS->vgpu;
-    videoGraph = NewGraph(gpu ? kSingleThread : kScaleThreads, 614);
+    frameRate = av_q2d(stream->avg_frame_rate);
+    videoCodec = OpenCodec(stream, kVideoThreads, FF_THREAD_FRAME, kErrVideoCodec);
+    const bool gpu = settings.gpu;
+    videoGraph = NewGraph(gpu ? kSingleThread : kScaleThreads, kErrVideoGraph);
     const QString in = Graphs::VideoIn(videoCodec->width, videoCodec->height, videoCodec->pix_fmt,
                                        videoCodec->sample_aspect_ratio.num,
                                        videoCodec->sample_aspect_ratio.den, videoTimeBase[0],
                                        videoTimeBase[1]);
-    videoIn = Graphs::Add(videoGraph, "buffer", "vin", in, 615, 616);
-    videoOut = Graphs::Add(videoGraph, "buffersink", "vout", QString(), 623, 624);
+    videoIn = Graphs::Add(videoGraph, "buffer", "vin", in, kErrVideoInCreate, kErrVideoInInit);
+    videoOut = Graphs::Add(videoGraph, "buffersink", "vout", QString(), kErrVideoOutCreate, kErrVideoOutInit);
     if (gpu) {
-        Graphs::Link(videoIn, videoOut, 631);
+        Graphs::Link(videoIn, videoOut, kErrLinkDirect);
     } else {
-        const QString box = Graphs::VideoScale(scaleWidth, scaleHeight, CONFS->vquality);
-        AVFilterContext *scale = Graphs::Add(videoGraph, "scale", "vscale", box, 625, 626);
+        const QString box = Graphs::VideoScale(scaleWidth, scaleHeight, settings.quality);
+        AVFilterContext *scale = Graphs::Add(videoGraph, "scale", "vscale", box, kErrScaleCreate, kErrScaleInit);
         AVFilterContext *rgb = Graphs::Add(videoGraph, "format", "vformat",
-                                           QLatin1String(kRgbFormat), 716, 627);
-        Graphs::Link(videoIn, scale, 628);
-        Graphs::Link(scale, rgb, 629);
-        Graphs::Link(rgb, videoOut, 630);
+                                           QLatin1String(kRgbFormat), kErrRgbCreate, kErrRgbInit);
+        Graphs::Link(videoIn, scale, kErrLinkScale);
+        Graphs::Link(scale, rgb, kErrLinkRgb);
+        Graphs::Link(rgb, videoOut, kErrLinkVideoOut);
     }
-    Graphs::Configure(videoGraph, 632);
+    Graphs::Configure(videoGraph, kErrVideoConfigure);
 }
 
 void Decoder::PreAud(AVStream *stream)
@@ -97,30 +99,33 @@ void Decoder::PreAud(AVStream *stream)
     audioTimeBase[0] = stream->time_base.num;
     audioTimeBase[1] = stream->time_base.den;
     audioEntries = avformat_index_get_entries_count(stream);
-    audioCodec = OpenCodec(stream, kSingleThread, 0, 640);
-    audioGraph = NewGraph(kSingleThread, 644);
+    audioCodec = OpenCodec(stream, kSingleThread, 0, kErrAudioCodec);
+    audioGraph = NewGraph(kSingleThread, kErrAudioGraph);
     const QString in = Graphs::AudioIn(
         audioCodec->sample_rate,
         QString::fromLatin1(av_get_sample_fmt_name(audioCodec->sample_fmt)),
         ChannelMask(audioCodec->ch_layout), audioTimeBase[0], audioTimeBase[1]);
-    audioIn = Graphs::Add(audioGraph, "abuffer", "ain", in, 645, 646);
+    audioIn = Graphs::Add(audioGraph, "abuffer", "ain", in, kErrAudioInCreate, kErrAudioInInit);
     AVFilterContext *tempo = Graphs::Add(audioGraph, "atempo", "atempo",
-                                         QStringLiteral("tempo=") + Graphs::Argument(rate), 647, 648);
+                                         QStringLiteral("tempo=") + Graphs::Argument(rate), kErrTempoCreate,
+                                         kErrTempoInit);
     AVFilterContext *volume =
         Graphs::Add(audioGraph, "volume", "avolume",
-                    QStringLiteral("volume=") + Graphs::Argument((CONFS->aamp + 1) * gain), 649, 650);
-    const QAudioDeviceInfo device = Player::ChooseDevice(CONFS->adevice.Get());
+                    QStringLiteral("volume=") + Graphs::Argument((settings.amplify + 1) * gain),
+                    kErrVolumeCreate, kErrVolumeInit);
+    const QAudioDeviceInfo device = Player::ChooseDevice(settings.device);
     QAudioFormat output = Player::ChooseFormat(device, audioCodec->ch_layout.nb_channels,
-                                               CONFS->arate, CONFS->amono, CONFS->asample.Get());
+                                               settings.sampleRate, settings.mono, settings.sample);
     const QString sample = Player::SampleName(output);
     AVFilterContext *convert = Graphs::Add(
         audioGraph, "aformat", "aformat",
-        Graphs::AudioFormat(output.sampleRate(), sample, output.channelCount()), 651, 652);
-    audioOut = Graphs::Add(audioGraph, "abuffersink", "aout", QString(), 653, 654);
-    Graphs::Link(audioIn, tempo, 655);
-    Graphs::Link(tempo, volume, 656);
-    Graphs::Link(volume, convert, 657);
-    Graphs::Link(convert, audioOut, 658);
-    Graphs::Configure(audioGraph, 659);
-    player->Start(device, output);
+        Graphs::AudioFormat(output.sampleRate(), sample, output.channelCount()), kErrConvertCreate,
+        kErrConvertInit);
+    audioOut = Graphs::Add(audioGraph, "abuffersink", "aout", QString(), kErrAudioOutCreate, kErrAudioOutInit);
+    Graphs::Link(audioIn, tempo, kErrLinkTempo);
+    Graphs::Link(tempo, volume, kErrLinkVolume);
+    Graphs::Link(volume, convert, kErrLinkConvert);
+    Graphs::Link(convert, audioOut, kErrLinkAudioOut);
+    Graphs::Configure(audioGraph, kErrAudioConfigure);
+    player->Start(device, output, av_q2d(av_buffersink_get_time_base(audioOut)));
 }

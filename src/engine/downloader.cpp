@@ -1,7 +1,8 @@
 #include "engine/downloader.h"
 
-#include "app/hosts.h"
-#include "engine/decoder.h"
+#include "engine/errorcode.h"
+
+#include "buildconfig.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -14,8 +15,6 @@
 namespace {
 // File revision asked for with every request (query key f).
 constexpr int kRevision = 3;
-// Protocol number of this client (query key v).
-constexpr int kProtocol = 31;
 // Content-delivery numbers are bits 0 to 9 of an item's mask.
 constexpr int kMaskBits = 10;
 // Transfer time-out: one more second per full round over both hosts of every number, up to 20 s.
@@ -28,13 +27,9 @@ constexpr int kRetryMaxRound = 9;
 constexpr int kReportRound = 5;
 // Poll step of every wait.
 constexpr int kPollMs = 50;
-// The service's code for "no host left".
-constexpr int kNoHost = 580;
-// File write error.
-constexpr int kWriteError = 13;
 }
 
-Downloader::Downloader(QObject *parent) : QThread(parent)
+Downloader::Downloader(const QString &host, QObject *parent) : QThread(parent), host(host)
 {
     moveToThread(this);
 }
@@ -105,11 +100,11 @@ void Downloader::Start()
 QString Downloader::Address(int a) const
 {
     return QStringLiteral("http://%1%2?bytes=%3&r=%4&f=%5&v=%6")
-        .arg(Hosts::cdnHost.arg(HostNumber(hosts, a)), path)
+        .arg(host.arg(HostNumber(hosts, a)), path)
         .arg(count.load())
         .arg(a)
         .arg(revision)
-        .arg(kProtocol);
+        .arg(BuildConfig::build);
 }
 
 void Downloader::Download()
@@ -122,7 +117,7 @@ void Downloader::Download()
     QMutexLocker hold(&control);
     if (halt || hosts.isEmpty()) {
         if (!halt)
-            error = kNoHost;
+            error = kErrNoHost;
         busy = false;
         return;
     }
@@ -167,7 +162,7 @@ void Downloader::Chunk()
     }
     if (!Append(data)) {
         halt = true;
-        error = kWriteError;
+        error = kErrFileWrite;
         reply->abort();
     }
 }
@@ -182,8 +177,7 @@ bool Downloader::Append(const QByteArray &data)
     delivered += data.size();
     count += data.size();
     ready = true;
-    if (decoder)
-        decoder->DlTimeEmit();
+    emit Appended();
     return true;
 }
 
@@ -233,7 +227,7 @@ void Downloader::StartOver(int networkError, const QString &address, int listSiz
         truncated = file->resize(0);
     }
     if (!truncated) {
-        error = kWriteError;
+        error = kErrFileWrite;
         busy = false;
         return;
     }

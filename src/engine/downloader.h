@@ -7,7 +7,6 @@
 
 #include <atomic>
 
-class Decoder;
 class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -18,7 +17,7 @@ class QNetworkReply;
 // Threads:
 // - Fetcher thread (this QThread, inherited priority, Qt's event loop; the object lives in it):
 //   Start, Download, the ready-read and finished handlers, the queued abort of Stop, the wait
-//   before a retry, and Decoder::DlTimeEmit after each chunk.
+//   before a retry, and Appended after each chunk (Engine connects it to Decoder::DlTimeEmit).
 // - Engine thread: Reset and Begin before an item's fetch, Stop in the engine's clean-up, and
 //   polling of count, error, ready and Status() while it waits for bytes.
 //
@@ -37,7 +36,8 @@ class Downloader : public QThread
     Q_OBJECT
 
 public:
-    explicit Downloader(QObject *parent = nullptr);
+    // `host` is the content-delivery host pattern, %1 standing for the host number.
+    explicit Downloader(const QString &host = QString(), QObject *parent = nullptr);
     ~Downloader() override;
 
     // The course part of a request path: "/" + hex(lid) + "/" + access + "/" + hex(cid) + "/".
@@ -60,25 +60,23 @@ public:
     void Start();
     void Download();
 
+    // Written by the fetcher thread, polled by the engine thread (`halt`: set by Stop on the
+    // engine thread and by a failed write here, read by the fetcher).
     std::atomic<bool> busy{false};
     std::atomic<bool> halt{false};
     std::atomic<bool> ready{false};
     std::atomic<int> error{0};
     std::atomic<qint64> count{0};
-    int revision = 3;
-    int attempt = 0;
-    QList<int> hosts;
-    Decoder *decoder = nullptr;
-    QString prefix;
-    QString path;
+    // Held around every positioned write here and every positioned read in the engine.
     QMutex fileMutex;
-    QMutex control;
-    QNetworkAccessManager *manager = nullptr;
-    QNetworkReply *reply = nullptr;
-    QFile *file = nullptr;
-    // Body bytes the request in flight has announced (-1 = unknown) and delivered so far.
-    qint64 announced = -1;
-    qint64 delivered = 0;
+
+    // Per item, written by the engine thread before Begin queues Start.
+    QString host;   // content-delivery host pattern, %1 = host number
+    QString prefix; // course part of the request path (CoursePrefix)
+
+signals:
+    // Fetcher thread: a chunk was appended to the file; `count` includes it.
+    void Appended();
 
 protected:
     void run() override;
@@ -92,6 +90,19 @@ private:
     void StartOver(int networkError, const QString &address, int listSize);
     void Retry(int networkError, const QString &address, int listSize);
     void SetStatus(const QString &text);
+
+    // Per item, written by the engine thread before Begin queues Start, then the fetcher's.
+    QFile *file = nullptr;
+    QList<int> hosts;
+    QString path;
+    // Fetcher thread only.
+    int revision = 3;
+    int attempt = 0;
+    QNetworkAccessManager *manager = nullptr;
+    QNetworkReply *reply = nullptr;
+    qint64 announced = -1; // body bytes the request in flight has announced (-1 = unknown)
+    qint64 delivered = 0;  // and delivered so far
+    QMutex control;        // held while a request starts and while Stop runs
 
     QString status;
     mutable QMutex statusLock;

@@ -1,13 +1,12 @@
 #include "engine/player.h"
 
-#include "engine/decoder.h"
+#include "engine/errorcode.h"
 
 #include <QAudioOutput>
 
 #include <chrono>
 
 extern "C" {
-#include <libavfilter/buffersink.h>
 #include <libavutil/frame.h>
 }
 
@@ -16,7 +15,6 @@ const int kQueueLimit = 26;       // frames queued before Push waits for room
 const int kWriteWaitMs = 2;       // sleep between checks for room in the output buffer
 const int kBufferDivisor = 5;     // output buffer = sample rate / 5 frames, 200 ms
 const qint64 kReleaseLagUs = 3000; // a video frame is released this long after its time
-const int kOutputError = 4;        // error code of a failed audio output
 const qint64 kMicrosPerSecond = 1000000;
 // Audio queued or written but not yet heard: below the low mark video frames are skipped so that
 // the engine catches up; the skipping starts only once the normal mark has been reached.
@@ -30,7 +28,7 @@ qint64 SteadyMicros()
 }
 }
 
-Player::Player(Decoder *decoder, QObject *parent) : QThread(parent), decoder(decoder) {}
+Player::Player(QObject *parent) : QThread(parent) {}
 
 Player::~Player()
 {
@@ -71,12 +69,13 @@ void Player::Flush()
     spaceReady.wakeAll();
 }
 
-void Player::Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat)
+void Player::Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat,
+                   double timeBase)
 {
     wait();
     device = outputDevice;
     format = outputFormat;
-    mediaBase = av_q2d(av_buffersink_get_time_base(decoder->audioOut)) * kMicrosPerSecond;
+    mediaBase = timeBase * kMicrosPerSecond;
     writes = 0;
     underruns = 0;
     running = true;
@@ -101,6 +100,11 @@ void Player::Resume()
 {
     playing = true;
     Wake();
+}
+
+void Player::SetRate(double value)
+{
+    rate = value;
 }
 
 void Player::Seek()
@@ -213,7 +217,7 @@ void Player::Stamp(AVFrame *frame)
     if (firstFrame || seeking) {
         firstFrame = false;
         seeking = false;
-        emit decoder->Paint(frame);
+        emit Paint(frame);
         return;
     }
     frame->pts = WrittenTime();
@@ -226,9 +230,7 @@ bool Player::WriteAudio(AVFrame *frame)
     const QAudio::Error error = output->error();
     if (error != QAudio::NoError && error != QAudio::UnderrunError) {
         av_frame_free(&frame);
-        decoder->stopping = true;
-        Stop();
-        emit decoder->Error(kOutputError, error);
+        emit Failed(kErrAudioOutput, error);
         return false;
     }
     if (output->state() == QAudio::IdleState && writes > 0 && !paused)
@@ -252,7 +254,7 @@ bool Player::WriteAudio(AVFrame *frame)
         left -= done;
         written += done;
     }
-    heardEnd = qint64((frame->pts + frame->nb_samples) * mediaBase * decoder->rate);
+    heardEnd = qint64((frame->pts + frame->nb_samples) * mediaBase * rate);
     ++writes;
     av_frame_free(&frame);
     return true;
@@ -271,7 +273,7 @@ void Player::Release()
             due = pending.takeFirst();
     }
     if (due)
-        emit decoder->Paint(due);
+        emit Paint(due);
 }
 
 qint64 Player::Micros(qint64 bytes) const
@@ -317,5 +319,5 @@ qint64 Player::PlayedTime() const
 
 qint64 Player::HeardMedia()
 {
-    return heardEnd - qint64((WrittenTime() - HeardTime()) * decoder->rate);
+    return heardEnd - qint64((WrittenTime() - HeardTime()) * rate);
 }

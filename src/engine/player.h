@@ -10,7 +10,6 @@
 #include <atomic>
 
 struct AVFrame;
-class Decoder;
 class QAudioOutput;
 class QIODevice;
 
@@ -19,9 +18,10 @@ class QIODevice;
 //
 // Threads:
 // - Audio thread (run, time-critical, one run per item): takes frames from `frames`, writes
-//   audio to the output, stamps video frames and emits Decoder::Paint / Decoder::Error.
+//   audio to the output, stamps video frames and emits Paint / Failed (Engine passes both on
+//   to the Decoder).
 // - Engine thread: Start (from Decoder::PreAud), Push, Seek, Queued.
-// - Main thread: Pause, Resume, Stop. Any thread: Flush.
+// - Main thread: Pause, Resume, Stop, SetRate (through Decoder::SetRate). Any thread: Flush.
 //
 // `frames` and `pending` are guarded by `mutex`; every wait happens under it. The flags
 // `running`, `playing` and `seeking` are written without the mutex, and each write is followed
@@ -38,19 +38,23 @@ class Player : public QThread
     Q_OBJECT
 
 public:
-    explicit Player(Decoder *decoder, QObject *parent = nullptr);
+    explicit Player(QObject *parent = nullptr);
     ~Player() override;
 
     // Engine thread: takes ownership of the frame; blocks while the queue is full.
     void Push(AVFrame *frame);
     // Any thread: frees every queued and pending frame.
     void Flush();
-    // Engine thread: waits for the previous run, then starts a run on this device and format.
-    void Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat);
+    // Engine thread: waits for the previous run, then starts a run on this device and format;
+    // the audio frames' timestamps count `timeBase` seconds.
+    void Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat,
+               double timeBase);
     // Main or engine thread: ends the run; nothing blocks afterwards.
     void Stop();
     void Pause();
     void Resume();
+    // The playback rate, which scales the media time of the audio written.
+    void SetRate(double value);
     // Engine thread, after a video seek: drop queued audio and show the next video frame at once.
     void Seek();
     // Number of frames in the queue.
@@ -70,26 +74,26 @@ public:
     // sample size of the format to match.
     static QString SampleName(QAudioFormat &format);
 
+    // Run state: `running` is written by Start (engine thread) and Stop (main, engine or audio
+    // thread), `playing` by Pause and Resume (main thread), `seeking` by Seek (engine thread) and
+    // the audio thread; each write is followed by a wake. Read by every thread.
     std::atomic<bool> running{false};
     std::atomic<bool> playing{false};
     std::atomic<bool> seeking{false};
-    bool firstFrame = true;
-    QAudioFormat format;
-    QAudioDeviceInfo device;
-    Decoder *decoder;
-    QMutex mutex;
-    QWaitCondition frameReady;
-    QWaitCondition spaceReady;
-    QWaitCondition resume;
-    QList<AVFrame *> frames;
-    QList<AVFrame *> pending;
 
-    // Figures for the benchmark: audio writes, times the output ran dry while playing, and
-    // the media time (microseconds) of the audio being heard now.
+    // Figures for the benchmark, written by the audio thread: audio writes and times the
+    // output ran dry while playing.
     std::atomic<long long> writes{0};
     std::atomic<int> underruns{0};
-    // Audio thread only (for a directly connected Paint receiver).
+    // Audio thread only (for a directly connected Paint receiver): the media time
+    // (microseconds) of the audio being heard now.
     qint64 HeardMedia();
+
+signals:
+    // Audio thread: a video frame falls due; the receiver owns it.
+    void Paint(AVFrame *frame);
+    // Audio thread: the output failed with a QAudio::Error; the run has ended.
+    void Failed(int code, int number);
 
 protected:
     void run() override;
@@ -110,6 +114,23 @@ private:
     qint64 HeardTime();
     qint64 BufferTime() const;
 
+    // Guarded by `mutex`: the queue from the engine thread and the stamped video frames.
+    QMutex mutex;
+    QWaitCondition frameReady;
+    QWaitCondition spaceReady;
+    QWaitCondition resume;
+    QList<AVFrame *> frames;
+    QList<AVFrame *> pending;
+
+    std::atomic<double> rate{1.0}; // written by SetRate, read by the audio thread
+
+    // Written by Start before the run begins, read by the audio thread.
+    QAudioFormat format;
+    QAudioDeviceInfo device;
+    double mediaBase = 0;  // microseconds per unit of the audio frames' timestamps
+
+    // Audio thread only.
+    bool firstFrame = true;
     QAudioOutput *output = nullptr;
     QIODevice *sink = nullptr;
     qint64 queuedSamples = 0; // audio samples in `frames` (guarded by `mutex`)
@@ -125,5 +146,4 @@ private:
     qint64 heardEnd = 0;   // media time at the end of the last audio frame written
     qint64 heardFrom = 0;  // heard clock: output time heard at the output's elapsed time...
     qint64 heardAt = 0;    // ...heardAt, running on from there with the wall clock
-    double mediaBase = 0;  // microseconds per unit of the audio frames' timestamps
 };

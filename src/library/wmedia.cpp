@@ -131,4 +131,20 @@ void WMedia::AskDelete()
                 SESSION->Remove(this);
         })
         ->Message(tr("Delete %1 File?").arg(title.toHtmlEscaped()), true);
+MediaItem WMedia::Value() const
+{
+    MediaItem value;
+    value.id = id;
+    value.folder = folder.path();
+    for (int i = 0; i < 2; ++i) {
+        value.fileNames[i] = FileName(i == 1);
+        value.sizes[i] = sizes[i];
+        value.cdn[i] = cdn[i];
+    }
+    value.audio = audio;
+    value.seconds = seconds;
+    value.title = title;
+    value.image = image;
+    value.parts = parts;
+    return value;
 }

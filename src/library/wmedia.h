@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mediaitem.h"
 #include "library/wcontent.h"
 
 #include <QDir>
@@ -31,6 +32,8 @@ public:
     bool Queue(bool low);
     // Asks before deleting the item's files.
     void AskDelete();
+    // What the engine needs of the item, as a value.
+    MediaItem Value() const;
 
     bool audio;
     qint64 sizes[2]; // byte sizes of the normal and the low-complexity file

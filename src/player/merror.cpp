@@ -1,7 +1,10 @@
 #include "player/merror.h"
 
 #include "app/hosts.h"
+#include "engine/errorcode.h"
 #include "player/mpanel.h"
+
+#include "buildconfig.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -11,10 +14,6 @@
 
 // Side of the error icons, in pixels.
 static constexpr int kIconSize = 80;
-// Codes from here on carry an FFmpeg result (negative) in their number.
-static constexpr int kPlayCodes = 600;
-// The player's page on the help site: the platform code of this build.
-static constexpr int kPlatform = 2;
 
 namespace {
 enum Kind { GENERIC, DIRECT, UPDATE };
@@ -33,34 +32,34 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {1, QT_TRANSLATE_NOOP("MError", "App UpNew."), NONE, UPDATE, 0, true, nullptr, nullptr},
-    {3, QT_TRANSLATE_NOOP("MError", "App Net %1."), NUMBER, GENERIC, 0, true,
+    {kErrUpdate, QT_TRANSLATE_NOOP("MError", "App UpNew."), NONE, UPDATE, 0, true, nullptr, nullptr},
+    {kErrNet, QT_TRANSLATE_NOOP("MError", "App Net %1."), NUMBER, GENERIC, 0, true,
      QT_TRANSLATE_NOOP("MError", "Net Help"), "errors#net%1"},
-    {4, QT_TRANSLATE_NOOP("MError", "App Aduio %1."), NUMBER, GENERIC, 0, true,
+    {kErrAudioOutput, QT_TRANSLATE_NOOP("MError", "App Aduio %1."), NUMBER, GENERIC, 0, true,
      QT_TRANSLATE_NOOP("MError", "Err Help"), "settings#aud-err"},
-    {5, QT_TRANSLATE_NOOP("MError", "App Exam."), NONE, DIRECT, MError::EXAM, true, nullptr,
+    {kErrExam, QT_TRANSLATE_NOOP("MError", "App Exam."), NONE, DIRECT, MError::EXAM, true, nullptr,
      nullptr},
-    {11, QT_TRANSLATE_NOOP("MError", "File Open %1."), NUMBER, GENERIC, MError::RETRY, true,
+    {kErrFileOpen, QT_TRANSLATE_NOOP("MError", "File Open %1."), NUMBER, GENERIC, MError::RETRY, true,
      QT_TRANSLATE_NOOP("MError", "Err Help"), "errors#fopen"},
-    {12, QT_TRANSLATE_NOOP("MError", "File Read %1."), NUMBER, GENERIC, MError::RETRY, true,
+    {kErrFileRead, QT_TRANSLATE_NOOP("MError", "File Read %1."), NUMBER, GENERIC, MError::RETRY, true,
      QT_TRANSLATE_NOOP("MError", "Err Help"), "errors#fread"},
-    {13, QT_TRANSLATE_NOOP("MError", "File Write %1."), NUMBER, GENERIC, MError::RETRY, true,
+    {kErrFileWrite, QT_TRANSLATE_NOOP("MError", "File Write %1."), NUMBER, GENERIC, MError::RETRY, true,
      QT_TRANSLATE_NOOP("MError", "Err Help"), "errors#fwrite"},
-    {14, QT_TRANSLATE_NOOP("MError", "File Space %1 < %2."), DRIVE, GENERIC, MError::RETRY, true,
+    {kErrFileSpace, QT_TRANSLATE_NOOP("MError", "File Space %1 < %2."), DRIVE, GENERIC, MError::RETRY, true,
      QT_TRANSLATE_NOOP("MError", "Err Help"), "errors#fspace"},
-    {15, QT_TRANSLATE_NOOP("MError", "File Parse."), NONE, GENERIC,
+    {kErrFileParse, QT_TRANSLATE_NOOP("MError", "File Parse."), NONE, GENERIC,
      MError::RETRY | MError::REDOWNLOAD, true,
      QT_TRANSLATE_NOOP("MError", "Err Help"), "errors#fparse"},
-    {18, QT_TRANSLATE_NOOP("MError", "Net Update %1."), NUMBER, GENERIC, MError::COURSE, true,
+    {kErrNetUpdate, QT_TRANSLATE_NOOP("MError", "Net Update %1."), NUMBER, GENERIC, MError::COURSE, true,
      QT_TRANSLATE_NOOP("MError", "Net Help"), "errors#net%1"},
-    {550, QT_TRANSLATE_NOOP("MError", "App UpReq."), NONE, UPDATE, 0, true, nullptr, nullptr},
-    {580, QT_TRANSLATE_NOOP("MError", "DL Unknown."), NONE, DIRECT, 0, false, nullptr, nullptr},
-    {581, QT_TRANSLATE_NOOP("MError", "DL UpReq."), NONE, UPDATE, 0, true, nullptr, nullptr},
-    {582, QT_TRANSLATE_NOOP("MError", "DL Incomplete."), NONE, DIRECT, 0, false, nullptr,
+    {kErrUpdateRequired, QT_TRANSLATE_NOOP("MError", "App UpReq."), NONE, UPDATE, 0, true, nullptr, nullptr},
+    {kErrNoHost, QT_TRANSLATE_NOOP("MError", "DL Unknown."), NONE, DIRECT, 0, false, nullptr, nullptr},
+    {kErrDlUpdateRequired, QT_TRANSLATE_NOOP("MError", "DL UpReq."), NONE, UPDATE, 0, true, nullptr, nullptr},
+    {kErrDlIncomplete, QT_TRANSLATE_NOOP("MError", "DL Incomplete."), NONE, DIRECT, 0, false, nullptr,
      nullptr},
-    {583, QT_TRANSLATE_NOOP("MError", "DL Expired."), NONE, DIRECT, MError::SUPPORT, true,
+    {kErrDlExpired, QT_TRANSLATE_NOOP("MError", "DL Expired."), NONE, DIRECT, MError::SUPPORT, true,
      nullptr, nullptr},
-    {584, QT_TRANSLATE_NOOP("MError", "DL Limited."), NONE, DIRECT, MError::SUPPORT, true,
+    {kErrDlLimited, QT_TRANSLATE_NOOP("MError", "DL Limited."), NONE, DIRECT, MError::SUPPORT, true,
      nullptr, nullptr},
 };
 }
@@ -141,7 +140,7 @@ void MError::Show(const QString &text, const QString &anchor, int buttons,
 
 void MError::ShowUp(const QString &text)
 {
-    Show(text, QString("../#p%1").arg(kPlatform), 0, tr("App DL"));
+    Show(text, QString("../#p%1").arg(BuildConfig::platform), 0, tr("App DL"));
 }
 
 void MError::Direct(const QString &text, bool footShown, int buttons)
@@ -176,8 +175,8 @@ bool MError::Table(int code, int number, const QString &detail)
 
 void MError::Show(int code, int number, const QString &detail)
 {
-    icon->setPixmap(code == 1 ? yellow : red);
-    if (code == 0) {
+    icon->setPixmap(code == kErrUpdate ? yellow : red);
+    if (code == kErrNone) {
         hide();
         return;
     }

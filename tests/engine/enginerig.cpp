@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QProcess>
 #include <QTest>
 
@@ -59,15 +58,8 @@ EngineReports::EngineReports(Decoder *decoder)
     connect(decoder, &Decoder::Loading, this, &EngineReports::Loading);
 }
 
-EngineRig::EngineRig()
+EngineRig::EngineRig(const QString &cdnHost) : engine(cdnHost)
 {
-    CONFS = &configs;
-    configs.pcont = false;
-    decoder.player = &player;
-    decoder.downloader = &downloader;
-    downloader.decoder = &decoder;
-    downloader.start();
-    decoder.dir = QDir(folder.path());
     clock.start();
     QObject::connect(
         &decoder, &Decoder::Paint, &decoder,
@@ -103,38 +95,42 @@ EngineRig::~EngineRig()
 {
     decoder.Stop();
     WaitIdle();
-    decoder.quit();
-    decoder.wait();
-    player.wait();
-    decoder.player = nullptr;
-    qDeleteAll(items);
+    player.wait(); // the paint counter below goes before the engine
 }
 
-WMedia *EngineRig::ItemWithBytes(const QByteArray &bytes, qint64 size)
+MediaItem EngineRig::ItemWithBytes(const QByteArray &bytes, qint64 size)
 {
-    const QString id = QStringLiteral("%1").arg(nextId++, 24, 16, QLatin1Char('0'));
-    QJsonObject entry{{"_id", id}, {"type", "vid"}, {"name", "clip"},
-                      {"size", QJsonArray{double(size)}}, {"cdn", QJsonArray{1}}};
-    auto *item = new WMedia(items.size() + 1, entry, nullptr, nullptr, nullptr, decoder.dir);
-    items.append(item);
+    MediaItem item;
+    item.id = QByteArray::fromHex(QByteArray::number(nextId++, 16).rightJustified(24, '0'));
+    item.folder = folder.path();
+    item.fileNames[0] = QString::fromLatin1(item.id.toHex()) + ".qiro";
+    item.fileNames[1] = QString::fromLatin1(item.id.toHex()) + "L.qiro";
+    item.sizes[0] = size;
+    item.cdn[0] = 1;
+    item.title = QStringLiteral("clip");
     QFile file(FilePath(item));
     if (!bytes.isNull() && file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return item;
 }
 
-WMedia *EngineRig::Item(const QString &clip, bool audio)
+MediaItem EngineRig::Item(const QString &clip, bool audio)
 {
     QFile source(clip);
     source.open(QIODevice::ReadOnly);
-    WMedia *item = ItemWithBytes(source.readAll(), source.size());
-    item->audio = audio;
+    MediaItem item = ItemWithBytes(source.readAll(), source.size());
+    item.audio = audio;
     return item;
 }
 
-QString EngineRig::FilePath(WMedia *item) const
+QString EngineRig::FilePath(const MediaItem &item) const
 {
-    return decoder.dir.filePath(item->FileName(false));
+    return QDir(item.folder).filePath(item.fileNames[0]);
+}
+
+void EngineRig::Configure(const EngineSettings &settings)
+{
+    decoder.Configure(settings);
 }
 
 bool EngineRig::WaitIdle(int ms)

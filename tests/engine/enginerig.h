@@ -1,10 +1,6 @@
 #pragma once
 
-#include "app/configs.h"
-#include "engine/decoder.h"
-#include "engine/downloader.h"
-#include "engine/player.h"
-#include "library/wmedia.h"
+#include "engine/engine.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -32,35 +28,37 @@ public:
     explicit EngineReports(Decoder *decoder);
 
 signals:
-    void Started(WMedia *item, int width, int height);
+    void Started(const MediaItem &item, int width, int height);
     void Playing(int seconds, bool seeked);
     void Error(int code, int number, const QString &detail);
     void Loading(double fraction, const QString &text);
 };
 
-// One engine as the main window builds it (Decoder, Player), playing items out of a temporary
-// course folder, with spies on every signal and a counter that frees painted frames.
+// One engine as the main window builds it, fetching from `cdnHost` and playing items out of a
+// temporary course folder, with spies on every signal and a counter that frees painted frames.
 class EngineRig
 {
 public:
-    EngineRig();
+    explicit EngineRig(const QString &cdnHost = QString());
     ~EngineRig();
 
     // Copies the clip into the course folder as the file of a new item and returns the item.
-    WMedia *Item(const QString &clip, bool audio = false);
+    MediaItem Item(const QString &clip, bool audio = false);
     // An item whose file holds the given bytes; `size` is the item's announced size.
-    WMedia *ItemWithBytes(const QByteArray &bytes, qint64 size);
-    QString FilePath(WMedia *item) const;
+    MediaItem ItemWithBytes(const QByteArray &bytes, qint64 size);
+    QString FilePath(const MediaItem &item) const;
+    // Hands the engine these settings.
+    void Configure(const EngineSettings &settings);
     // Waits until no start is queued or running.
     bool WaitIdle(int ms = 20000);
     // Positions reported by Playing (seconds >= 0), in order.
     QList<int> Positions() const;
 
-    Configs configs;
-    Decoder decoder;
-    Player player{&decoder};
-    Downloader downloader;
     QTemporaryDir folder;
+    Engine engine;
+    Decoder &decoder = engine.decoder;
+    Player &player = engine.player;
+    Downloader &downloader = engine.downloader;
     std::atomic<int> painted{0};
     std::atomic<int> paintedWidth{0};  // size of the last painted frame
     std::atomic<int> paintedHeight{0};
@@ -84,6 +82,16 @@ public:
     QSignalSpy loading{&reports, &EngineReports::Loading};
 
 private:
-    QList<WMedia *> items;
     int nextId = 1;
+};
+
+// The engine tests' view of the decoder's read callback: the file, its size, the read
+// position and the settings that START sets up before FFmpeg reads.
+class DecoderProbe
+{
+public:
+    static void TakeSettings(Decoder &decoder) { decoder.TakeSettings(); }
+    static QFile &File(Decoder &decoder) { return decoder.file; }
+    static void SetSize(Decoder &decoder, qint64 size) { decoder.size = size; }
+    static void SetReadPos(Decoder &decoder, qint64 position) { decoder.readPos = position; }
 };

@@ -1,11 +1,9 @@
 #include "enginerig.h"
 
-#include "app/database.h"
 #include "demuxer/qiroinput.h"
 #include "testhome.h"
 
 #include <QBuffer>
-#include <QSqlQuery>
 #include <QtEndian>
 #include <QtTest>
 
@@ -108,8 +106,6 @@ int Count(const QSignalSpy &spy, int seconds)
 
 void TestEngine::initTestCase()
 {
-    QVERIFY(Database::Open());
-    Database::Prepare(QDateTime::currentDateTime());
     video = Media::Clip(4, 320, 180);
     audio = Media::Clip(8);
     longAudio = Media::Clip(40);
@@ -119,8 +115,8 @@ void TestEngine::initTestCase()
 void TestEngine::playsToEndThenStandsPausedAtStart()
 {
     EngineRig rig;
-    rig.decoder.rate = 2.0;
-    WMedia *item = rig.Item(video);
+    rig.decoder.SetRate(2.0);
+    MediaItem item = rig.Item(video);
     rig.decoder.Start(item);
     QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
     QCOMPARE(rig.playing.first().at(0).toInt(), -1);
@@ -149,7 +145,7 @@ void TestEngine::playsToEndThenStandsPausedAtStart()
 void TestEngine::audioOnlyStartsWithoutVideoAndSeeksOnAudio()
 {
     EngineRig rig;
-    WMedia *item = rig.Item(audio, true);
+    MediaItem item = rig.Item(audio, true);
     rig.decoder.Start(item);
     QTRY_COMPARE_WITH_TIMEOUT(rig.started.size(), 1, kWaitMs);
     QCOMPARE(rig.started.first().at(1).toInt(), 0);
@@ -178,14 +174,8 @@ void TestEngine::resumePosition()
 {
     QFETCH(int, stored);
     EngineRig rig;
-    rig.configs.pcont = true;
-    WMedia *item = rig.Item(longAudio, true);
-    QSqlQuery query;
-    query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
-    query.addBindValue(item->id);
-    query.addBindValue(stored);
-    QVERIFY(query.exec());
-    rig.decoder.Start(item);
+    MediaItem item = rig.Item(longAudio, true);
+    rig.decoder.Start(item, stored);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.Positions().isEmpty(), kWaitMs);
     // A resumed item lands on the audio packet at or just before the stored second.
     const QList<QVariant> report = rig.playing.at(1);
@@ -220,17 +210,17 @@ void TestEngine::seekRequests()
     rig.decoder.seekTarget = 3;
     rig.decoder.seekFlags = 1;
     rig.decoder.seekPending = pending;
-    rig.decoder.SeekTo(target, 16);
+    rig.decoder.SeekTo(target, Decoder::SEEK_FORWARD);
     QTEST(rig.decoder.seekPending.load(), "accepted");
     QTEST(rig.decoder.seekTarget.load(), "seekTarget");
-    QCOMPARE(rig.decoder.seekFlags.load(), opened && !pending && target <= 10 ? 16 : 1);
+    QCOMPARE(rig.decoder.seekFlags.load(), opened && !pending && target <= 10 ? Decoder::SEEK_FORWARD : 1);
     rig.decoder.opened = false;
 }
 
 void TestEngine::pauseStopsWritesAndResumeContinues()
 {
     EngineRig rig;
-    WMedia *item = rig.Item(longAudio, true);
+    MediaItem item = rig.Item(longAudio, true);
     rig.decoder.Start(item);
     QTRY_VERIFY_WITH_TIMEOUT(rig.Positions().contains(1), kWaitMs);
     rig.player.Pause();
@@ -307,7 +297,7 @@ void TestEngine::lowAudioSkipsFramesWhenDecodingFallsBehind()
 void TestEngine::seekWhilePausedShowsOneFrame()
 {
     EngineRig rig;
-    WMedia *item = rig.Item(video);
+    MediaItem item = rig.Item(video);
     rig.decoder.Start(item);
     QTRY_VERIFY_WITH_TIMEOUT(rig.painted > 5, kWaitMs);
     rig.player.Pause();
@@ -339,9 +329,10 @@ void TestEngine::scaleBox()
     QFETCH(QSize, first);
     QFETCH(QSize, after);
     EngineRig rig;
-    rig.configs.vgpu = gpu;
-    rig.decoder.scaleWidth = 160;
-    rig.decoder.scaleHeight = 100;
+    EngineSettings settings;
+    settings.gpu = gpu;
+    rig.Configure(settings);
+    rig.decoder.SetScale(160, 100);
     rig.decoder.Start(rig.Item(video));
     QTRY_VERIFY_WITH_TIMEOUT(rig.painted > 2, kWaitMs);
     QCOMPARE(QSize(rig.paintedWidth, rig.paintedHeight), first);
@@ -369,7 +360,7 @@ void TestEngine::rateDropsFrames()
     QFETCH(double, low);
     QFETCH(double, high);
     EngineRig rig;
-    rig.decoder.rate = rate;
+    rig.decoder.SetRate(rate);
     rig.decoder.Start(rig.Item(video));
     QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
     const double decoded = rig.decodedAtEnd;
@@ -396,10 +387,10 @@ void TestEngine::openFailures()
 {
     QFETCH(QString, kind);
     EngineRig rig;
-    WMedia *item = nullptr;
+    MediaItem item;
     if (kind == "nofolder") {
         item = rig.ItemWithBytes(QByteArray(), 1000);
-        rig.decoder.dir = QDir(rig.folder.filePath("missing"));
+        item.folder = rig.folder.filePath("missing");
     } else if (kind == "directory") {
         item = rig.ItemWithBytes(QByteArray(), 1000);
         QVERIFY(QDir().mkpath(rig.FilePath(item)));
@@ -425,8 +416,8 @@ void TestEngine::openFailures()
 void TestEngine::damagedPacketCostsOnlyThatPacket()
 {
     EngineRig rig;
-    rig.decoder.rate = 2.0;
-    WMedia *item = rig.Item(video);
+    rig.decoder.SetRate(2.0);
+    MediaItem item = rig.Item(video);
     QFile file(rig.FilePath(item));
     QVERIFY(file.open(QIODevice::ReadWrite));
     for (qint64 at : {file.size() * 3 / 10, file.size() * 6 / 10}) {
@@ -465,7 +456,7 @@ void TestEngine::unplayableFileEndsWithAnError()
 {
     QFETCH(QByteArray, bytes);
     EngineRig rig;
-    rig.decoder.rate = 2.0;
+    rig.decoder.SetRate(2.0);
     rig.decoder.Start(rig.ItemWithBytes(bytes, bytes.size()));
     QTRY_COMPARE_WITH_TIMEOUT(rig.errors.size(), 1, kWaitMs);
     QTEST(rig.errors.first().at(0).toInt(), "code");
@@ -480,7 +471,7 @@ void TestEngine::unplayableFileEndsWithAnError()
 void TestEngine::stopWhileWaitingForFirstChunkIsSilent()
 {
     EngineRig rig;
-    WMedia *item = rig.ItemWithBytes(QByteArray(""), 500000);
+    MediaItem item = rig.ItemWithBytes(QByteArray(""), 500000);
     rig.decoder.Start(item);
     QTRY_VERIFY_WITH_TIMEOUT(rig.loading.size() >= 2, kWaitMs);
     QCOMPARE(rig.loading.first().at(0).toDouble(), 0.0);
@@ -494,7 +485,9 @@ void TestEngine::stopWhileWaitingForFirstChunkIsSilent()
 void TestEngine::outputFailureEndsItemWithCode4()
 {
     EngineRig rig;
-    rig.configs.arate = 4000000; // no output device takes this rate
+    EngineSettings settings;
+    settings.sampleRate = 4000000; // no output device takes this rate
+    rig.Configure(settings);
     rig.decoder.Start(rig.Item(audio, true));
     QTRY_COMPARE_WITH_TIMEOUT(rig.errors.size(), 1, kWaitMs);
     QCOMPARE(rig.errors.first().at(0).toInt(), 4);

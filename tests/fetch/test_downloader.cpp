@@ -49,7 +49,7 @@ private:
         auto sim = std::make_unique<Simulator>(QStringList{"--course", served.path(), "--hosts", "0-19"} + args);
         if (!sim->start())
             qWarning() << sim->error();
-        sim->pointHosts();
+        fetcher.host = sim->cdnHost();
         return sim;
     }
 

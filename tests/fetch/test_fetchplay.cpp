@@ -58,13 +58,13 @@ private:
 
     // A rig whose fetcher asks the simulator, and an item of the clip that holds `have` bytes
     // locally (none: the file is missing). The simulator serves the clip under the item's name.
-    WMedia *prepare(EngineRig &rig, int have, int mask = 1)
+    MediaItem prepare(EngineRig &rig, int have, int mask = 1)
     {
-        rig.downloader.prefix = Downloader::CoursePrefix(kLid, QString(32, '0'), kCid);
-        WMedia *item = rig.ItemWithBytes(have < 0 ? QByteArray() : clipBytes.left(have), clipBytes.size());
-        item->cdn[0] = mask;
-        QFile::remove(served.filePath(item->FileName(false)));
-        QFile::copy(clip, served.filePath(item->FileName(false)));
+        MediaItem item = rig.ItemWithBytes(have < 0 ? QByteArray() : clipBytes.left(have), clipBytes.size());
+        item.prefix = Downloader::CoursePrefix(kLid, QString(32, '0'), kCid);
+        item.cdn[0] = mask;
+        QFile::remove(served.filePath(item.fileNames[0]));
+        QFile::copy(clip, served.filePath(item.fileNames[0]));
         return item;
     }
 
@@ -73,14 +73,13 @@ private:
         auto sim = std::make_unique<Simulator>(QStringList{"--course", served.path(), "--hosts", "0-7"} + args);
         if (!sim->start())
             qWarning() << sim->error();
-        sim->pointHosts();
         return sim;
     }
 
     // Calls the read callback on this thread at `readPos`, with `count` bytes counted on disk.
     int readAt(EngineRig &rig, qint64 readPos, QByteArray &out)
     {
-        rig.decoder.readPos = readPos;
+        DecoderProbe::SetReadPos(rig.decoder, readPos);
         out.resize(4096);
         return Decoder::Read(&rig.decoder, reinterpret_cast<unsigned char *>(out.data()), out.size());
     }
@@ -93,12 +92,14 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes.left(have));
         f.close();
-        rig.decoder.file.setFileName(path);
-        QVERIFY(rig.decoder.file.open(QIODevice::ReadWrite));
-        rig.decoder.size = bytes.size();
+        QFile &file = DecoderProbe::File(rig.decoder);
+        file.setFileName(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        DecoderProbe::SetSize(rig.decoder, bytes.size());
         rig.decoder.stopping = false;
         rig.decoder.seekPending = false;
-        rig.downloader.Reset(&rig.decoder.file);
+        rig.downloader.Reset(&file);
+        DecoderProbe::TakeSettings(rig.decoder);
     }
 
 private slots:
@@ -113,8 +114,8 @@ private slots:
     void completeFileNeverRequests()
     {
         auto sim = simulator();
-        EngineRig rig;
-        WMedia *item = prepare(rig, clipBytes.size());
+        EngineRig rig(sim->cdnHost());
+        MediaItem item = prepare(rig, clipBytes.size());
         rig.decoder.Start(item);
         QTRY_VERIFY_WITH_TIMEOUT(rig.Positions().contains(1), kWaitMs);
         QVERIFY(rig.loading.isEmpty() || waits(rig.loading) == 0);
@@ -128,9 +129,9 @@ private slots:
     {
         // About five seconds to fetch twelve seconds of media.
         auto sim = simulator({"--scenario", QString("*:rate=%1").arg(clipBytes.size() / 5)});
-        EngineRig rig;
-        rig.decoder.rate = 2.0;
-        WMedia *item = prepare(rig, -1);
+        EngineRig rig(sim->cdnHost());
+        rig.decoder.SetRate(2.0);
+        MediaItem item = prepare(rig, -1);
         QVERIFY(!QFile::exists(rig.FilePath(item)));
         rig.decoder.Start(item);
         QTRY_VERIFY_WITH_TIMEOUT(rig.Positions().contains(11), kWaitMs);
@@ -150,9 +151,9 @@ private slots:
     void playableLimitGrowsWithTheBytes()
     {
         auto sim = simulator({"--scenario", QString("*:rate=%1").arg(clipBytes.size() / 6)});
-        EngineRig rig;
+        EngineRig rig(sim->cdnHost());
         QSignalSpy grown(&rig.decoder, &Decoder::Downloading);
-        WMedia *item = prepare(rig, clipBytes.size() / 4);
+        MediaItem item = prepare(rig, clipBytes.size() / 4);
         rig.decoder.Start(item);
         QTRY_VERIFY_WITH_TIMEOUT(!grown.isEmpty() && grown.last().at(0).toInt() == 12, kWaitMs);
         QVERIFY(grown.size() >= 2);
@@ -167,8 +168,8 @@ private slots:
     void seekDuringTheWaitReturnsAtOnceAndPlaysFromTheTarget()
     {
         auto sim = simulator({"--scenario", "*:stall=0"});
-        EngineRig rig;
-        WMedia *item = prepare(rig, clipBytes.size() * 6 / 10);
+        EngineRig rig(sim->cdnHost());
+        MediaItem item = prepare(rig, clipBytes.size() * 6 / 10);
         rig.decoder.Start(item);
         QTRY_VERIFY_WITH_TIMEOUT(rig.started.size() == 1 && waits(rig.loading) >= 3, kWaitMs);
         const QList<int> before = rig.Positions();
@@ -201,8 +202,8 @@ private slots:
         QFETCH(int, have);
         QFETCH(int, code);
         auto sim = simulator({"--scenario", scenario});
-        EngineRig rig;
-        WMedia *item = prepare(rig, have, 0b11);
+        EngineRig rig(sim->cdnHost());
+        MediaItem item = prepare(rig, have, 0b11);
         rig.decoder.Start(item);
         QTRY_COMPARE_WITH_TIMEOUT(rig.errors.size(), 1, kWaitMs);
         QCOMPARE(rig.errors.first().at(0).toInt(), code);
@@ -214,8 +215,8 @@ private slots:
     void loadingCarriesTheFetcherStatusWhileItRetries()
     {
         auto sim = simulator({"--scenario", "*:status=404"});
-        EngineRig rig;
-        WMedia *item = prepare(rig, -1);
+        EngineRig rig(sim->cdnHost());
+        MediaItem item = prepare(rig, -1);
         rig.decoder.Start(item);
         const auto texts = [&rig] {
             QStringList out;
@@ -236,10 +237,10 @@ private slots:
     void tooLittleFreeSpaceGivesCode14BeforeAnyRequest()
     {
         auto sim = simulator();
-        EngineRig rig;
-        WMedia *item = prepare(rig, 1000);
+        EngineRig rig(sim->cdnHost());
+        MediaItem item = prepare(rig, 1000);
         const QStorageInfo volume(rig.folder.path());
-        item->sizes[0] = volume.bytesAvailable() + 1000 + 5 * 1048576 + 10;
+        item.sizes[0] = volume.bytesAvailable() + 1000 + 5 * 1048576 + 10;
         rig.decoder.Start(item);
         QTRY_COMPARE_WITH_TIMEOUT(rig.errors.size(), 1, kWaitMs);
         QCOMPARE(rig.errors.first().at(0).toInt(), 14);
@@ -253,9 +254,9 @@ private slots:
     void stopWhileTheFetcherRetriesIsSilentAndKeepsThePartialFile()
     {
         auto sim = simulator({"--scenario", "*:status=404,times=4"});
-        EngineRig rig;
+        EngineRig rig(sim->cdnHost());
         const int have = clipBytes.size() / 2;
-        WMedia *item = prepare(rig, have, 0b11);
+        MediaItem item = prepare(rig, have, 0b11);
         rig.decoder.Start(item);
         QVERIFY(sim->waitForRequests(2, kWaitMs));
         rig.decoder.Stop();
@@ -312,7 +313,7 @@ private slots:
             QVERIFY(elapsed < 250);
             QVERIFY(rig.loading.isEmpty());
         }
-        rig.decoder.file.close();
+        DecoderProbe::File(rig.decoder).close();
     }
 
     void readNearTheEndOfACompleteFileReadsAtOnce()
@@ -324,7 +325,7 @@ private slots:
         QCOMPARE(out.left(1000), clipBytes.right(1000));
         QVERIFY(rig.loading.isEmpty());
         QCOMPARE(readAt(rig, clipBytes.size(), out), AVERROR_EOF);
-        rig.decoder.file.close();
+        DecoderProbe::File(rig.decoder).close();
     }
 
     void readWaitsForPcacheOrTheRestOfTheFile_data()
@@ -353,9 +354,10 @@ private slots:
         // About 4 MB/s, so the wait lasts a while and is seen in steps.
         Simulator sim({"--course", dir.path(), "--hosts", "0-1", "--scenario", "*:rate=4000000"});
         QVERIFY2(sim.start(), qPrintable(sim.error()));
-        sim.pointHosts();
-        EngineRig rig;
-        rig.configs.pcache = pcache;
+        EngineRig rig(sim.cdnHost());
+        EngineSettings settings;
+        settings.cacheMiB = pcache;
+        rig.Configure(settings);
         openForReading(rig, bytes, have);
         rig.downloader.prefix = Downloader::CoursePrefix(kLid, QString(32, '0'), kCid);
         rig.downloader.Begin(1, "00112233445566778899aabb.qiro");
@@ -373,7 +375,7 @@ private slots:
         }
         QCOMPARE(last, 1.0);
         rig.downloader.Stop();
-        rig.decoder.file.close();
+        DecoderProbe::File(rig.decoder).close();
     }
 };
 

@@ -3,11 +3,10 @@
 #include "app/configs.h"
 #include "app/displaysleep.h"
 #include "app/win.h"
-#include "engine/decoder.h"
-#include "engine/mvideo.h"
-#include "engine/player.h"
+#include "engine/engine.h"
 #include "library/wmedia.h"
 #include "player/ltime.h"
+#include "player/mvideo.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
 
@@ -114,7 +113,6 @@ private slots:
         QVERIFY(item);
         Win win;
         QVERIFY(QTest::qWaitForWindowExposed(&win));
-        win.decoder->dir = QDir(folder.path());
         CONFS->vgpu = gpu;
         win.main->Surface();
         int painted = 0;

@@ -4,8 +4,7 @@
 #include "app/icon.h"
 #include "app/wdialog.h"
 #include "app/win.h"
-#include "engine/decoder.h"
-#include "engine/player.h"
+#include "engine/engine.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
@@ -82,8 +81,8 @@ class TestWindow : public QObject
         win->decoder->stopping = false;
         win->decoder->opened = true;
         win->decoder->maxTime = playable;
-        win->decoder->player->running = true;
-        win->decoder->player->playing = true;
+        win->engine->player.running = true;
+        win->engine->player.playing = true;
         win->playing = true;
         win->position = seconds;
     }
@@ -92,7 +91,7 @@ class TestWindow : public QObject
     {
         win->decoder->seekPending = false;
         win->decoder->opened = false;
-        win->decoder->player->running = false;
+        win->engine->player.running = false;
         win->decoder->stopping = true;
     }
 
@@ -278,7 +277,7 @@ private slots:
         QVERIFY(win->playing);
         MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
         QVERIFY(!win->playing);
-        QVERIFY(!win->decoder->player->playing);
+        QVERIFY(!win->engine->player.playing);
         QVERIFY(SameIcon(win->main->foot->playButton->icon(), QIcon(":/img/play.svg")));
         MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
         QVERIFY(win->playing);
@@ -295,20 +294,20 @@ private slots:
         CONFS->ppause = true;
         QApplication::sendEvent(win.get(), &deactivate);
         QVERIFY(!win->playing);
-        QVERIFY(!win->decoder->player->playing);
+        QVERIFY(!win->engine->player.playing);
         QApplication::sendEvent(win.get(), &activate);
         QVERIFY(win->playing);
-        QVERIFY(win->decoder->player->playing);
+        QVERIFY(win->engine->player.playing);
         win->Toggle(); // the user pauses before switching away
-        QVERIFY(!win->decoder->player->playing);
+        QVERIFY(!win->engine->player.playing);
         QApplication::sendEvent(win.get(), &deactivate);
         QApplication::sendEvent(win.get(), &activate);
         QVERIFY(win->playing);
-        QVERIFY(win->decoder->player->playing);
+        QVERIFY(win->engine->player.playing);
         EndFakePlayback();
         QApplication::sendEvent(win.get(), &deactivate);
         QApplication::sendEvent(win.get(), &activate);
-        QVERIFY(!win->decoder->player->running);
+        QVERIFY(!win->engine->player.running);
     }
 
     void closingRefusedDuringExam()
@@ -396,7 +395,7 @@ private slots:
         win->Stop(true, false);
         exam.passed = true;
         QTemporaryDir folder;
-        win->decoder->dir = QDir(folder.path());
+        video.folder = QDir(folder.path());
         win->Start(&video);
         QVERIFY(!win->main->error->isVisible());
         QCOMPARE(win->content, &video);
@@ -404,7 +403,6 @@ private slots:
         win->Stop(false, false);
         QVERIFY(win->content == nullptr);
         QTRY_VERIFY(win->decoder->starts == 0);
-        win->decoder->dir = QDir();
     }
 
     void startedSetsUpTheFootBar()
@@ -415,7 +413,7 @@ private slots:
                                     {"name", "Lesson"}, {"time", 600000}, {"items", chapters}},
                      nullptr, nullptr, nullptr, QDir());
         win->main->Loading(0, "");
-        win->Started(&video, 1280, 720);
+        win->Started(video.Value(), 1280, 720);
         WFoot *foot = win->main->foot;
         QVERIFY(win->main->active);
         QVERIFY(foot->isVisible());

@@ -1,16 +1,9 @@
 #include "bench.h"
 
-#include "app/configs.h"
-#include "app/hosts.h"
-#include "engine/decoder.h"
-#include "engine/downloader.h"
-#include "engine/player.h"
-#include "library/wmedia.h"
+#include "engine/engine.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -73,20 +66,9 @@ double Percentile(std::vector<double> values, double fraction)
 }
 }
 
-Bench::Bench(const BenchOptions &options) : options(options), configs(new Configs)
-{
-    CONFS = configs.get();
-    CONFS->pcont = false;
-    CONFS->vgpu = options.gpu;
-}
+Bench::Bench(const BenchOptions &options) : options(options) {}
 
-Bench::~Bench()
-{
-    decoder.reset();
-    player.reset();
-    downloader.reset();
-    delete item;
-}
+Bench::~Bench() = default;
 
 bool Bench::Run()
 {
@@ -99,35 +81,34 @@ bool Bench::Run()
                                    : !QFile::link(source.absoluteFilePath(), staged)))
         return false;
     fileSize = source.size();
-    CONFS->pcache = options.pcache;
-    QJsonObject entry{{"_id", id}, {"type", "vid"}, {"name", "bench"},
-                      {"size", QJsonArray{double(source.size())}}, {"cdn", QJsonArray{1}}};
-    item = new WMedia(1, entry, nullptr, nullptr, nullptr, QDir(folder.path()));
-    decoder = std::make_unique<Decoder>();
-    player = std::make_unique<Player>(decoder.get());
-    decoder->player = player.get();
-    downloader = std::make_unique<Downloader>();
-    decoder->downloader = downloader.get();
-    downloader->decoder = decoder.get();
+    MediaItem item;
+    item.id = QByteArray::fromHex(id.toLatin1());
+    item.folder = folder.path();
+    item.fileNames[0] = id + ".qiro";
+    item.sizes[0] = fileSize;
+    item.cdn[0] = 1;
+    item.title = QStringLiteral("bench");
+    engine = std::make_unique<Engine>(options.cdn);
     if (fetch) {
-        Hosts::cdnHost = options.cdn;
-        downloader->prefix = Downloader::CoursePrefix(QByteArray(12, '\0'), QString(32, '0'), QByteArray(12, '\0'));
+        item.prefix = Downloader::CoursePrefix(QByteArray(12, '\0'), QString(32, '0'), QByteArray(12, '\0'));
         auto *fetched = new QTimer(this);
         connect(fetched, &QTimer::timeout, this, &Bench::CheckFetched);
         fetched->start(kAudioPollMs);
     }
-    downloader->start();
-    decoder->dir = QDir(folder.path());
-    decoder->rate = options.rate;
-    decoder->scaleWidth = options.boxWidth;
-    decoder->scaleHeight = options.boxHeight;
-    connect(decoder.get(), &Decoder::Started, this, &Bench::OnStarted);
-    connect(decoder.get(), &Decoder::Playing, this, &Bench::OnPlaying);
-    connect(decoder.get(), &Decoder::Paint, this, &Bench::OnPaint, Qt::DirectConnection);
-    connect(decoder.get(), &Decoder::Error, this, &Bench::OnError);
+    Decoder *decoder = &engine->decoder;
+    EngineSettings settings;
+    settings.gpu = options.gpu;
+    settings.cacheMiB = options.pcache;
+    decoder->Configure(settings);
+    decoder->SetRate(options.rate);
+    decoder->SetScale(options.boxWidth, options.boxHeight);
+    connect(decoder, &Decoder::Started, this, &Bench::OnStarted);
+    connect(decoder, &Decoder::Playing, this, &Bench::OnPlaying);
+    connect(decoder, &Decoder::Paint, this, &Bench::OnPaint, Qt::DirectConnection);
+    connect(decoder, &Decoder::Error, this, &Bench::OnError);
     auto *audio = new QTimer(this);
     connect(audio, &QTimer::timeout, this, [this, audio] {
-        if (player->writes > 0) {
+        if (engine->player.writes > 0) {
             firstAudioMs = clock.elapsed();
             audio->stop();
         }
@@ -144,7 +125,7 @@ bool Bench::Run()
 
 void Bench::CheckFetched()
 {
-    if (fetchedMs >= 0 || downloader->count < fileSize)
+    if (fetchedMs >= 0 || engine->downloader.count < fileSize)
         return;
     fetchedMs = clock.elapsed();
     fetchCpuSeconds = FetchCpuSeconds();
@@ -152,13 +133,12 @@ void Bench::CheckFetched()
 
 void Bench::OnStarted()
 {
-    if (decoder->videoStream)
-        frameRate = av_q2d(decoder->videoStream->avg_frame_rate);
+    frameRate = engine->decoder.FrameRate();
 }
 
 void Bench::OnPlaying(int seconds, bool seeked)
 {
-    if (seconds == -2) {
+    if (seconds == Decoder::ITEM_ENDS) {
         Finish();
         return;
     }
@@ -179,7 +159,7 @@ void Bench::OnPaint(AVFrame *frame)
     } else if (shown > 0 && seeksDone == 0 && frameRate > 0) {
         // Intended time: the frame's number in display order over the frame rate.
         const double meant = frame->display_picture_number * 1e6 / frameRate;
-        const double behind = player->HeardMedia() - meant;
+        const double behind = engine->player.HeardMedia() - meant;
         offsets.push_back(std::abs(behind) / 1000.0);
         // Late: shown more than one frame interval after its audio was heard.
         if (behind * frameRate > 1e6 * options.rate)
@@ -202,10 +182,11 @@ void Bench::NextSeek()
     if (seeksDone >= options.seeks || firstFrameMs < 0 || seekAsked >= 0 || finished)
         return;
     ++seeksDone;
-    const int target = decoder->duration * seeksDone / (options.seeks + 2);
+    Decoder &decoder = engine->decoder;
+    const int target = decoder.duration * seeksDone / (options.seeks + 2);
     seekAsked = clock.nsecsElapsed();
-    decoder->SeekTo(target);
-    if (!decoder->seekPending)
+    decoder.SeekTo(target);
+    if (!decoder.seekPending)
         seekAsked = -1;
 }
 
@@ -215,10 +196,10 @@ void Bench::Finish()
         return;
     finished = true;
     cpuSeconds = CpuSeconds() - cpuAtStart;
-    decoder->Stop();
+    engine->decoder.Stop();
     auto *settle = new QTimer(this);
     connect(settle, &QTimer::timeout, this, [this] {
-        if (decoder->starts == 0 && !player->isRunning())
+        if (engine->decoder.starts == 0 && !engine->player.isRunning())
             emit Finished();
     });
     settle->start(kAudioPollMs * 10);
@@ -232,9 +213,9 @@ QString Bench::Figures() const
                        .arg(mediaSeconds)
                        .arg(cpuSeconds, 0, 'f', 3)
                        .arg(cpuSeconds / media, 0, 'f', 4)
-                       .arg(decoder->decodedFrames)
+                       .arg(engine->decoder.decodedFrames)
                        .arg(shown)
-                       .arg(decoder->droppedFrames)
+                       .arg(engine->decoder.droppedFrames)
                        .arg(Percentile(offsets, 0.5), 0, 'f', 1)
                        .arg(Percentile(offsets, 0.95), 0, 'f', 1)
                        .arg(firstAudioMs);
@@ -250,7 +231,7 @@ QString Bench::Figures() const
     line += QStringLiteral("first_frame_ms=%1 seek_ms=%2 underruns=%3 peak_rss_mb=%4")
                 .arg(firstFrameMs)
                 .arg(Percentile(seekLatency, 0.5), 0, 'f', 1)
-                .arg(player->underruns)
+                .arg(engine->player.underruns)
                 .arg(PeakRssMb(), 0, 'f', 1);
     if (fetchedMs >= 0)
         line += QStringLiteral(" fetch_ms=%1 fetch_mb_s=%2 fetch_cpu_ms_per_mb=%3")

@@ -10,11 +10,7 @@
 #include <vector>
 
 struct AVFrame;
-class Configs;
-class Decoder;
-class Downloader;
-class Player;
-class WMedia;
+class Engine;
 
 // What one run plays: the file, the rate, the graph shape and how much to measure.
 struct BenchOptions
@@ -58,11 +54,7 @@ private:
 
     BenchOptions options;
     QTemporaryDir folder;
-    std::unique_ptr<Configs> configs;
-    std::unique_ptr<Decoder> decoder;
-    std::unique_ptr<Player> player;
-    std::unique_ptr<Downloader> downloader;
-    WMedia *item = nullptr;
+    std::unique_ptr<Engine> engine;
     qint64 fileSize = 0;
     qint64 fetchedMs = -1;     // from Start until the whole file is on disk
     double fetchCpuSeconds = 0; // CPU of the fetcher's threads until then

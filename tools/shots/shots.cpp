@@ -6,9 +6,9 @@
 #include "app/configs.h"
 #include "app/startup.h"
 #include "app/win.h"
-#include "engine/mvideo.h"
 #include "library/wmedia.h"
 #include "player/merror.h"
+#include "player/mvideo.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
 
@@ -139,7 +139,7 @@ void Shots::Playing(const QString &name, const QString &title, const QStringList
     // The order in which a start reaches the screen: the wait, then the open file.
     win->main->HideAll();
     win->main->Loading(0, "");
-    win->Started(item.get(), 1280, 720);
+    win->Started(item->Value(), 1280, 720);
     win->Downloading(420);
     win->Playing(205, false);
     win->main->foot->Play(true);

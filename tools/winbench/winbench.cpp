@@ -66,7 +66,6 @@ bool WinBench::Run()
     win = std::make_unique<Win>();
     win->resize(options.area.width() + kSideAndGap, options.area.height());
     QApplication::processEvents();
-    win->decoder->dir = QDir(folder.path());
     win->main->Surface();
     connect(win->decoder, &Decoder::Paint, this, [this] { ++painted; });
     connect(win->decoder, &Decoder::Playing, this, &WinBench::OnPlaying);
@@ -86,9 +85,9 @@ void WinBench::OnPlaying(int seconds)
         lastSecond = seconds;
     const bool enough = options.seconds > 0 && firstSecond >= 0 &&
                         seconds - firstSecond >= options.seconds;
-    if (seconds == -2)
+    if (seconds == Decoder::ITEM_ENDS)
         lastSecond = win->decoder->duration;
-    if (seconds == -2 || enough)
+    if (seconds == Decoder::ITEM_ENDS || enough)
         Finish();
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/decoder.h"
+#include "engine/downloader.h"
+#include "engine/player.h"
+
+// The playback engine as one unit, built and wired here and nowhere else: the engine thread
+// (Decoder), its audio thread (Player) and its fetcher (Downloader). The window, the engine
+// tests and the tools all play through one of these.
+//
+// Wiring: the audio thread's Paint leaves as Decoder::Paint and its failure stops the decoder
+// (both direct: they run on the audio thread); every chunk the fetcher appends recomputes the
+// playable limit (direct, on the fetcher thread). Receivers connect to the Decoder's signals.
+//
+// The destructor stops the item and joins the three threads: the engine thread first, so
+// that nothing drives the other two any more.
+class Engine
+{
+public:
+    // `cdnHost` is the content-delivery host pattern, %1 standing for the host number.
+    explicit Engine(const QString &cdnHost);
+    ~Engine();
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    // Declared in the order they are built; torn down in reverse.
+    Player player;
+    Downloader downloader;
+    Decoder decoder;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+// Every error code the player reports: the engine's through Decoder::Error, the session's and
+// the course service's through the window. The error overlay (MError) keys its messages on the
+// codes below kPlayCodes; from kPlayCodes on a code names the FFmpeg step that failed, its
+// number carries FFmpeg's result, and one message covers them all.
+enum ErrorCode : int {
+    kErrNone = 0,            // no error; also a wait cut short by a stop, never reported
+    kErrUpdate = 1,          // a newer version is out
+    kErrNet = 3,             // the course service cannot be reached (number: network error)
+    kErrAudioOutput = 4,     // the audio output failed (number: QAudio::Error)
+    kErrExam = 5,            // the item lies behind an exam not passed yet
+    kErrFileOpen = 11,       // the media file cannot be opened (number: QFileDevice::FileError)
+    kErrFileRead = 12,       // seeking or reading the media file failed
+    kErrFileWrite = 13,      // writing a fetched chunk failed
+    kErrFileSpace = 14,      // not enough free space (number: MiB missing, detail: volume)
+    kErrFileParse = 15,      // a stored course file cannot be parsed
+    kErrNetUpdate = 18,      // refreshing the course failed (number: network error)
+    kErrUpdateRequired = 550,   // the course service requires a newer version
+    kErrNoHost = 580,           // no content-delivery host left to ask
+    kErrDlUpdateRequired = 581, // the content-delivery hosts require a newer version
+    kErrDlIncomplete = 582,     // the download is incomplete
+    kErrDlExpired = 583,        // access to the course has expired
+    kErrDlLimited = 584,        // the download limit is reached
+
+    kPlayCodes = 600,        // first FFmpeg step code
+    // Opening the file.
+    kErrFormatAlloc = 600,
+    kErrIoAlloc = 601,
+    kErrOpenInput = 602,
+    kErrStreamInfo = 603,
+    // The video decoder: no decoder, no context, parameters, open (in this order).
+    kErrVideoCodec = 610,
+    // The video graph: graph, source, sink, scaler, pixel format, links, configuration.
+    kErrVideoGraph = 614,
+    kErrVideoInCreate = 615,
+    kErrVideoInInit = 616,
+    kErrVideoOutCreate = 623,
+    kErrVideoOutInit = 624,
+    kErrScaleCreate = 625,
+    kErrScaleInit = 626,
+    kErrRgbInit = 627,
+    kErrLinkScale = 628,
+    kErrLinkRgb = 629,
+    kErrLinkVideoOut = 630,
+    kErrLinkDirect = 631,
+    kErrVideoConfigure = 632,
+    // The audio decoder: no decoder, no context, parameters, open (in this order).
+    kErrAudioCodec = 640,
+    // The audio graph: graph, source, tempo, volume, output format, sink, links, configuration.
+    kErrAudioGraph = 644,
+    kErrAudioInCreate = 645,
+    kErrAudioInInit = 646,
+    kErrTempoCreate = 647,
+    kErrTempoInit = 648,
+    kErrVolumeCreate = 649,
+    kErrVolumeInit = 650,
+    kErrConvertCreate = 651,
+    kErrConvertInit = 652,
+    kErrAudioOutCreate = 653,
+    kErrAudioOutInit = 654,
+    kErrLinkTempo = 655,
+    kErrLinkVolume = 656,
+    kErrLinkConvert = 657,
+    kErrLinkAudioOut = 658,
+    kErrAudioConfigure = 659,
+    // While playing: the requests for scale width and height, tempo and volume; reading a
+    // packet; the video source; an item that ends without one decodable audio (or video) frame.
+    kErrScaleWidth = 702,
+    kErrScaleHeight = 703,
+    kErrTempo = 704,
+    kErrVolume = 705,
+    kErrReadPacket = 706,
+    kErrVideoFilter = 713,
+    kErrNoAudioFrame = 714,
+    kErrNoVideoFrame = 715,
+    kErrRgbCreate = 716,
+};
