@@ -6,6 +6,8 @@
 #include "simulator.h"
 #include "testhome.h"
 
+#include "library/wmedia.h"
+
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -396,19 +398,20 @@ private slots:
         QVERIFY2(sim.start(), qPrintable(sim.error()));
         sim.pointHosts();
 
-        EngineRig rig;
+        EngineRig rig(sim.cdnHost());
         const QByteArray lid = QByteArray::fromHex(c.value("lid").toString().toLatin1());
         const QByteArray cid = QByteArray::fromHex(c.value("cid").toString().toLatin1());
-        rig.downloader.prefix = Downloader::CoursePrefix(lid, QString(32, '0'), cid);
-        WMedia item(1, entry(c, "Clip"), nullptr, nullptr, nullptr, rig.decoder.dir);
-        rig.decoder.Start(&item);
+        const WMedia media(1, entry(c, "Clip"), nullptr, nullptr, nullptr, QDir(rig.folder.path()));
+        MediaItem item = media.Value();
+        item.prefix = Downloader::CoursePrefix(lid, QString(32, '0'), cid);
+        rig.decoder.Start(item);
         QTRY_VERIFY_WITH_TIMEOUT(rig.painted > 0, kPlayMs);
         QCOMPARE(rig.errors.size(), 0);
         QCOMPARE(QSize(rig.paintedWidth, rig.paintedHeight), QSize(320, 240));
         rig.decoder.Stop();
         QVERIFY(rig.WaitIdle());
         const Simulator::Request first = sim.requests().value(0);
-        QCOMPARE(first.path, "/" + lid.toHex() + "/" + QString(32, '0') + "/" + cid.toHex() + "/" + item.FileName(false));
+        QCOMPARE(first.path, "/" + lid.toHex() + "/" + QString(32, '0') + "/" + cid.toHex() + "/" + media.FileName(false));
         QVERIFY(QStringList({ "2", "3", "6", "7" }).contains(first.host));
 
         // The files of a files page come from the course service.
