@@ -1,13 +1,9 @@
 #include "simulator.h"
 
-#include "app/hosts.h"
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QSslConfiguration>
 #include <QThread>
 #include <QUrlQuery>
 
@@ -87,27 +83,6 @@ bool Simulator::dlNamesResolve()
 {
     const QList<QHostAddress> found = QHostInfo::fromName("dl7." + dlDomain).addresses();
     return found.contains(QHostAddress("127.0.0.7"));
-}
-
-bool Simulator::pointDlHosts() const
-{
-    QFile pem(cert);
-    if (dl.isEmpty() || !pem.open(QIODevice::ReadOnly))
-        return false;
-    // Every throwaway certificate has the same subject: trust only this simulator's, next to the
-    // system's own authorities, or verification may pick an earlier simulator's.
-    static const QList<QSslCertificate> system = QSslConfiguration::defaultConfiguration().caCertificates();
-    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-    trusting.setCaCertificates(system + QSslCertificate::fromData(pem.readAll()));
-    QSslConfiguration::setDefaultConfiguration(trusting);
-    Hosts::dlDomain = dlDomain + ":" + dl;
-    return true;
-}
-
-void Simulator::pointHosts() const
-{
-    Hosts::apiOrigin = api;
-    Hosts::cdnHost = cdn;
 }
 
 void Simulator::drain()

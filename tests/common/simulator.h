@@ -33,7 +33,7 @@ public:
     // Starts the process and waits for its first line. False (with a message) on failure.
     bool start();
     QString error() const { return failure; }
-    // Points Hosts::apiOrigin and Hosts::cdnHost at this simulator.
+    // Points Hosts::apiOrigin and Hosts::cdnHost at this simulator (kaverlon_testkit_app).
     void pointHosts() const;
 
     // The scheduled downloads' hosts: dl<N>.kaverlon.test resolves to 127.0.0.N in tests run
@@ -46,7 +46,7 @@ public:
     static bool dlNamesResolve();
     // Points Hosts::dlDomain at this simulator's mixed port and trusts its certificate in this
     // process only (the default TLS configuration). False when either is missing.
-    bool pointDlHosts() const;
+    bool pointDlHosts() const; // kaverlon_testkit_app
 
     QString apiOrigin() const { return api; }
     QString cdnHost() const { return cdn; }     // "127.0.0.%1:PORT"
