@@ -78,7 +78,7 @@ void SessionShots(Win &win, const QString &folder,
                  nullptr, nullptr, nullptr, QDir(folder));
     win.main->HideAll();
     win.main->Loading(0, "");
-    win.Started(&voice, 0, 0);
+    win.Started(voice.Value(), 0, 0);
     win.Playing(123, false);
     Settle();
     save("audio-blurred-picture", &win);
