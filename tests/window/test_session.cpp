@@ -229,7 +229,7 @@ private slots:
         std::unique_ptr<WMedia> none = Item("00112233445566778899aac1", "aud");
         for (const auto &[item, colour] : {std::pair{own.get(), QColor(Qt::blue)}, std::pair{none.get(), QColor(Qt::red)}}) {
             win.main->image->hide();
-            win.Started(item, 0, 0);
+            win.Started(item->Value(), 0, 0);
             QVERIFY(win.main->image->isVisible());
             QCOMPARE(win.main->image->picture.toImage().pixelColor(5, 5), colour);
         }
