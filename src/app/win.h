@@ -120,6 +120,7 @@ public:
     QJsonObject user;   // user-state object of the open course's lid
     QDir folder;        // the open course's folder
     QString courseName; // the open course's title
+    QString fetchPrefix; // course part of the open course's fetch paths (Downloader::CoursePrefix)
     Engine *engine = nullptr;
     Decoder *decoder = nullptr; // the engine's decoder
     WMedia *media = nullptr;

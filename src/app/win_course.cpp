@@ -174,8 +174,7 @@ void Win::Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data)
 
 void Win::Present(const QJsonObject &info, const QJsonArray &data)
 {
-    decoder->downloader->prefix = Downloader::CoursePrefix(lid, Access(user), cid);
-    decoder->dir = folder;
+    fetchPrefix = Downloader::CoursePrefix(lid, Access(user), cid);
     QCoreApplication::processEvents();
     courseName = info.value(QStringLiteral("name")).toString();
     side->courses->setEnabled(false);

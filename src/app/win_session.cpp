@@ -131,7 +131,9 @@ void Win::Start(WContent *item)
     }
     media = static_cast<WMedia *>(item);
     Reconfigure();
-    decoder->Start(media->Value(), StoredPosition(media->id));
+    MediaItem value = media->Value();
+    value.prefix = fetchPrefix;
+    decoder->Start(value, StoredPosition(media->id));
 }
 
 void Win::Remove(WMedia *item)

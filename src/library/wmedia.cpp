@@ -131,6 +131,8 @@ void WMedia::AskDelete()
                 SESSION->Remove(this);
         })
         ->Message(tr("Delete %1 File?").arg(title.toHtmlEscaped()), true);
+}
+
 MediaItem WMedia::Value() const
 {
     MediaItem value;

@@ -256,7 +256,9 @@ void TestEngine::everyFrameShownFromStartAndAfterSeek()
     // 4 s at 30 frames per second with a key frame every second. Frames are numbered as they
     // are decoded: those decoded before the seek and flushed by it leave a gap in the numbers.
     EngineRig rig;
-    rig.configs.vgpu = true;
+    EngineSettings settings;
+    settings.gpu = true;
+    rig.Configure(settings);
     rig.decoder.Start(rig.Item(video));
     QTRY_VERIFY_WITH_TIMEOUT(rig.painted >= 30, kWaitMs);
     rig.decoder.SeekTo(2);

@@ -160,8 +160,8 @@ private slots:
         QSqlQuery user("SELECT buf FROM metas WHERE key = 1");
         QVERIFY(user.next());
         QCOMPARE(QJsonDocument::fromJson(user.value(0).toByteArray()).object().value("access").toString(), kAccess);
-        QCOMPARE(win->decoder->downloader->prefix, "/" + kLid.toHex() + "/" + kAccess + "/" + kCid.toHex() + "/");
-        QCOMPARE(win->decoder->dir.absolutePath(), storage->path() + "/course");
+        QCOMPARE(win->fetchPrefix, "/" + kLid.toHex() + "/" + kAccess + "/" + kCid.toHex() + "/");
+        QCOMPARE(win->folder.absolutePath(), storage->path() + "/course");
         // Pictures arrive in "data", those of exam questions too; a name with ".." is refused.
         const QDir data(storage->path() + "/course/data");
         QTRY_COMPARE(data.entryList(QDir::Files), QStringList({"cover.png", "q1.png", "t.png"}));

@@ -221,13 +221,13 @@ QString Bench::Figures() const
                        .arg(firstAudioMs);
     // Every decoded frame is shown, skipped by the rate rule or the low-audio rule, or left
     // unshown (flushed by a seek, or still waiting when the run ended).
-    const int dropped = decoder->droppedFrames;
-    const int low = decoder->lowAudioDrops;
+    const int dropped = engine->decoder.droppedFrames;
+    const int low = engine->decoder.lowAudioDrops;
     line += QStringLiteral("dropped_rate=%1 dropped_low=%2 late=%3 unshown=%4 ")
                 .arg(dropped - low)
                 .arg(low)
                 .arg(late)
-                .arg(decoder->decodedFrames - dropped - shown);
+                .arg(engine->decoder.decodedFrames - dropped - shown);
     line += QStringLiteral("first_frame_ms=%1 seek_ms=%2 underruns=%3 peak_rss_mb=%4")
                 .arg(firstFrameMs)
                 .arg(Percentile(seekLatency, 0.5), 0, 'f', 1)
