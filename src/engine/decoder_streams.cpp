@@ -106,6 +106,10 @@ void Decoder::PreAud(AVStream *stream)
         QString::fromLatin1(av_get_sample_fmt_name(audioCodec->sample_fmt)),
         ChannelMask(audioCodec->ch_layout), audioTimeBase[0], audioTimeBase[1]);
     audioIn = Graphs::Add(audioGraph, "abuffer", "ain", in, kErrAudioInCreate, kErrAudioInInit);
+    // The graph starts at the current tempo and volume, so requests made before now are in it;
+    // the flags drop before the values are read, so a request racing with the build still lands.
+    tempoPending = false;
+    volumePending = false;
     AVFilterContext *tempo = Graphs::Add(audioGraph, "atempo", "atempo",
                                          QStringLiteral("tempo=") + Graphs::Argument(rate), kErrTempoCreate,
                                          kErrTempoInit);
