@@ -1,10 +1,9 @@
 #include "coursebench.h"
+#include "winbench.h"
 
 #include "app/configs.h"
-#include "app/database.h"
 #include "app/globals.h"
 #include "app/hosts.h"
-#include "app/startup.h"
 #include "app/win.h"
 #include "library/scourse.h"
 #include "library/wside.h"
@@ -15,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTimer>
@@ -91,15 +89,8 @@ bool CourseBench::Store()
 
 bool CourseBench::Run()
 {
-    Startup::Appearance();
-    // The window's statements go to a database in memory: a run leaves no trace.
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE");
-    db.setDatabaseName(":memory:");
-    if (!db.open())
+    if (!PrepareBenchWindow())
         return false;
-    Database::CreateSchema();
-    CONFS = new Configs;
-    CONFS->ltr = true;
     if (!Store() || !service.listen(QHostAddress::LocalHost))
         return false;
     connect(&service, &QTcpServer::newConnection, this, &CourseBench::Answer);

@@ -42,13 +42,9 @@ WinBench::~WinBench()
     CONFS = nullptr;
 }
 
-bool WinBench::Run()
+bool PrepareBenchWindow()
 {
-    const QString target = folder.filePath(QString(kItemId) + ".qiro");
-    if (!folder.isValid() || !QFile::copy(options.file, target))
-        return false;
     Startup::Appearance();
-    // The window's statements go to a database in memory: a run leaves no trace.
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE");
     db.setDatabaseName(":memory:");
     if (!db.open())
@@ -56,6 +52,16 @@ bool WinBench::Run()
     Database::CreateSchema();
     CONFS = new Configs;
     CONFS->ltr = true;
+    return true;
+}
+
+bool WinBench::Run()
+{
+    const QString target = folder.filePath(QString(kItemId) + ".qiro");
+    if (!folder.isValid() || !QFile::copy(options.file, target))
+        return false;
+    if (!PrepareBenchWindow())
+        return false;
     CONFS->pcont = false;
     CONFS->pratea = true;
     CONFS->vgpu = options.gpu;

@@ -10,6 +10,11 @@
 class Win;
 class WMedia;
 
+// Sets up what the window needs around it for a bench run: the application's appearance, a
+// database in memory with the full schema (a run leaves no trace) and fresh settings written
+// left to right. False when the database cannot be opened.
+bool PrepareBenchWindow();
+
 // What one run plays: the file, the surface, the player area's size and how much to play.
 struct WinBenchOptions
 {
