@@ -41,6 +41,7 @@ void Uploads::Post(qint64 id, const QByteArray &envelope)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
     QNetworkReply *reply = net->post(request, envelope);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, id] {
+        reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError || id <= 0)
             return;
         QSqlQuery query;

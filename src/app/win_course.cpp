@@ -125,6 +125,7 @@ void Win::Course(const QByteArray &lid, const QByteArray &cid)
 void Win::Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
                     const QString &path)
 {
+    reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300) {
         CourseLoad(status, 0, "");
@@ -229,6 +230,7 @@ void Win::Image(const QString &name, const std::function<void()> &done)
     Limit(reply, kMaxPictureBytes);
     const QString target = folder.filePath("data/" + name);
     connect(reply, &QNetworkReply::finished, this, [reply, target, done] {
+        reply->deleteLater();
         if (reply->error() == QNetworkReply::NoError) {
             QSaveFile file(target);
             if (file.open(QIODevice::WriteOnly)) {

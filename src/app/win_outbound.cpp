@@ -32,6 +32,7 @@ void Win::CheckUpdate()
     address.replace(address.indexOf('?'), 1, QStringLiteral("player/?"));
     QNetworkReply *reply = net.get(QNetworkRequest(QUrl(address)));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
         if (reply->error() == QNetworkReply::NoError)
             UpdateNotice(reply->readAll());
     });
