@@ -37,9 +37,9 @@ long long bigEndian(const std::string &body, size_t offset)
 }
 }
 
-CourseService::CourseService(const CourseStore &store, std::string versionAnswer, int examWait,
+CourseService::CourseService(const CourseStore &store, std::string versionAnswer, ExamDesk &exams,
                              RecordDesk records)
-    : store(store), versionAnswer(std::move(versionAnswer)), examWait(examWait), records(std::move(records))
+    : store(store), versionAnswer(std::move(versionAnswer)), exams(exams), records(std::move(records))
 {
 }
 
@@ -81,7 +81,7 @@ void CourseService::post(const httplib::Request &req, httplib::Response &res)
     if (kind == kRefresh)
         refresh(req.body, res);
     else if (kind == kExamCheck)
-        res.set_header("x-wait", std::to_string(examWait));
+        exams.answer(res);
     else if (kind == kViewingRecord || kind == kExamResult)
         records.answer(req.body, res);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "examdesk.h"
 #include "recorddesk.h"
 #include "scenario.h"
 
@@ -19,7 +20,8 @@ class CourseStore;
 class CourseService
 {
 public:
-    CourseService(const CourseStore &store, std::string versionAnswer, int examWait, RecordDesk records);
+    CourseService(const CourseStore &store, std::string versionAnswer, ExamDesk &exams,
+                  RecordDesk records);
     void setScenario(const Scenario &scenario) { behaviour.set(scenario); }
     void attach(httplib::Server &server);
 
@@ -32,7 +34,7 @@ private:
 
     const CourseStore &store;
     const std::string versionAnswer;
-    const int examWait;
+    ExamDesk &exams;
     const RecordDesk records;
     HostBehaviour behaviour;
 };

@@ -3,6 +3,7 @@
 
 #include "cdnhost.h"
 #include "courseservice.h"
+#include "examdesk.h"
 #include "coursestore.h"
 #include "listener.h"
 #include "mixedport.h"
@@ -117,7 +118,10 @@ int main(int argc, char **argv)
         return fail(message);
     blockSignals();
 
-    CourseService service(store, o.versionAnswer, o.examWait, o.records);
+    ExamDesk exams(o.examWait);
+    if (!o.examChecks.empty() && !exams.parse(o.examChecks, message))
+        return fail(message);
+    CourseService service(store, o.versionAnswer, exams, o.records);
     std::map<int, std::unique_ptr<CdnHost>> hosts;
     for (int n : o.hosts)
         hosts[n] = std::make_unique<CdnHost>(n, store);

@@ -37,6 +37,8 @@ Course service (GET /img/NAME, GET /files/NAME, GET /player/, POST / with kinds 
   --api-port PORT      Its port (default 47801; 0 = a free port chosen now).
   --version TEXT       Body of the version check answer (default "31-31").
   --exam-wait S        "x-wait" header of the online exam check, in seconds (default 0).
+  --exam-check LIST    Answers to successive online exam checks, the last one repeating:
+                       seconds for "x-wait" or "fail" (status 503), e.g. fail,90,0.
                        A refresh whose sync is older than the course's gets "crs" and "sync";
                        "user" is sent whenever the course has one. Records are answered 200
                        and printed as: record kind=K item=HEX body=HEX
@@ -165,6 +167,8 @@ SimOptions::Outcome SimOptions::parse(int argc, char **argv, SimOptions &out, st
             ok = out.records.parse(value);
         else if (arg == "--exam-wait")
             ok = toInt(value, out.examWait);
+        else if (arg == "--exam-check")
+            out.examChecks = value;
         else if (arg == "--cdn-pattern")
             ok = (out.cdnPattern = value).find("%1") != std::string::npos;
         else if (arg == "--cdn-port")

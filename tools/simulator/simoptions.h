@@ -26,6 +26,7 @@ struct SimOptions
     std::string versionAnswer = "31-31";
     int examWait = 0;
     RecordDesk records;
+    std::string examChecks;  // answers to successive online exam checks; empty = examWait
 
     enum Outcome { Run, Help, Invalid };
     // Fills `out`; on Invalid, `message` says why.
