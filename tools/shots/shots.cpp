@@ -1,4 +1,5 @@
 #include "shots.h"
+#include "examshots.h"
 #include "sessionshots.h"
 
 #include "libraryshots.h"
@@ -87,6 +88,7 @@ int Shots::Run()
     Errors();
     SessionShots(*win, home.filePath("course"), [this](const QString &name, QWidget *w) { Save(name, w); });
     LibraryShots(*this).Run();
+    ExamShots(*win, [this](const QString &name, QWidget *widget) { Save(name, widget); });
     RightToLeft();
     LibraryShots(*this).RightToLeft();
     return failures;

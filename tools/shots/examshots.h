@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+class Win;
+
+// The exam runner's states, each saved through `save` under its name: ready with every feature,
+// running with the timer, passed with the correct options green, failed and waiting, and the
+// online check that could not reach the server.
+void ExamShots(Win &win, const std::function<void(const QString &, QWidget *)> &save);
