@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 
 class QFontMetrics;
 class QSqlError;
@@ -23,6 +24,12 @@ public:
     virtual void Remove(WMedia *item) = 0;
     virtual void Course(const QByteArray &lid, const QByteArray &cid) = 0;
     virtual bool ExamActive() = 0;
+    // Asks the course service whether the exam may be taken now; done(network error, seconds
+    // to wait) runs when the answer is in.
+    virtual void ExamCheck(const QByteArray &examId,
+                           const std::function<void(int, int)> &done) = 0;
+    // Records a passed exam (24 hex digits) in the open course's user state and stores it.
+    virtual void ExamPassed(const QByteArray &examHex) = 0;
     virtual bool DbError(const QSqlError &error) = 0;
     virtual void SideTog() = 0;
     // Queues a record of a negative kind for the course service (see Win::Upload).

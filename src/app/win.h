@@ -97,6 +97,9 @@ public:
     void UpdateNotice(const QByteArray &answer);
     // True while an exam attempt runs; it then tells the user that the exam is not over.
     bool ExamActive() override;
+    // Posts the online check of an exam and hands its outcome to done.
+    void ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done) override;
+    void ExamPassed(const QByteArray &examHex) override;
 
     // Play/pause toggle of the foot bar's button, Space, the media key and a double-click.
     void Toggle();

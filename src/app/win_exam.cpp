@@ -1,7 +1,29 @@
 #include "app/win.h"
 
+#include "app/globals.h"
 #include "app/wdialog.h"
 #include "library/wexam.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QSqlQuery>
+
+namespace {
+// Kind and format bytes of the online exam check.
+constexpr char kExamCheckKind = 0x32;
+constexpr char kExamCheckFormat = 0x02;
+// Longest wait the course service may ask for, in seconds (a year).
+constexpr qint64 kMaxWaitSeconds = 366LL * 24 * 3600;
+
+// The "x-wait" header: whole seconds; absent, not a number or negative reads as 0.
+int WaitSeconds(const QByteArray &header)
+{
+    bool ok = false;
+    const qint64 seconds = header.trimmed().toLongLong(&ok);
+    return ok ? int(qBound<qint64>(0, seconds, kMaxWaitSeconds)) : 0;
+}
+}
 
 bool Win::ExamActive()
 {
@@ -12,4 +34,30 @@ bool Win::ExamActive()
         ->Button(WDialog::tr("Close"), nullptr)
         ->Message(tr("Exam Active."), true);
     return true;
+}
+
+void Win::ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done)
+{
+    QNetworkRequest request{QUrl(API)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+    QByteArray body;
+    body.append(kExamCheckKind).append(kExamCheckFormat).append(lid).append(examId);
+    QNetworkReply *reply = net.post(request, body);
+    connect(reply, &QNetworkReply::finished, this, [reply, done] {
+        done(reply->error(), WaitSeconds(reply->rawHeader("x-wait")));
+    });
+}
+
+void Win::ExamPassed(const QByteArray &examHex)
+{
+    QJsonArray exams = user.value("exams").toArray();
+    if (exams.contains(QString::fromLatin1(examHex)))
+        return;
+    exams.append(QString::fromLatin1(examHex));
+    user.insert("exams", exams);
+    QSqlQuery query;
+    query.prepare("REPLACE INTO metas (id, key, buf) VALUES (?, 1, ?)");
+    query.addBindValue(lid);
+    query.addBindValue(QJsonDocument(user).toJson(QJsonDocument::Compact));
+    query.exec();
 }

@@ -3,6 +3,7 @@
 WExam::WExam(int number, const QJsonObject &entry, WSegment *segment, WExam *gate)
     : WContent(number, entry, segment, gate, EXAM)
 {
+    name = entry.value(QStringLiteral("name")).toString();
     const QJsonObject exam = entry.value(QStringLiteral("exam")).toObject();
     preq = exam.value(QStringLiteral("preq")).toInt() != 0;
     online = exam.value(QStringLiteral("online")).toInt() != 0;

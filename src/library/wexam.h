@@ -12,6 +12,7 @@ class WExam : public WContent
 public:
     WExam(int number, const QJsonObject &entry, WSegment *segment, WExam *gate);
 
+    QString name; // the "name" as written in the document
     bool passed = false;
     bool preq;
     bool online;

@@ -1,12 +1,91 @@
 #pragma once
 
-#include <QWidget>
+#include <QDir>
+#include <QList>
+#include <QPointer>
+#include <QScrollArea>
 
-// Exam runner of the player area: takes the user through an exam.
-// Its place in the player area's stack is fixed; its content is built by its own pane.
-class MExam : public QWidget
+class BLoad;
+class QLabel;
+class QTimer;
+class QVBoxLayout;
+class WExam;
+class WQuestion;
+
+// The exam runner of the player area: the page of one exam row with its questions, the
+// countdown of an attempt, the score against the pass mark, the waiting time after a failure
+// and the report of the result. The page belongs to the exam shown; showing another exam builds
+// a new one. Everything runs on the main thread.
+//
+// Values of the course document that the page cannot honour are bounded here: the mark to
+// 0..100, times and waits to a year, an exam to kMaxQuestions questions; a question without
+// options is shown but not scored, and an exam without scored questions passes.
+class MExam : public QScrollArea
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    // Most questions an exam shows: the result record counts correct answers in a signed byte.
+    static constexpr int kMaxQuestions = 127;
+    // Longest exam time or wait honoured, in minutes (a year).
+    static constexpr int kMaxMinutes = 366 * 24 * 60;
+
+    explicit MExam(QWidget *parent = nullptr);
+
+    // Shows the page of the exam row: the same exam again only clears the chosen options.
+    void Show(WExam *row);
+
+    // "hh:mm:ss" of a number of seconds; hours beyond a day keep counting.
+    static QString Clock(int seconds);
+    // The retake phrase of the head block for a wait in minutes.
+    static QString WaitPhrase(int minutes);
+    // The remaining wait as days/hours:minutes:seconds without padding (3:5:9, 1:0, 1d/1:0:0).
+    static QString WaitText(qint64 seconds);
+    // Rounded percentage of correct answers, halves away from zero; 100 without questions.
+    static int Percent(int correct, int count);
+    // The exam's pass mark, time and wait as the page honours them.
+    static int Mark(const WExam *row);
+    static int Minutes(int minutes);
+
+    QPointer<WExam> exam; // the exam row shown; null once the course view drops it
+    QDir folder;          // the open course's picture folder
+    QLabel *timer;
+    QList<WQuestion *> questions;
+
+    // The page's parts; they live as long as the page.
+    QWidget *box = nullptr; // the questions
+    BLoad *end = nullptr;
+    BLoad *start = nullptr;
+    QLabel *failed = nullptr;  // the online check failed
+    QLabel *timeUp = nullptr;
+    QLabel *result = nullptr;
+    QLabel *waiting = nullptr;
+    QTimer *examTimer = nullptr;
+    QTimer *waitTimer = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Build();
+    QWidget *Head();
+    void Questions(QVBoxLayout *layout);
+    void Buttons(QVBoxLayout *layout);
+    void Initial();
+
+    // The attempt.
+    void Begin();
+    void Checked(int error, int wait);
+    void Run();
+    void Tick();
+    void End();
+    void Report(int correct, bool passedNow);
+    QByteArray Record(int correct) const;
+
+    // The waiting time after a failed attempt.
+    void StoreWait(qint64 from);
+    void Wait(qint64 seconds);
+    void WaitTick();
+
+    int counter = 0;         // seconds left of the attempt
+    qint64 waitCounter = 0;  // seconds left of the wait
 };

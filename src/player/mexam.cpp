@@ -1,0 +1,206 @@
+#include "player/mexam.h"
+
+#include "library/wexam.h"
+#include "player/bload.h"
+#include "player/wquestion.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QScroller>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// Distance of the timer label from the left and from the bottom edge.
+constexpr int kTimerLeft = 18;
+constexpr int kTimerBottom = 48;
+// Tick of the countdowns, in milliseconds.
+constexpr int kTickMs = 1000;
+
+const char kPageStyle[] =
+    "QLabel {color: #333; font-size: 15px;}"
+    "QRadioButton {color: #555; font-size: 13px;}"
+    "QRadioButton::indicator::unchecked {border: 2px solid #AAA}"
+    "QRadioButton::indicator::checked {border: 2px solid #AAA}"
+    "QGroupBox {border: 0}"
+    "BLoad {background: #409; border-radius: 5px}"
+    "BLoad QLabel {color: #FFF; font-weight: bold}"
+    "#question {border-top: 1px dotted #666}"
+    "#image {border: 1px solid #999}"
+    "#feature {color: #555; font-weight: bold; padding-top: 10px; font-size: 14px;}"
+    "#result {font-size: 14px; font-weight: bold}"
+    "#error {color: #B05; font-size: 14px; font-weight: bold}"
+    "#head {background: #EEE; border-radius: 3px}";
+
+// Opening tags of the feature line's spans.
+const QString kSpan = "<span style='white-space: nowrap'>";
+const QString kSpanPassed = "<span style='white-space: nowrap; color: #098;'>";
+const QString kSpanPreq = "<span style='white-space: nowrap; color: #B05;'>";
+
+QLabel *Status(const QString &text, const char *name)
+{
+    QLabel *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+}
+
+MExam::MExam(QWidget *parent) : QScrollArea(parent), timer(new QLabel("00:00:00", this))
+{
+    setStyleSheet("QScrollArea {background: #FFF}QScrollBar::handle {background: #61D}");
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(true);
+    setLayoutDirection(Qt::RightToLeft);
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    timer->setObjectName("timer");
+    timer->setStyleSheet("background: rgba(0,0,0,0.4); color: #FFF; font-size: 15px; "
+                         "font-weight: bold; border-radius: 3px");
+    timer->setFixedHeight(34);
+    timer->setContentsMargins(15, 0, 15, 0);
+    timer->hide();
+}
+
+void MExam::resizeEvent(QResizeEvent *event)
+{
+    timer->move(kTimerLeft, height() - kTimerBottom);
+    QScrollArea::resizeEvent(event);
+}
+
+void MExam::Show(WExam *row)
+{
+    if (row && row == exam) {
+        for (WQuestion *question : questions)
+            question->Clear();
+        show();
+        return;
+    }
+    if (exam)
+        exam->running = false; // its attempt, if any, ends with its page
+    timer->hide();
+    if (QWidget *old = takeWidget())
+        old->deleteLater();
+    exam = row;
+    Build();
+    show();
+    Initial();
+}
+
+void MExam::Build()
+{
+    QWidget *page = new QWidget;
+    page->setStyleSheet(kPageStyle);
+    QVBoxLayout *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(5);
+    layout->addWidget(Head());
+    Questions(layout);
+    Buttons(layout);
+    layout->addStretch();
+    examTimer = new QTimer(page);
+    examTimer->setTimerType(Qt::VeryCoarseTimer);
+    examTimer->setInterval(kTickMs);
+    waitTimer = new QTimer(page);
+    waitTimer->setTimerType(Qt::VeryCoarseTimer);
+    waitTimer->setInterval(kTickMs);
+    connect(end, &BLoad::Clicked, this, &MExam::End);
+    connect(start, &BLoad::Clicked, this, &MExam::Begin);
+    setWidget(page);
+}
+
+QWidget *MExam::Head()
+{
+    QWidget *head = new QWidget;
+    head->setObjectName("head");
+    QVBoxLayout *layout = new QVBoxLayout(head);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(0);
+    QLabel *title = new QLabel(
+        "<div style='font-size: 18px; font-weight: bold; text-align: center'>" +
+        exam->name.toHtmlEscaped() + "</div>");
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    QStringList spans;
+    if (exam->passed)
+        spans << kSpanPassed + QChar(0xE004) + " گذرانده شده</span>";
+    if (exam->preq)
+        spans << kSpanPreq + QChar(0xE001) + " پیش نیاز مطالب بعدی</span>";
+    if (const int mark = Mark(exam))
+        spans << kSpan + QChar(0xE002) + QString(" حداقل درصد صحیح: %1</span>").arg(mark);
+    if (const int time = Minutes(exam->time))
+        spans << kSpan + QChar(0xE000) + QString(" مدت آزمون: %1 دقیقه</span>").arg(time);
+    if (const int wait = Minutes(exam->wait))
+        spans << kSpan + QChar(0xE003) + QString(" شرکت مجدد: %1</span>").arg(WaitPhrase(wait));
+    if (!spans.isEmpty()) {
+        QLabel *feature = new QLabel(
+            QString("<div style='white-space: pre-wrap; line-height: 1.3; text-align: center'>") +
+            QChar(0x200F) + spans.join("     ") + "</div>");
+        feature->setObjectName("feature");
+        feature->setWordWrap(true);
+        layout->addWidget(feature);
+    }
+    return head;
+}
+
+void MExam::Questions(QVBoxLayout *layout)
+{
+    box = new QWidget;
+    QVBoxLayout *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    box->hide();
+    questions.clear();
+    const QJsonArray items = exam->items;
+    for (const QJsonValue &item : items) {
+        if (questions.size() == kMaxQuestions)
+            break;
+        if (!item.isObject())
+            continue;
+        WQuestion *question = new WQuestion(item.toObject(), questions.size() + 1, folder);
+        if (questions.isEmpty())
+            question->setObjectName("");
+        questions << question;
+        column->addWidget(question);
+    }
+    layout->addWidget(box);
+}
+
+void MExam::Buttons(QVBoxLayout *layout)
+{
+    end = new BLoad(tr("End Exam"));
+    end->hide();
+    start = new BLoad(tr("Start Exam"));
+    start->hide();
+    failed = Status("› ارتباط با سرور برقرار نشد.", "error");
+    timeUp = Status("› زمان آزمون پایان یافت.", "error");
+    result = Status("", "result");
+    waiting = Status("", "error");
+    layout->addWidget(end);
+    layout->addWidget(start);
+    layout->addSpacing(5);
+    for (QLabel *label : {failed, timeUp, result, waiting})
+        layout->addWidget(label);
+}
+
+void MExam::Initial()
+{
+    QSqlQuery query;
+    query.prepare("SELECT num FROM metas WHERE id=? AND key=0");
+    query.addBindValue(exam->id);
+    if (query.exec() && query.next()) {
+        const qint64 remaining = query.value(0).toLongLong() + qint64(Minutes(exam->wait)) * 60 -
+                                 QDateTime::currentSecsSinceEpoch();
+        if (remaining > 0) {
+            Wait(remaining);
+            return;
+        }
+    }
+    start->show();
+}

@@ -1,0 +1,146 @@
+#include "player/mexam.h"
+
+#include "app/session.h"
+#include "library/wexam.h"
+#include "player/bload.h"
+#include "player/wquestion.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+// Length of the identifiers in the records sent to the course service.
+constexpr int kIdBytes = 12;
+
+QByteArray Id(const QByteArray &id) { return id.leftJustified(kIdBytes, '\0', true); }
+}
+
+void MExam::Begin()
+{
+    if (!exam)
+        return;
+    if (exam->passed || !exam->online) {
+        Run();
+        return;
+    }
+    start->Busy(true);
+    failed->hide();
+    const QPointer<QWidget> page = widget();
+    SESSION->ExamCheck(Id(exam->id), [this, page](int error, int wait) {
+        if (page && exam)
+            Checked(error, wait);
+    });
+}
+
+void MExam::Checked(int error, int wait)
+{
+    start->Busy(false);
+    if (error != 0) {
+        failed->show();
+        return;
+    }
+    if (wait > 0) {
+        StoreWait(QDateTime::currentSecsSinceEpoch() + wait - qint64(Minutes(exam->wait)) * 60);
+        start->hide();
+        Wait(wait);
+        return;
+    }
+    Run();
+}
+
+void MExam::Run()
+{
+    for (WQuestion *question : questions)
+        question->Clear();
+    exam->running = true;
+    box->setStyleSheet("");
+    box->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    box->show();
+    result->hide();
+    timeUp->hide();
+    end->show();
+    start->hide();
+    const int minutes = Minutes(exam->time);
+    if (minutes == 0)
+        return;
+    counter = minutes * 60;
+    timer->setText(Clock(counter));
+    timer->show();
+    timer->raise();
+    examTimer->disconnect();
+    connect(examTimer, &QTimer::timeout, this, &MExam::Tick);
+    examTimer->start();
+}
+
+void MExam::Tick()
+{
+    if (counter < 0) {
+        timeUp->show();
+        emit end->Clicked();
+        return;
+    }
+    timer->setText(Clock(counter));
+    --counter;
+}
+
+void MExam::End()
+{
+    if (!exam)
+        return;
+    exam->running = false;
+    examTimer->stop();
+    timer->hide();
+    box->hide();
+    result->show();
+    end->hide();
+    int correct = 0;
+    int count = 0;
+    for (const WQuestion *question : questions) {
+        count += question->Answerable() ? 1 : 0;
+        correct += question->Choice() == 0 ? 1 : 0;
+    }
+    const bool passedNow = Percent(correct, count) >= Mark(exam);
+    const QString line = QString("› پاسخ صحیح به %1 از %2 سوال، ").arg(correct).arg(count);
+    if (passedNow) {
+        result->setText("<div style='color:#098'>" + line + "حداقل نمره کسب شد.</div>");
+        box->setStyleSheet("#answer {color: #098}");
+        // The choices stay on show as they were handed in.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        box->show();
+    } else {
+        result->setText("<div style='color:#B05'>" + line + "حداقل نمره کسب نشد.</div>");
+        if (!exam->passed && Minutes(exam->wait) != 0) {
+            StoreWait(QDateTime::currentSecsSinceEpoch());
+            start->hide();
+            Wait(qint64(Minutes(exam->wait)) * 60);
+        } else {
+            start->show();
+        }
+    }
+    Report(correct, passedNow);
+}
+
+void MExam::Report(int correct, bool passedNow)
+{
+    if (exam->passed || !(passedNow || exam->online))
+        return;
+    exam->passed = passedNow;
+    SESSION->Upload(-2, Record(correct), false);
+    if (passedNow)
+        SESSION->ExamPassed(Id(exam->id).toHex());
+}
+
+QByteArray MExam::Record(int correct) const
+{
+    QByteArray record = Id(exam->id);
+    record.append(char(qint8(correct)));
+    for (const WQuestion *question : questions) {
+        const int choice = question->Choice();
+        if (choice < 0)
+            continue;
+        record.append(question->id);
+        record.append(char(qint8(choice)));
+    }
+    return record;
+}

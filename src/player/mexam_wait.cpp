@@ -1,0 +1,95 @@
+#include "player/mexam.h"
+
+#include "library/wexam.h"
+#include "player/bload.h"
+
+#include <QLabel>
+#include <QSqlQuery>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+constexpr int kMinutesPerHour = 60;
+constexpr int kMinutesPerDay = 1440;
+constexpr qint64 kSecondsPerDay = 86400;
+constexpr qint64 kSecondsPerHour = 3600;
+constexpr qint64 kSecondsPerMinute = 60;
+// Highest pass mark: every answer correct.
+constexpr int kFullMark = 100;
+}
+
+QString MExam::Clock(int seconds)
+{
+    return QString("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QChar('0'))
+        .arg(seconds % 3600 / 60, 2, 10, QChar('0'))
+        .arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+QString MExam::WaitPhrase(int minutes)
+{
+    if (minutes <= kMinutesPerHour)
+        return QString("%1 دقیقه").arg(minutes);
+    if (minutes <= kMinutesPerDay)
+        return QString("%1 ساعت").arg(std::lround(double(minutes) / kMinutesPerHour));
+    return QString("%1 روز").arg(std::lround(double(minutes) / kMinutesPerDay));
+}
+
+QString MExam::WaitText(qint64 s)
+{
+    QString text;
+    if (s >= kSecondsPerDay)
+        text += QString("%1d/").arg(s / kSecondsPerDay);
+    if (s >= kSecondsPerHour)
+        text += QString("%1:").arg(s % kSecondsPerDay / kSecondsPerHour);
+    if (s >= kSecondsPerMinute)
+        text += QString("%1:").arg(s % kSecondsPerHour / kSecondsPerMinute);
+    return text + QString::number(s % kSecondsPerMinute);
+}
+
+int MExam::Percent(int correct, int count)
+{
+    if (count <= 0)
+        return kFullMark; // nothing was answered wrong
+    return int(std::lround(correct * 100.0 / count));
+}
+
+int MExam::Mark(const WExam *row) { return qBound(0, row->mark, kFullMark); }
+
+int MExam::Minutes(int minutes) { return qBound(0, minutes, kMaxMinutes); }
+
+void MExam::StoreWait(qint64 from)
+{
+    QSqlQuery query;
+    query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
+    query.addBindValue(exam->id);
+    query.addBindValue(from);
+    query.exec();
+}
+
+void MExam::Wait(qint64 seconds)
+{
+    waitCounter = seconds;
+    waitTimer->stop();
+    waitTimer->disconnect();
+    connect(waitTimer, &QTimer::timeout, this, &MExam::WaitTick);
+    waiting->show();
+    waitTimer->start();
+    WaitTick();
+}
+
+void MExam::WaitTick()
+{
+    if (waitCounter <= 0) {
+        // The whole wait has been counted down: the exam may be taken again.
+        waitTimer->stop();
+        waitTimer->disconnect();
+        result->hide();
+        timeUp->hide();
+        waiting->hide();
+        start->show();
+        return;
+    }
+    waiting->setText("› شرکت مجدد در آزمون پس از: " + WaitText(waitCounter));
+    --waitCounter;
+}

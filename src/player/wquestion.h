@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QJsonObject>
+#include <QVector>
+#include <QWidget>
+
+class QButtonGroup;
+
+// One multiple-choice question of the exam runner: its text, an optional picture and its options
+// laid out on a grid of two columns in a shuffled order. The button ids of the group are the
+// indexes of the options in the question's "opts"; option 0 is the correct one.
+class WQuestion : public QWidget
+{
+    Q_OBJECT
+public:
+    // Most options a question shows: the result record carries the chosen index in a signed
+    // byte.
+    static constexpr int kMaxOptions = 127;
+
+    // Builds question number `number` from its object in the exam's "items"; pictures are read
+    // from `folder`.
+    WQuestion(const QJsonObject &item, int number, const QDir &folder, QWidget *parent = nullptr);
+
+    // Grid cells of `options` options: a Fisher-Yates pass from the end over at least four
+    // cells with the global random generator. Option j sits in cell [j].
+    static QVector<int> Cells(int options);
+    // Text of an option or question: plain text, shown inside a right-to-left rich-text label.
+    static QString Text(const QJsonValue &value);
+
+    // Unchecks the chosen option, if any.
+    void Clear();
+    // Index of the chosen option, -1 when none is chosen.
+    int Choice() const;
+    // Whether the question has an option to choose.
+    bool Answerable() const;
+
+    QByteArray id; // the question's "_id", decoded (12 bytes)
+    QButtonGroup *group;
+
+protected:
+    // A click on an option's text chooses that option.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Picture(const QString &name, const QDir &folder);
+    void Options(const QJsonArray &options);
+};

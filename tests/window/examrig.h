@@ -1,0 +1,57 @@
+#pragma once
+
+#include "appboot.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class MExam;
+class Win;
+class WExam;
+class WQuestion;
+
+// The real window with exam rows made from course-document entries, for the exam tests.
+class ExamRig
+{
+public:
+    ExamRig();
+    ~ExamRig();
+
+    // An exam entry of the course document.
+    static QJsonObject Entry(const QString &id, const QJsonObject &settings, const QJsonArray &items,
+                             const QString &name = "Quiz");
+    // A question whose first option is the correct one.
+    static QJsonObject Question(const QString &id, const QJsonArray &opts, const QString &desc = "Q");
+    // Four questions of four options with ids "q1".."q4" (padded to 24 hex digits).
+    static QJsonArray FourQuestions();
+
+    // A row made from the entry; the rig owns it.
+    WExam *Row(const QJsonObject &entry, WExam *gate = nullptr);
+    // Opens the row as a click on it does.
+    void Open(WExam *row);
+    MExam *Runner() const;
+    // Chooses option `option` of question `index` as a click on it does.
+    void Choose(int index, int option);
+    void ClickStart();
+    void ClickEnd();
+    // Processes events for ms milliseconds.
+    static void Pump(int ms);
+    // Processes events until the predicate holds or ms pass; returns the predicate.
+    template <class F> static bool PumpUntil(F done, int ms);
+    // The stored wait start of an exam id, -1 without a row.
+    static qint64 StoredWait(const QByteArray &id);
+
+    std::unique_ptr<AppBoot> boot;
+    std::unique_ptr<Win> win;
+    QList<WExam *> rows;
+};
+
+template <class F> bool ExamRig::PumpUntil(F done, int ms)
+{
+    for (int waited = 0; !done() && waited < ms; waited += 10)
+        Pump(10);
+    return done();
+}

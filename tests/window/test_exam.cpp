@@ -1,0 +1,506 @@
+#include "examrig.h"
+#include "simulator.h"
+
+#include "app/database.h"
+#include "app/globals.h"
+#include "app/wdialog.h"
+#include "app/win.h"
+#include "library/wexam.h"
+#include "player/bload.h"
+#include "player/merror.h"
+#include "player/mexam.h"
+#include "player/wmain.h"
+#include "player/wquestion.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSet>
+#include <QSqlQuery>
+#include <QtTest>
+
+extern QList<QPair<int, QByteArray>> tmpUploads;
+
+namespace {
+const QString kWaitPrefix = "› شرکت مجدد در آزمون پس از: ";
+
+// The grid cell (row * 2 + column) of every option of a question.
+QList<int> CellsOf(const WQuestion *question)
+{
+    const QGridLayout *grid = question->findChild<QWidget *>("answers")->findChild<QGridLayout *>();
+    QList<int> cells;
+    for (QAbstractButton *button : question->group->buttons()) {
+        int row = 0, column = 0, spanRows = 0, spanColumns = 0;
+        grid->getItemPosition(grid->indexOf(button->parentWidget()), &row, &column, &spanRows,
+                              &spanColumns);
+        cells << row * 2 + column;
+    }
+    return cells;
+}
+
+QStringList OptionTexts(const WQuestion *question)
+{
+    QStringList texts;
+    for (QAbstractButton *button : question->group->buttons())
+        texts << button->parentWidget()->findChild<QLabel *>()->text();
+    return texts;
+}
+
+WDialog *OpenDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<WDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+}
+
+class TestExam : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ExamRig> rig;
+
+    MExam *Runner() const { return rig->Runner(); }
+
+private slots:
+    void init()
+    {
+        rig = std::make_unique<ExamRig>();
+        tmpUploads.clear();
+    }
+    void cleanup() { rig.reset(); }
+
+    void values_data()
+    {
+        QTest::addColumn<QString>("got");
+        QTest::addColumn<QString>("want");
+        QTest::newRow("60 min") << MExam::WaitPhrase(60) << "60 دقیقه";
+        QTest::newRow("61 min") << MExam::WaitPhrase(61) << "1 ساعت";
+        QTest::newRow("90 min, half up") << MExam::WaitPhrase(90) << "2 ساعت";
+        QTest::newRow("1440 min") << MExam::WaitPhrase(1440) << "24 ساعت";
+        QTest::newRow("1441 min") << MExam::WaitPhrase(1441) << "1 روز";
+        QTest::newRow("2160 min, half up") << MExam::WaitPhrase(2160) << "2 روز";
+        QTest::newRow("3:5:9") << MExam::WaitText(3 * 3600 + 5 * 60 + 9) << "3:5:9";
+        QTest::newRow("60 s") << MExam::WaitText(60) << "1:0";
+        QTest::newRow("59 s") << MExam::WaitText(59) << "59";
+        QTest::newRow("90000 s") << MExam::WaitText(90000) << "1d/1:0:0";
+        QTest::newRow("clock 1 min") << MExam::Clock(60) << "00:01:00";
+        QTest::newRow("clock 0") << MExam::Clock(0) << "00:00:00";
+        QTest::newRow("clock beyond a day") << MExam::Clock(90000) << "25:00:00";
+    }
+    void values()
+    {
+        QFETCH(QString, got);
+        QFETCH(QString, want);
+        QCOMPARE(got, want);
+    }
+
+    void percent_data()
+    {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("3 of 4") << 3 << 4 << 75;
+        QTest::newRow("2 of 3 rounds up") << 2 << 3 << 67;
+        QTest::newRow("1 of 8 half away from zero") << 1 << 8 << 13;
+        QTest::newRow("1 of 3 rounds down") << 1 << 3 << 33;
+        QTest::newRow("no questions") << 0 << 0 << 100;
+    }
+    void percent()
+    {
+        QFETCH(int, correct);
+        QFETCH(int, count);
+        QFETCH(int, percent);
+        QCOMPARE(MExam::Percent(correct, count), percent);
+    }
+
+    void shuffleCoversEveryOrder()
+    {
+        QSet<QVector<int>> seen;
+        for (int n = 0; n < 2000; ++n) {
+            const QVector<int> cells = WQuestion::Cells(3);
+            QCOMPARE(cells.size(), 4);
+            seen.insert(cells);
+        }
+        QCOMPARE(seen.size(), 24);
+        QVector<int> six = WQuestion::Cells(6);
+        std::sort(six.begin(), six.end());
+        QCOMPARE(six, (QVector<int>{0, 1, 2, 3, 4, 5}));
+    }
+
+    void headBlock()
+    {
+        WExam *row = rig->Row(ExamRig::Entry(
+            "0000000000000000000000e1",
+            {{"mark", 60}, {"time", 20}, {"wait", 90}, {"preq", 1}, {"online", 1}},
+            ExamRig::FourQuestions(), "Quiz <b>1</b>"));
+        row->passed = true;
+        rig->Open(row);
+        QVERIFY(Runner()->isVisible());
+        QCOMPARE(Runner()->layoutDirection(), Qt::RightToLeft);
+        QWidget *head = Runner()->widget()->findChild<QWidget *>("head");
+        QVERIFY(head->findChildren<QLabel *>().first()->text().contains("Quiz &lt;b&gt;1&lt;/b&gt;"));
+        const QString feature = head->findChild<QLabel *>("feature")->text();
+        const QStringList order{QString(QChar(0xE004)) + " گذرانده شده", QString(QChar(0xE001)),
+                                QString(QChar(0xE002)) + " حداقل درصد صحیح: 60",
+                                QString(QChar(0xE000)) + " مدت آزمون: 20 دقیقه",
+                                QString(QChar(0xE003)) + " شرکت مجدد: 2 ساعت"};
+        int at = 0;
+        for (const QString &span : order) {
+            const int next = feature.indexOf(span, at);
+            QVERIFY2(next > at, qPrintable(span));
+            at = next;
+        }
+        QCOMPARE(feature.count("</span>     <span"), 4);
+        QVERIFY(Runner()->start->isVisible());
+        QVERIFY(!Runner()->box->isVisible());
+
+        rig->Open(rig->Row(ExamRig::Entry("0000000000000000000000e2", {}, ExamRig::FourQuestions())));
+        QVERIFY(!Runner()->widget()->findChild<QLabel *>("feature"));
+    }
+
+    void questionsAndGrid()
+    {
+        QJsonArray items{
+            ExamRig::Question("0000000000000000000000a1", {"yes", "no", "maybe"}, "Three <i>"),
+            ExamRig::Question("0000000000000000000000a2", {"1", "2", "3", "4", "5", "6"}),
+            ExamRig::Question("0000000000000000000000a3", {}),
+            "not a question",
+            ExamRig::Question("0000000000000000000000a4", {42, true, QJsonObject{}, "x\ny"}),
+        };
+        rig->Open(rig->Row(ExamRig::Entry("0000000000000000000000e3", {}, items)));
+        const QList<WQuestion *> &questions = Runner()->questions;
+        QCOMPARE(questions.size(), 4);
+        QCOMPARE(questions[0]->objectName(), QString());
+        QCOMPARE(questions[1]->objectName(), QString("question"));
+        QCOMPARE(questions[0]->id, QByteArray::fromHex("0000000000000000000000a1"));
+        QVERIFY(questions[0]->findChild<QLabel *>()->text().contains("1. Three &lt;i&gt;"));
+        QVERIFY(questions[3]->findChild<QLabel *>()->text().contains(QChar(0x200F) + QString("4. Q")));
+
+        // Three options fill three of the four cells; the correct one is named for the green.
+        const QList<int> three = CellsOf(questions[0]);
+        QCOMPARE(QSet<int>(three.begin(), three.end()).size(), 3);
+        QVERIFY(*std::max_element(three.begin(), three.end()) <= 3);
+        QCOMPARE(questions[0]->findChildren<QLabel *>("answer").size(), 1);
+        QVERIFY(questions[0]->findChild<QLabel *>("answer")->text().contains("yes"));
+        // More options than cells get more rows; none at all leaves the question unscored.
+        QList<int> six = CellsOf(questions[1]);
+        std::sort(six.begin(), six.end());
+        QCOMPARE(six, (QList<int>{0, 1, 2, 3, 4, 5}));
+        QVERIFY(!questions[2]->Answerable());
+        const QStringList texts = OptionTexts(questions[3]);
+        QVERIFY(texts[0].contains("42"));
+        QVERIFY(texts[1].contains("true"));
+        QCOMPARE(texts[2], "<div>" + QString(QChar(0x200F)) + "</div>");
+        QVERIFY(texts[3].contains("x<br>y"));
+    }
+
+    void showingAgainClearsAnswersOnly()
+    {
+        WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000e4", {}, ExamRig::FourQuestions()));
+        rig->Open(row);
+        rig->ClickStart();
+        QVERIFY(row->running);
+        rig->Choose(0, 2);
+        rig->Choose(3, 0);
+        QCOMPARE(Runner()->questions[0]->Choice(), 2);
+        QList<QList<int>> before;
+        for (WQuestion *question : Runner()->questions)
+            before << CellsOf(question);
+        WQuestion *first = Runner()->questions[0];
+        Runner()->Show(row);
+        QCOMPARE(Runner()->questions[0], first);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(Runner()->questions[i]->Choice(), -1);
+            QCOMPARE(CellsOf(Runner()->questions[i]), before[i]);
+        }
+        QVERIFY(row->running);
+    }
+
+    void scoring_data()
+    {
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<QList<int>>("choices"); // per question, -1 unanswered
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("mark 0, nothing answered") << 0 << QList<int>{-1, -1, -1, -1} << 4 << true;
+        QTest::newRow("3 of 4, mark 75") << 75 << QList<int>{0, 0, 0, 1} << 4 << true;
+        QTest::newRow("2 of 4, mark 75") << 75 << QList<int>{0, 2, 0, -1} << 4 << false;
+        QTest::newRow("2 of 3, mark 67") << 67 << QList<int>{0, 0, 1} << 3 << true;
+        QTest::newRow("mark above 100 asks for all") << 150 << QList<int>{0, 0, 0, 1} << 4 << false;
+        QTest::newRow("negative mark passes") << -5 << QList<int>{1, 1, 1, 1} << 4 << true;
+    }
+    void scoring()
+    {
+        QFETCH(int, mark);
+        QFETCH(QList<int>, choices);
+        QFETCH(int, count);
+        QFETCH(bool, passes);
+        QJsonArray items = ExamRig::FourQuestions();
+        while (items.size() > count)
+            items.removeLast();
+        WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000e5", {{"mark", mark}}, items));
+        rig->Open(row);
+        rig->ClickStart();
+        for (int i = 0; i < choices.size(); ++i)
+            if (choices[i] >= 0)
+                rig->Choose(i, choices[i]);
+        rig->ClickEnd();
+        QVERIFY(!row->running);
+        QCOMPARE(row->passed, passes);
+        const int correct = int(std::count(choices.begin(), choices.end(), 0));
+        const QString result = Runner()->result->text();
+        QVERIFY2(result.contains(QString("%1 از %2 سوال").arg(correct).arg(count)), qPrintable(result));
+        QCOMPARE(result.contains("#098"), passes);
+        // A pass shows the choices with the correct options green and offers no new attempt.
+        QCOMPARE(Runner()->box->isVisible(), passes);
+        QCOMPARE(Runner()->box->styleSheet(), QString(passes ? "#answer {color: #098}" : ""));
+        QCOMPARE(Runner()->start->isVisible(), !passes);
+        QCOMPARE(tmpUploads.size(), passes ? 1 : 0);
+    }
+
+    void resultRecord()
+    {
+        // Four questions, three answered: 12 + 1 + 3 x 13 bytes.
+        WExam *row = rig->Row(ExamRig::Entry("0123456789abcdef01234567", {}, ExamRig::FourQuestions()));
+        rig->Open(row);
+        rig->ClickStart();
+        rig->Choose(0, 0);
+        rig->Choose(1, 3);
+        rig->Choose(3, 0);
+        rig->ClickEnd();
+        QCOMPARE(tmpUploads.size(), 1);
+        QCOMPARE(tmpUploads[0].first, -2);
+        const QByteArray record = tmpUploads[0].second;
+        QCOMPARE(record.size(), 52);
+        QByteArray want = QByteArray::fromHex("0123456789abcdef01234567") + char(2);
+        want += QByteArray::fromHex("000000000000000000000001") + char(0);
+        want += QByteArray::fromHex("000000000000000000000002") + char(3);
+        want += QByteArray::fromHex("000000000000000000000004") + char(0);
+        QCOMPARE(record.toHex(), want.toHex());
+        QCOMPARE(rig->win->user.value("exams").toArray(), QJsonArray{"0123456789abcdef01234567"});
+        QSqlQuery query("SELECT buf FROM metas WHERE key=1");
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toByteArray(),
+                 QByteArray(R"({"exams":["0123456789abcdef01234567"]})"));
+    }
+
+    void noQuestionsPasses()
+    {
+        WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000e6", {{"mark", 80}}, {}));
+        rig->Open(row);
+        rig->ClickStart();
+        rig->ClickEnd();
+        QVERIFY(row->passed);
+        QVERIFY(Runner()->result->text().contains("0 از 0 سوال"));
+    }
+
+    void failedRetakeAtOnceOrAfterWait()
+    {
+        WExam *now = rig->Row(ExamRig::Entry("0000000000000000000000e7", {{"mark", 100}}, ExamRig::FourQuestions()));
+        rig->Open(now);
+        rig->ClickStart();
+        rig->ClickEnd();
+        QVERIFY(Runner()->start->isVisible());
+        QVERIFY(!Runner()->box->isVisible());
+        QVERIFY(!Runner()->waiting->isVisible());
+        QCOMPARE(ExamRig::StoredWait(now->id), -1);
+        QVERIFY(tmpUploads.isEmpty()); // offline and failed: nothing to report
+
+        WExam *later = rig->Row(ExamRig::Entry("0000000000000000000000e8", {{"mark", 100}, {"wait", 1}},
+                                               ExamRig::FourQuestions()));
+        rig->Open(later);
+        rig->ClickStart();
+        const qint64 ended = QDateTime::currentSecsSinceEpoch();
+        rig->ClickEnd();
+        QVERIFY(!Runner()->start->isVisible());
+        QVERIFY(Runner()->waiting->isVisible());
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:0");
+        QVERIFY(qAbs(ExamRig::StoredWait(later->id) - ended) <= 1);
+        QVERIFY(ExamRig::PumpUntil([&] { return Runner()->waiting->text() == kWaitPrefix + "59"; }, 2500));
+
+        // Reopened within the wait, the page counts down what is left of it.
+        rig->Open(now);
+        QSqlQuery query;
+        query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
+        query.addBindValue(later->id);
+        query.addBindValue(QDateTime::currentSecsSinceEpoch() - 58);
+        query.exec();
+        rig->Open(later);
+        QVERIFY(Runner()->waiting->isVisible());
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "2");
+        QVERIFY(ExamRig::PumpUntil([&] { return Runner()->start->isVisible(); }, 3500));
+        QVERIFY(!Runner()->waiting->isVisible());
+    }
+
+    void runningExamRefusesOtherItems()
+    {
+        WExam *first = rig->Row(ExamRig::Entry("0000000000000000000000e9", {}, ExamRig::FourQuestions()));
+        WExam *second = rig->Row(ExamRig::Entry("0000000000000000000000ea", {}, ExamRig::FourQuestions()));
+        rig->Open(first);
+        rig->ClickStart();
+        rig->win->Start(second);
+        QCOMPARE(Runner()->exam.data(), first);
+        QVERIFY(first->running);
+        WDialog *dialog = OpenDialog();
+        QVERIFY(dialog);
+        bool said = false;
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            said = said || label->text().contains("The exam is not over.");
+        QVERIFY(said);
+        delete dialog;
+        rig->ClickEnd();
+        rig->Open(second);
+        QCOMPARE(Runner()->exam.data(), second);
+    }
+
+    void passUnlocksGatedItems()
+    {
+        WExam *gate = rig->Row(ExamRig::Entry("0000000000000000000000eb", {{"preq", 1}}, ExamRig::FourQuestions()));
+        WExam *gated = rig->Row(ExamRig::Entry("0000000000000000000000ec", {}, ExamRig::FourQuestions()), gate);
+        rig->win->Start(gated);
+        QVERIFY(!Runner()->isVisible());
+        QVERIFY(rig->win->main->error->isVisible()); // code 5 and its way to the exam
+        rig->Open(gate);
+        rig->ClickStart();
+        rig->ClickEnd();
+        QVERIFY(gate->passed);
+        rig->win->Start(gated);
+        QVERIFY(!rig->win->main->error->isVisible());
+        QCOMPARE(rig->win->content, gated);
+    }
+
+    void onlineCheck()
+    {
+        Simulator sim({"--exam-check", "fail,90,0"});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        sim.pointHosts();
+        BuildApi();
+        WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000f1",
+                                             {{"online", 1}, {"mark", 100}, {"wait", 1}},
+                                             ExamRig::FourQuestions()));
+        WExam *other = rig->Row(ExamRig::Entry("0000000000000000000000f2", {}, {}));
+        rig->Open(row);
+
+        // The service cannot be reached: the label says so and Start stays for another try.
+        rig->ClickStart();
+        QVERIFY(Runner()->start->busy);
+        QVERIFY(ExamRig::PumpUntil([&] { return !Runner()->start->busy; }, 5000));
+        QVERIFY(Runner()->failed->isVisible());
+        QVERIFY(Runner()->start->isVisible());
+        QVERIFY(!row->running);
+        const QList<Simulator::Request> checks = sim.requests();
+        QCOMPARE(checks.size(), 1);
+        QCOMPARE(checks[0].body.toHex(), (QByteArray("\x32\x02", 2) + rig->win->lid + row->id).toHex());
+
+        // The service asks for 90 seconds: counted from 1:30, and still so after reopening.
+        rig->ClickStart();
+        QVERIFY(ExamRig::PumpUntil([&] { return Runner()->waiting->isVisible(); }, 5000));
+        QVERIFY(!Runner()->failed->isVisible());
+        QVERIFY(!Runner()->start->isVisible());
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:30");
+        QVERIFY(qAbs(ExamRig::StoredWait(row->id) - (QDateTime::currentSecsSinceEpoch() + 90 - 60)) <= 1);
+        rig->Open(other);
+        ExamRig::Pump(1100);
+        rig->Open(row);
+        QVERIFY(Runner()->waiting->isVisible());
+        QVERIFY2(QStringList({kWaitPrefix + "1:29", kWaitPrefix + "1:28"}).contains(Runner()->waiting->text()),
+                 qPrintable(Runner()->waiting->text()));
+
+        // Once the wait is over the service lets the attempt run; a failed online attempt is
+        // reported and starts the exam's own wait.
+        QSqlQuery query;
+        query.prepare("UPDATE metas SET num=? WHERE id=? AND key=0");
+        query.addBindValue(QDateTime::currentSecsSinceEpoch() - 60);
+        query.addBindValue(row->id);
+        query.exec();
+        rig->Open(other);
+        rig->Open(row);
+        QVERIFY(Runner()->start->isVisible());
+        rig->ClickStart();
+        QVERIFY(ExamRig::PumpUntil([&] { return row->running; }, 5000));
+        rig->Choose(0, 1);
+        rig->ClickEnd();
+        QCOMPARE(tmpUploads.size(), 1);
+        QCOMPARE(tmpUploads[0].second.size(), 12 + 1 + 13);
+        QCOMPARE(tmpUploads[0].second.at(12), char(0));
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:0");
+        QVERIFY(!row->passed);
+    }
+
+    void passedExamIsNotCheckedOrReportedAgain()
+    {
+        Simulator sim({"--exam-check", "0"});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        sim.pointHosts();
+        BuildApi();
+        WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000f3",
+                                             {{"online", 1}, {"mark", 50}, {"wait", 30}},
+                                             ExamRig::FourQuestions()));
+        rig->Open(row);
+        rig->ClickStart();
+        QVERIFY(ExamRig::PumpUntil([&] { return row->running; }, 5000));
+        for (int i = 0; i < 4; ++i)
+            rig->Choose(i, 0);
+        rig->ClickEnd();
+        QVERIFY(row->passed);
+        QVERIFY(!Runner()->start->isVisible());
+        QCOMPARE(tmpUploads.size(), 1);
+        const QJsonObject user = rig->win->user;
+
+        rig->Open(rig->Row(ExamRig::Entry("0000000000000000000000f4", {}, {})));
+        rig->Open(row);
+        QVERIFY(Runner()->start->isVisible());
+        rig->ClickStart();
+        QVERIFY(row->running); // no check: it runs at once
+        rig->ClickEnd();       // nothing answered: failed, yet no wait after a pass
+        QVERIFY(Runner()->start->isVisible());
+        QCOMPARE(sim.requests().size(), 1);
+        QCOMPARE(tmpUploads.size(), 1);
+        QCOMPARE(rig->win->user, user);
+        QVERIFY(row->passed);
+    }
+
+    void waitSurvivesRestart()
+    {
+        const QJsonObject entry = ExamRig::Entry("0000000000000000000000f5", {{"mark", 100}, {"wait", 5}},
+                                                 ExamRig::FourQuestions());
+        rig->Open(rig->Row(entry));
+        rig->ClickStart();
+        rig->ClickEnd();
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "5:0");
+        ExamRig::Pump(1100);
+        // The window closes and the database with it; a new window finds the wait going on.
+        rig->win.reset();
+        Database::Close();
+        QVERIFY(Database::Open());
+        rig->win = std::make_unique<Win>();
+        rig->Open(rig->Row(entry));
+        QVERIFY(Runner()->waiting->isVisible());
+        QVERIFY(!Runner()->start->isVisible());
+        QVERIFY2(QStringList({kWaitPrefix + "4:59", kWaitPrefix + "4:58"}).contains(Runner()->waiting->text()),
+                 qPrintable(Runner()->waiting->text()));
+    }
+
+    void absurdTimesAreBounded()
+    {
+        WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000ed",
+                                             {{"time", 2000000000}, {"wait", 2000000000}, {"mark", -3}},
+                                             ExamRig::FourQuestions()));
+        rig->Open(row);
+        const QString feature = Runner()->widget()->findChild<QLabel *>("feature")->text();
+        QVERIFY(feature.contains("مدت آزمون: 527040 دقیقه"));
+        QVERIFY(feature.contains("شرکت مجدد: 366 روز"));
+        QVERIFY(!feature.contains(QChar(0xE002)));
+        rig->ClickStart();
+        QVERIFY(Runner()->timer->isVisible());
+        QCOMPARE(Runner()->timer->text(), QString("8784:00:00"));
+        rig->ClickEnd();
+        QVERIFY(row->passed);
+    }
+};
+
+QTEST_MAIN(TestExam)
+#include "test_exam.moc"
