@@ -64,8 +64,11 @@ MExam *ExamRig::Runner() const { return win->main->exam; }
 
 void ExamRig::Choose(int index, int option)
 {
+    // Through the window, as a real click arrives: the widget under the pointer takes it.
     QAbstractButton *button = Runner()->questions.at(index)->group->button(option);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+    Runner()->ensureWidgetVisible(button);
+    const QPoint at = button->mapTo(win.get(), QPoint(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(win->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void ExamRig::ClickStart() { QTest::mouseClick(Runner()->start, Qt::LeftButton); }

@@ -206,6 +206,10 @@ private slots:
         rig->Choose(0, 2);
         rig->Choose(3, 0);
         QCOMPARE(Runner()->questions[0]->Choice(), 2);
+        // A click on an option's text chooses it too.
+        QLabel *answer = Runner()->questions[1]->findChild<QLabel *>("answer");
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QCOMPARE(Runner()->questions[1]->Choice(), 0);
         QList<QList<int>> before;
         for (WQuestion *question : Runner()->questions)
             before << CellsOf(question);
@@ -280,6 +284,10 @@ private slots:
         want += QByteArray::fromHex("000000000000000000000002") + char(3);
         want += QByteArray::fromHex("000000000000000000000004") + char(0);
         QCOMPARE(record.toHex(), want.toHex());
+        // The choices on show after a pass are what was handed in; clicks no longer change them.
+        QVERIFY(Runner()->box->isVisible());
+        rig->Choose(1, 0);
+        QCOMPARE(Runner()->questions[1]->Choice(), 3);
         QCOMPARE(rig->win->user.value("exams").toArray(), QJsonArray{"0123456789abcdef01234567"});
         QSqlQuery query("SELECT buf FROM metas WHERE key=1");
         QVERIFY(query.next());
