@@ -86,10 +86,10 @@ void MExam::Tick()
 
 void MExam::End()
 {
+    examTimer->stop();
     if (!exam)
         return;
     exam->running = false;
-    examTimer->stop();
     timer->hide();
     box->hide();
     result->show();
