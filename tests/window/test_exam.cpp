@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 extern QList<QPair<int, QByteArray>> tmpUploads;
@@ -195,6 +196,37 @@ private slots:
         QVERIFY(texts[1].contains("true"));
         QCOMPARE(texts[2], "<div>" + QString(QChar(0x200F)) + "</div>");
         QVERIFY(texts[3].contains("x<br>y"));
+    }
+
+    void questionPictures()
+    {
+        QTemporaryDir folder;
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(folder.filePath("q.png")));
+        QVERIFY(picture.save(folder.path() + "/../outside.png"));
+        QFile broken(folder.filePath("broken.png"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\x89PNG\r\n\x1a\n not a picture");
+        broken.close();
+        Runner()->folder = QDir(folder.path());
+        QJsonArray items;
+        for (const QString &name : {"q.png", "../outside.png", "/etc/passwd", "missing.png", "broken.png"}) {
+            QJsonObject question = ExamRig::Question(QString(24, 'b'), {"a", "b"});
+            question.insert("img", name);
+            items.append(question);
+        }
+        rig->Open(rig->Row(ExamRig::Entry("0000000000000000000000e9", {}, items)));
+        rig->ClickStart();
+        ExamRig::Pump(100);
+        const QList<WQuestion *> &questions = Runner()->questions;
+        QLabel *image = questions[0]->findChild<QLabel *>("image");
+        QVERIFY(image);
+        QVERIFY(image->hasScaledContents());
+        QCOMPARE(image->height(), image->width() * 300 / 400);
+        for (int i = 1; i < questions.size(); ++i)
+            QVERIFY2(!questions[i]->findChild<QLabel *>("image"), qPrintable(QString::number(i)));
+        QFile::remove(folder.path() + "/../outside.png");
     }
 
     void showingAgainClearsAnswersOnly()
