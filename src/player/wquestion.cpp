@@ -1,5 +1,7 @@
 #include "player/wquestion.h"
 
+#include "player/limage.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QImageReader>
@@ -88,11 +90,13 @@ void WQuestion::Picture(const QString &name, const QDir &folder)
     const QPixmap pixmap = QPixmap::fromImage(reader.read());
     if (pixmap.isNull())
         return;
-    QLabel *image = new QLabel;
+    LImage *image = new LImage;
     image->setObjectName("image");
     image->setPixmap(pixmap);
     image->setScaledContents(true);
     image->setMinimumSize(1, 1);
+    image->imageWidth = pixmap.width();
+    image->imageHeight = pixmap.height();
     layout()->addWidget(image);
     layout()->setAlignment(image, Qt::AlignHCenter);
 }

@@ -1,5 +1,7 @@
 #include "examrig.h"
 
+#include "app/configs.h"
+#include "app/globals.h"
 #include "app/win.h"
 #include "library/wexam.h"
 #include "player/bload.h"
@@ -14,9 +16,14 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-ExamRig::ExamRig() : boot(std::make_unique<AppBoot>())
+ExamRig::ExamRig(const QStringList &simArgs) : boot(std::make_unique<AppBoot>()), sim(simArgs)
 {
+    if (!sim.start())
+        qFatal("%s", qPrintable(sim.error()));
+    sim.pointHosts();
+    BuildApi();
     win = std::make_unique<Win>();
+    QTest::qWaitForWindowExposed(win.get());
     win->lid = QByteArray::fromHex("aaaaaaaaaaaaaaaaaaaaaaaa");
     win->cid = QByteArray::fromHex("cccccccccccccccccccccccc");
 }
@@ -62,13 +69,24 @@ void ExamRig::Open(WExam *row)
 
 MExam *ExamRig::Runner() const { return win->main->exam; }
 
-void ExamRig::Choose(int index, int option)
+bool ExamRig::Choose(int index, int option)
 {
-    // Through the window, as a real click arrives: the widget under the pointer takes it.
+    // Through the window, as a real click arrives: the widget under the pointer takes it. The
+    // page may still be laying itself out after the questions were shown.
     QAbstractButton *button = Runner()->questions.at(index)->group->button(option);
-    Runner()->ensureWidgetVisible(button);
-    const QPoint at = button->mapTo(win.get(), QPoint(button->width() / 2, button->height() / 2));
+    const QPoint middle(button->width() / 2, button->height() / 2);
+    QPoint at;
+    for (int tries = 0; tries < 50; ++tries) {
+        QApplication::processEvents();
+        Runner()->ensureWidgetVisible(button);
+        QApplication::processEvents();
+        at = button->mapTo(win.get(), middle);
+        if (win->childAt(at) == button)
+            break;
+        QTest::qWait(10);
+    }
     QTest::mouseClick(win->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    return button->isChecked();
 }
 
 void ExamRig::ClickStart() { QTest::mouseClick(Runner()->start, Qt::LeftButton); }
@@ -89,4 +107,23 @@ qint64 ExamRig::StoredWait(const QByteArray &id)
     query.prepare("SELECT num FROM metas WHERE id=? AND key=0");
     query.addBindValue(id);
     return query.exec() && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+QList<QByteArray> ExamRig::Results()
+{
+    // Envelope before the payload: type, version, install token, lid, cid.
+    const int head = 2 + CONFS->token.size() + 24;
+    QList<QByteArray> out;
+    for (const QString &line : sim.lines()) {
+        const QStringList fields = line.split(' ');
+        if (fields.size() == 4 && fields[0] == "record" && fields[1] == "kind=111")
+            out << QByteArray::fromHex(fields[3].section('=', 1).toLatin1()).mid(head);
+    }
+    return out;
+}
+
+int ExamRig::Queued()
+{
+    QSqlQuery query("SELECT COUNT(*) FROM uploads");
+    return query.next() ? query.value(0).toInt() : -1;
 }

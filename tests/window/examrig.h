@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appboot.h"
+#include "simulator.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -13,11 +14,12 @@ class Win;
 class WExam;
 class WQuestion;
 
-// The real window with exam rows made from course-document entries, for the exam tests.
+// The real window with exam rows made from course-document entries, for the exam tests. The
+// course service is a simulator started with `simArgs`.
 class ExamRig
 {
 public:
-    ExamRig();
+    explicit ExamRig(const QStringList &simArgs = {});
     ~ExamRig();
 
     // An exam entry of the course document.
@@ -33,8 +35,8 @@ public:
     // Opens the row as a click on it does.
     void Open(WExam *row);
     MExam *Runner() const;
-    // Chooses option `option` of question `index` as a click on it does.
-    void Choose(int index, int option);
+    // Clicks option `option` of question `index`; returns whether it is chosen afterwards.
+    bool Choose(int index, int option);
     void ClickStart();
     void ClickEnd();
     // Processes events for ms milliseconds.
@@ -43,8 +45,13 @@ public:
     template <class F> static bool PumpUntil(F done, int ms);
     // The stored wait start of an exam id, -1 without a row.
     static qint64 StoredWait(const QByteArray &id);
+    // Payloads of the exam results the simulator has accepted, in arrival order.
+    QList<QByteArray> Results();
+    // Records waiting in the outbound queue.
+    static int Queued();
 
     std::unique_ptr<AppBoot> boot;
+    Simulator sim;
     std::unique_ptr<Win> win;
     QList<WExam *> rows;
 };

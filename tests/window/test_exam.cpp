@@ -22,8 +22,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-extern QList<QPair<int, QByteArray>> tmpUploads;
-
 namespace {
 const QString kWaitPrefix = "› شرکت مجدد در آزمون پس از: ";
 
@@ -65,11 +63,35 @@ class TestExam : public QObject
 
     MExam *Runner() const { return rig->Runner(); }
 
+    // The exam results that have reached the service once n of them have or a while has passed.
+    QList<QByteArray> Results(int n)
+    {
+        ExamRig::PumpUntil([&] { return rig->Results().size() >= n; }, 5000);
+        ExamRig::Pump(300);
+        return rig->Results();
+    }
+
+    // Bodies of the online checks the service has received.
+    QList<QByteArray> CheckBodies()
+    {
+        QList<QByteArray> bodies;
+        for (const Simulator::Request &request : rig->sim.requests())
+            if (request.method == "POST" && request.body.startsWith('\x32'))
+                bodies << request.body;
+        return bodies;
+    }
+    int Checks() { return CheckBodies().size(); }
+
+    void Serve(const QStringList &simArgs)
+    {
+        rig.reset();
+        rig = std::make_unique<ExamRig>(simArgs);
+    }
+
 private slots:
     void init()
     {
         rig = std::make_unique<ExamRig>();
-        tmpUploads.clear();
     }
     void cleanup() { rig.reset(); }
 
@@ -235,8 +257,8 @@ private slots:
         rig->Open(row);
         rig->ClickStart();
         QVERIFY(row->running);
-        rig->Choose(0, 2);
-        rig->Choose(3, 0);
+        QVERIFY(rig->Choose(0, 2));
+        QVERIFY(rig->Choose(3, 0));
         QCOMPARE(Runner()->questions[0]->Choice(), 2);
         // A click on an option's text chooses it too.
         QLabel *answer = Runner()->questions[1]->findChild<QLabel *>("answer");
@@ -282,7 +304,7 @@ private slots:
         rig->ClickStart();
         for (int i = 0; i < choices.size(); ++i)
             if (choices[i] >= 0)
-                rig->Choose(i, choices[i]);
+                QVERIFY(rig->Choose(i, choices[i]));
         rig->ClickEnd();
         QVERIFY(!row->running);
         QCOMPARE(row->passed, passes);
@@ -294,7 +316,8 @@ private slots:
         QCOMPARE(Runner()->box->isVisible(), passes);
         QCOMPARE(Runner()->box->styleSheet(), QString(passes ? "#answer {color: #098}" : ""));
         QCOMPARE(Runner()->start->isVisible(), !passes);
-        QCOMPARE(tmpUploads.size(), passes ? 1 : 0);
+        QCOMPARE(Results(passes ? 1 : 0).size(), passes ? 1 : 0);
+        QCOMPARE(ExamRig::Queued(), 0);
     }
 
     void resultRecord()
@@ -303,13 +326,13 @@ private slots:
         WExam *row = rig->Row(ExamRig::Entry("0123456789abcdef01234567", {}, ExamRig::FourQuestions()));
         rig->Open(row);
         rig->ClickStart();
-        rig->Choose(0, 0);
-        rig->Choose(1, 3);
-        rig->Choose(3, 0);
+        QVERIFY(rig->Choose(0, 0));
+        QVERIFY(rig->Choose(1, 3));
+        QVERIFY(rig->Choose(3, 0));
         rig->ClickEnd();
-        QCOMPARE(tmpUploads.size(), 1);
-        QCOMPARE(tmpUploads[0].first, -2);
-        const QByteArray record = tmpUploads[0].second;
+        const QList<QByteArray> results = Results(1);
+        QCOMPARE(results.size(), 1);
+        const QByteArray record = results[0];
         QCOMPARE(record.size(), 52);
         QByteArray want = QByteArray::fromHex("0123456789abcdef01234567") + char(2);
         want += QByteArray::fromHex("000000000000000000000001") + char(0);
@@ -318,7 +341,7 @@ private slots:
         QCOMPARE(record.toHex(), want.toHex());
         // The choices on show after a pass are what was handed in; clicks no longer change them.
         QVERIFY(Runner()->box->isVisible());
-        rig->Choose(1, 0);
+        QVERIFY(!rig->Choose(1, 0));
         QCOMPARE(Runner()->questions[1]->Choice(), 3);
         QCOMPARE(rig->win->user.value("exams").toArray(), QJsonArray{"0123456789abcdef01234567"});
         QSqlQuery query("SELECT buf FROM metas WHERE key=1");
@@ -347,7 +370,8 @@ private slots:
         QVERIFY(!Runner()->box->isVisible());
         QVERIFY(!Runner()->waiting->isVisible());
         QCOMPARE(ExamRig::StoredWait(now->id), -1);
-        QVERIFY(tmpUploads.isEmpty()); // offline and failed: nothing to report
+        QVERIFY(Results(0).isEmpty()); // offline and failed: nothing to report
+        QCOMPARE(ExamRig::Queued(), 0);
 
         WExam *later = rig->Row(ExamRig::Entry("0000000000000000000000e8", {{"mark", 100}, {"wait", 1}},
                                                ExamRig::FourQuestions()));
@@ -414,10 +438,7 @@ private slots:
 
     void onlineCheck()
     {
-        Simulator sim({"--exam-check", "fail,90,0"});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        sim.pointHosts();
-        BuildApi();
+        Serve({"--exam-check", "fail,90,0"});
         WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000f1",
                                              {{"online", 1}, {"mark", 100}, {"wait", 1}},
                                              ExamRig::FourQuestions()));
@@ -431,9 +452,9 @@ private slots:
         QVERIFY(Runner()->failed->isVisible());
         QVERIFY(Runner()->start->isVisible());
         QVERIFY(!row->running);
-        const QList<Simulator::Request> checks = sim.requests();
+        const QList<QByteArray> checks = CheckBodies();
         QCOMPARE(checks.size(), 1);
-        QCOMPARE(checks[0].body.toHex(), (QByteArray("\x32\x02", 2) + rig->win->lid + row->id).toHex());
+        QCOMPARE(checks[0].toHex(), (QByteArray("\x32\x02", 2) + rig->win->lid + row->id).toHex());
 
         // The service asks for 90 seconds: counted from 1:30, and still so after reopening.
         rig->ClickStart();
@@ -461,21 +482,19 @@ private slots:
         QVERIFY(Runner()->start->isVisible());
         rig->ClickStart();
         QVERIFY(ExamRig::PumpUntil([&] { return row->running; }, 5000));
-        rig->Choose(0, 1);
+        QVERIFY(rig->Choose(0, 1));
         rig->ClickEnd();
-        QCOMPARE(tmpUploads.size(), 1);
-        QCOMPARE(tmpUploads[0].second.size(), 12 + 1 + 13);
-        QCOMPARE(tmpUploads[0].second.at(12), char(0));
         QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:0");
+        const QList<QByteArray> results = Results(1);
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results[0].size(), 12 + 1 + 13);
+        QCOMPARE(results[0].at(12), char(0));
         QVERIFY(!row->passed);
     }
 
     void passedExamIsNotCheckedOrReportedAgain()
     {
-        Simulator sim({"--exam-check", "0"});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        sim.pointHosts();
-        BuildApi();
+        Serve({"--exam-check", "0"});
         WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000f3",
                                              {{"online", 1}, {"mark", 50}, {"wait", 30}},
                                              ExamRig::FourQuestions()));
@@ -483,11 +502,11 @@ private slots:
         rig->ClickStart();
         QVERIFY(ExamRig::PumpUntil([&] { return row->running; }, 5000));
         for (int i = 0; i < 4; ++i)
-            rig->Choose(i, 0);
+            QVERIFY(rig->Choose(i, 0));
         rig->ClickEnd();
         QVERIFY(row->passed);
         QVERIFY(!Runner()->start->isVisible());
-        QCOMPARE(tmpUploads.size(), 1);
+        QCOMPARE(Results(1).size(), 1);
         const QJsonObject user = rig->win->user;
 
         rig->Open(rig->Row(ExamRig::Entry("0000000000000000000000f4", {}, {})));
@@ -497,8 +516,8 @@ private slots:
         QVERIFY(row->running); // no check: it runs at once
         rig->ClickEnd();       // nothing answered: failed, yet no wait after a pass
         QVERIFY(Runner()->start->isVisible());
-        QCOMPARE(sim.requests().size(), 1);
-        QCOMPARE(tmpUploads.size(), 1);
+        QCOMPARE(Results(1).size(), 1);
+        QCOMPARE(Checks(), 1);
         QCOMPARE(rig->win->user, user);
         QVERIFY(row->passed);
     }

@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(runner->timer->text(), QString("00:01:00"));
         QCOMPARE(runner->timer->geometry().topLeft(), QPoint(18, runner->height() - 48));
         for (int i = 0; i < 3; ++i)
-            rig->Choose(i, 0);
+            QVERIFY(rig->Choose(i, 0));
 
         // Every second from 00:01:00 (shown twice: at the start and on the first tick) down to
         // 00:00:00 is on screen for a tick; the tick after 00:00:00 ends the attempt.
