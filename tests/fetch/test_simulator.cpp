@@ -231,7 +231,7 @@ private slots:
         QVERIFY(help.waitForFinished());
         QCOMPARE(help.exitCode(), 0);
         const QString text = help.readAllStandardOutput();
-        for (const char *option : {"--course", "--api-address", "--api-port", "--version", "--exam-wait",
+        for (const char *option : {"--course", "--api-address", "--api-port", "--version", "--exam-wait", "--exam-check",
                                    "--cdn-pattern", "--cdn-port", "--hosts", "--tls-port", "--cert", "--key",
                                    "--cert-out", "--tls-name", "--scenario", "status=", "times=", "drop=",
                                    "stall=", "rate="})
@@ -241,6 +241,11 @@ private slots:
         QVERIFY(bad.waitForFinished());
         QCOMPARE(bad.exitCode(), 2);
         QVERIFY(bad.readAllStandardError().contains("unknown scenario key"));
+        QProcess badCheck;
+        badCheck.start(Simulator::program(), {"--exam-check", "fail,soon"});
+        QVERIFY(badCheck.waitForFinished());
+        QCOMPARE(badCheck.exitCode(), 2);
+        QVERIFY(badCheck.readAllStandardError().contains("\"soon\""));
     }
 };
 

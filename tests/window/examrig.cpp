@@ -23,7 +23,8 @@ ExamRig::ExamRig(const QStringList &simArgs) : boot(std::make_unique<AppBoot>())
     sim.pointHosts();
     BuildApi();
     win = std::make_unique<Win>();
-    QTest::qWaitForWindowExposed(win.get());
+    if (!QTest::qWaitForWindowExposed(win.get()))
+        qWarning("the exam window was not exposed");
     win->lid = QByteArray::fromHex("aaaaaaaaaaaaaaaaaaaaaaaa");
     win->cid = QByteArray::fromHex("cccccccccccccccccccccccc");
 }

@@ -233,7 +233,7 @@ private slots:
         broken.close();
         Runner()->folder = QDir(folder.path());
         QJsonArray items;
-        for (const QString &name : {"q.png", "../outside.png", "/etc/passwd", "missing.png", "broken.png"}) {
+        for (const char *name : {"q.png", "../outside.png", "/etc/passwd", "missing.png", "broken.png"}) {
             QJsonObject question = ExamRig::Question(QString(24, 'b'), {"a", "b"});
             question.insert("img", name);
             items.append(question);
