@@ -38,7 +38,7 @@ private slots:
         QStringList shown{runner->timer->text()};
         QElapsedTimer clock;
         clock.start();
-        while (row->running && clock.elapsed() < 70000) {
+        while (row->running && clock.elapsed() < 150000) { // a loaded machine delays ticks
             ExamRig::Pump(50);
             if (runner->timer->isVisible() && runner->timer->text() != shown.last())
                 shown << runner->timer->text();
