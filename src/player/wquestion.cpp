@@ -1,10 +1,10 @@
 #include "player/wquestion.h"
 
 #include "player/limage.h"
+#include "player/picturefile.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,8 +17,6 @@ namespace {
 constexpr int kCells = 4;
 // Width of an option's radio button.
 constexpr int kRadioWidth = 20;
-// Largest picture decoded, in pixels; a bigger one is left out.
-constexpr qint64 kMaxPicturePixels = 50'000'000;
 // Right-to-left mark put in front of every text.
 const QChar kRlm(0x200F);
 
@@ -83,11 +81,7 @@ void WQuestion::Picture(const QString &name, const QDir &folder)
 {
     if (!PlainName(name))
         return;
-    QImageReader reader(folder.absoluteFilePath(name));
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels)
-        return;
-    const QPixmap pixmap = QPixmap::fromImage(reader.read());
+    const QPixmap pixmap = QPixmap::fromImage(PictureFile::Read(folder.absoluteFilePath(name)));
     if (pixmap.isNull())
         return;
     LImage *image = new LImage;
