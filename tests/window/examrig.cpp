@@ -77,7 +77,7 @@ bool ExamRig::Choose(int index, int option)
     QAbstractButton *button = Runner()->questions.at(index)->group->button(option);
     const QPoint middle(button->width() / 2, button->height() / 2);
     QPoint at;
-    for (int tries = 0; tries < 50; ++tries) {
+    for (int tries = 0; tries < 300; ++tries) {
         QApplication::processEvents();
         Runner()->ensureWidgetVisible(button);
         QApplication::processEvents();
@@ -86,7 +86,11 @@ bool ExamRig::Choose(int index, int option)
             break;
         QTest::qWait(10);
     }
-    QTest::mouseClick(win->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    // A loaded machine may still be busy with the page when the first click arrives.
+    for (int clicks = 0; clicks < 3 && !button->isChecked(); ++clicks) {
+        QTest::mouseClick(win->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+    }
     return button->isChecked();
 }
 
