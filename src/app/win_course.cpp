@@ -10,6 +10,7 @@
 #include "library/scourses.h"
 #include "library/wside.h"
 #include "player/merror.h"
+#include "player/mexam.h"
 #include "player/mload.h"
 #include "player/wlogo.h"
 #include "player/wmain.h"
@@ -182,6 +183,7 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
     QCoreApplication::processEvents();
     side->HidePanes();
     side->course->Course(folder, info, data, user);
+    main->exam->folder = QDir(folder.filePath(QStringLiteral("data")));
     QCoreApplication::processEvents();
     unsetCursor();
     side->setEnabled(true);

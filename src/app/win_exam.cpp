@@ -44,6 +44,7 @@ void Win::ExamCheck(const QByteArray &examId, const std::function<void(int, int)
     body.append(kExamCheckKind).append(kExamCheckFormat).append(lid).append(examId);
     QNetworkReply *reply = net.post(request, body);
     connect(reply, &QNetworkReply::finished, this, [reply, done] {
+        reply->deleteLater();
         done(reply->error(), WaitSeconds(reply->rawHeader("x-wait")));
     });
 }

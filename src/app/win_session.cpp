@@ -9,6 +9,7 @@
 #include "player/bbutton.h"
 #include "player/ltime.h"
 #include "player/merror.h"
+#include "player/mexam.h"
 #include "player/mimage.h"
 #include "player/mload.h"
 #include "player/mvideo.h"
@@ -122,10 +123,12 @@ void Win::Start(WContent *item)
     }
     content = item;
     if (item->type != WContent::MEDIA) {
-        if (item->type == WContent::EXAM)
-            pendingItem = item;
         main->HideAll();
         main->side->show();
+        if (item->type == WContent::EXAM) {
+            pendingItem = item;
+            main->exam->Show(static_cast<WExam *>(item));
+        }
         main->Controls(true);
         return;
     }

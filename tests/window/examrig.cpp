@@ -61,12 +61,7 @@ WExam *ExamRig::Row(const QJsonObject &entry, WExam *gate)
     return rows.last();
 }
 
-void ExamRig::Open(WExam *row)
-{
-    win->Start(row);
-    if (Runner()->isHidden() || Runner()->exam != row)
-        Runner()->Show(row);
-}
+void ExamRig::Open(WExam *row) { win->Start(row); }
 
 MExam *ExamRig::Runner() const { return win->main->exam; }
 

@@ -80,7 +80,6 @@ private:
     void Open(WExam *row)
     {
         win.Start(row);
-        win.main->exam->Show(row);
         Settle();
     }
 
