@@ -1,0 +1,170 @@
+#include "downloads/sdownloads.h"
+
+#include "app/hosts.h"
+#include "downloads/sdownloader.h"
+#include "downloads/wdownload.h"
+#include "player/bbutton.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace {
+// Head buttons: icon side and button side.
+constexpr int kHeadIcon = 18;
+constexpr int kHeadButton = 30;
+// Margins of the messages and of the content, and the space between rows.
+constexpr int kMargin = 15;
+}
+
+SDownloads::SDownloads(QWidget *parent) : WPane(tr("Download List"), parent)
+{
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::VeryCoarseTimer);
+    connect(&timer, &QTimer::timeout, this, &SDownloads::Schedule);
+    resetButton = new BButton("refresh", tr("Reset Errors"), kHeadIcon, kHeadButton);
+    resetButton->hide();
+    pauseButton = new BButton("pause", tr("Pause/Download"), kHeadIcon, kHeadButton);
+    helpButton = new BButton("help", tr("Downloads Help"), kHeadIcon, kHeadButton);
+    for (BButton *button : {resetButton, pauseButton, helpButton})
+        titleLayout->addWidget(button);
+    connect(resetButton, &QPushButton::clicked, this, &SDownloads::Reset);
+    connect(pauseButton, &QPushButton::clicked, this, [this] { Pause(!paused, QByteArray()); });
+    connect(helpButton, &QPushButton::clicked, this, [] {
+        QDesktopServices::openUrl(QUrl("https://" + Hosts::helpHost + "/player/help/downloads"));
+    });
+    empty = Message(tr("Downloads Empty."));
+    off = Message(tr("Downloads Off."));
+    auto *area = new QVBoxLayout(content);
+    area->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    area->setSpacing(0);
+    auto *holder = new QWidget;
+    rows = new QVBoxLayout(holder);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(kMargin);
+    area->addWidget(holder);
+    area->addStretch();
+    downloader = new SDownloader([this](double progress, int kind, int code) { Update(progress, kind, code); });
+    Load();
+}
+
+SDownloads::~SDownloads()
+{
+    delete downloader;
+}
+
+QLabel *SDownloads::Message(const QString &html)
+{
+    auto *label = new QLabel(html);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    label->setStyleSheet("background: #402; border-top: 1px solid #102;");
+    layout->insertWidget(1, label);
+    return label;
+}
+
+void SDownloads::Load()
+{
+    query.exec("SELECT * FROM downloads");
+    while (query.next())
+        rows->addWidget(new WDownload(this, query.value(0).toInt(), query.value(1).toByteArray(),
+                                      query.value(2).toByteArray(), query.value(3).toByteArray(),
+                                      query.value(4).toInt(), query.value(5).toLongLong(), query.value(6).toString()));
+    query.finish();
+    empty->setVisible(rows->count() == 0);
+}
+
+void SDownloads::Add(int id, const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low,
+                     qint64 size, const QString &name)
+{
+    rows->addWidget(new WDownload(this, id, lid, cid, mid, low, size, name));
+    empty->hide();
+    Next();
+}
+
+QList<WDownload *> SDownloads::Rows() const
+{
+    QList<WDownload *> list;
+    for (int i = 0; i < rows->count(); ++i)
+        if (auto *row = qobject_cast<WDownload *>(rows->itemAt(i)->widget()))
+            list.append(row);
+    return list;
+}
+
+WDownload *SDownloads::Find(int id) const
+{
+    for (WDownload *row : Rows())
+        if (row->id == id)
+            return row;
+    return nullptr;
+}
+
+void SDownloads::Set(int first, int end)
+{
+    off->setVisible(first == -1);
+    pauseButton->setVisible(first != -1);
+    from = first;
+    till = end;
+    inWindow = false;
+    timer.stop();
+    if (from != -1)
+        Schedule();
+    else
+        downloader->Stop(false);
+}
+
+void SDownloads::Pause(bool pause, const QByteArray &mid)
+{
+    paused = pause;
+    if (paused || !inWindow) {
+        const bool playing = current && !mid.isEmpty() && current->mid == mid;
+        downloader->Stop(false);
+        // Playback is about to open this very file: wait until the downloader has closed it.
+        while (playing && downloader->busy)
+            QThread::msleep(10);
+    } else {
+        Next();
+    }
+    ShowPauseIcon();
+}
+
+void SDownloads::ShowPauseIcon()
+{
+    const QString icon = paused ? "play" : "pause";
+    pauseButton->SetIcon(inWindow ? icon + "_on" : icon);
+}
+
+void SDownloads::Reset()
+{
+    for (WDownload *row : Rows()) {
+        row->state = 0;
+        if (row->error)
+            row->error->hide();
+    }
+    resetButton->hide();
+    Next();
+}
+
+void SDownloads::Delete(WDownload *row)
+{
+    query.prepare("DELETE FROM downloads WHERE id=?");
+    query.addBindValue(row->id);
+    query.exec();
+    query.finish();
+    row->hide();
+    rows->removeWidget(row);
+    // Reports name rows by id, so the widget can go now even if its last report is on its way.
+    row->deleteLater();
+    if (rows->count() == 0)
+        empty->show();
+    const bool running = row == current && downloader->busy;
+    if (row == current)
+        current = nullptr;
+    if (running)
+        downloader->Stop(false);
+    else
+        Next();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "library/wpane.h"
+
+#include <QByteArray>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <atomic>
+
+class BButton;
+class QLabel;
+class QVBoxLayout;
+class SDownloader;
+class WDownload;
+
+// The side panel's "Download List": the queue of files to download inside the night window,
+// one WDownload row per file, in the order they were added. Owns the window timer and the
+// downloader thread, and chooses the row the downloader fetches next.
+//
+// Threads: everything runs on the GUI thread except Update, which the downloader calls on its
+// own thread and which only queues the report back here, with the id of the row the downloader
+// was handed (currentId is written here before the downloader is started and read there).
+class SDownloads : public WPane
+{
+    Q_OBJECT
+
+public:
+    explicit SDownloads(QWidget *parent = nullptr);
+    ~SDownloads() override;
+
+    // The night window from the settings: from −1 turns scheduled downloading off.
+    void Set(int from, int till);
+    // Works out whether now lies in the window, arms the timer for its next edge and starts or
+    // stops the queue accordingly. The timer's timeout calls it again.
+    void Schedule();
+    // Pauses or resumes the queue. With a media id, waits until the downloader has let go of
+    // that file when it is the one being downloaded, so that playback can open it.
+    void Pause(bool pause, const QByteArray &mid);
+    // Hands the first row that has not failed to the downloader, when the queue may run.
+    void Next();
+    // Clears every row's failure and starts again from the first row.
+    void Reset();
+    // Removes a row from the list and the database; aborts its transfer when it is running.
+    void Delete(WDownload *row);
+    // Downloader thread: a report on the current row (see SDownloader::Report).
+    void Update(double progress, int kind, int code);
+    // The course view has queued a file: the `downloads` row it inserted.
+    void Add(int id, const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low, qint64 size,
+             const QString &name);
+
+    // The rows in list order.
+    QList<WDownload *> Rows() const;
+
+    int from = -1;
+    int till = 0;
+    bool inWindow = false;
+    bool paused = false;
+    QTimer timer;
+    QLabel *empty;
+    QLabel *off;
+    BButton *resetButton;
+    BButton *pauseButton;
+    BButton *helpButton;
+    QVBoxLayout *rows;
+    SDownloader *downloader;
+    WDownload *current = nullptr;
+    std::atomic<int> currentId{0};
+    QSqlQuery query;
+
+private:
+    QLabel *Message(const QString &html);
+    void Load();
+    void Apply(int id, double progress, int kind, int code);
+    WDownload *Find(int id) const;
+    // The folder of a row's course, or an empty string when the course is not in the library.
+    QString Folder(const WDownload *row);
+    // The access segment of a course's media paths (32 hex digits).
+    QString Access(const QByteArray &lid);
+    void ShowPauseIcon();
+};

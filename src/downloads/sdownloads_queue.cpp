@@ -1,0 +1,134 @@
+// The download list's queue: the night window, the choice of the next row and the downloader's
+// reports.
+#include "downloads/sdownloads.h"
+
+#include "app/hosts.h"
+#include "downloads/sclock.h"
+#include "downloads/sdownloader.h"
+#include "downloads/wdownload.h"
+#include "player/bbutton.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace {
+// The timer fires this long after an edge of the window, so that the edge is behind it.
+constexpr qint64 kEdgeMs = 1000;
+// Key of a course's user-state object in `metas`.
+constexpr int kUserState = 1;
+// Access segment used until the course service has sent one.
+const QString kNoAccess(32, '0');
+}
+
+void SDownloads::Schedule()
+{
+    const QDateTime now = SClock::Now();
+    const QDate today = now.date();
+    const QDateTime start(today, QTime(from, 0));
+    const QDateTime end = till >= 24 ? QDateTime(today.addDays(1), QTime(0, 0)) : QDateTime(today, QTime(till, 0));
+    const qint64 toStart = now.msecsTo(start);
+    const qint64 toEnd = now.msecsTo(end);
+    inWindow = toStart <= 0 && toEnd > 0;
+    const qint64 wait = inWindow ? toEnd : toStart > 0 ? toStart : now.msecsTo(start.addDays(1));
+    timer.start(int(wait + kEdgeMs));
+    Pause(paused, QByteArray());
+}
+
+void SDownloads::Next()
+{
+    if (paused || !inWindow || downloader->busy || rows->count() == 0)
+        return;
+    WDownload *row = nullptr;
+    for (WDownload *candidate : Rows())
+        if (candidate->state <= 0) {
+            row = candidate;
+            break;
+        }
+    if (!row)
+        return;
+    const QString folder = Folder(row);
+    if (folder.isEmpty()) {
+        // The course has left the library: there is nowhere to put the file.
+        row->state = SDownloader::OpenFailed;
+        row->Fail(row->state, QFileDevice::OpenError);
+        resetButton->show();
+        Next();
+        return;
+    }
+    current = row;
+    currentId = row->id;
+    const QString name = QString::fromLatin1(row->mid.toHex()) + (row->low == 1 ? "L" : "") + ".qiro";
+    const QString path = QDir(folder).absoluteFilePath(name);
+    const QString address = "http%1://dl%2." + Hosts::dlDomain + "/" + QString::fromLatin1(row->lid.toHex()) + "/"
+        + Access(row->lid) + "/" + QString::fromLatin1(row->cid.toHex()) + "/" + name;
+    const qint64 size = row->size;
+    downloader->busy = true;
+    downloader->running = true;
+    SDownloader *d = downloader;
+    QMetaObject::invokeMethod(d, [=] { d->Start(address, path, size); }, Qt::QueuedConnection);
+    row->Pause(false);
+}
+
+QString SDownloads::Folder(const WDownload *row)
+{
+    query.prepare("SELECT path FROM courses WHERE lid=? AND cid=?");
+    query.addBindValue(row->lid);
+    query.addBindValue(row->cid);
+    const QString path = query.exec() && query.next() ? query.value(0).toString() : QString();
+    query.finish();
+    return path;
+}
+
+QString SDownloads::Access(const QByteArray &lid)
+{
+    static const QRegularExpression hex32("^[0-9a-f]{32}$");
+    query.prepare("SELECT buf FROM metas WHERE id=? AND key=?");
+    query.addBindValue(lid);
+    query.addBindValue(kUserState);
+    const QByteArray buf = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+    query.finish();
+    const QString access = QJsonDocument::fromJson(buf).object().value("access").toString();
+    return hex32.match(access).hasMatch() ? access : kNoAccess;
+}
+
+void SDownloads::Update(double progress, int kind, int code)
+{
+    const int id = currentId;
+    QMetaObject::invokeMethod(this, [=] { Apply(id, progress, kind, code); }, Qt::QueuedConnection);
+}
+
+void SDownloads::Apply(int id, double progress, int kind, int code)
+{
+    // A final report is sent just before the downloader clears busy: let it finish, so that the
+    // next row can be handed over at once.
+    while (kind != SDownloader::Progress && downloader->busy)
+        QThread::msleep(1);
+    WDownload *row = Find(id);
+    if (!row) {
+        // The row was deleted during its transfer; this is the transfer's final report.
+        if (kind != SDownloader::Progress)
+            Next();
+        return;
+    }
+    if (progress < 1) {
+        row->Progress(progress);
+        if (kind != SDownloader::Progress) {
+            row->Pause(true);
+            row->state = kind;
+            if (kind > 0)
+                row->Fail(kind, code);
+        }
+    }
+    if (progress >= 1)
+        Delete(row);
+    else if (kind != SDownloader::Progress)
+        Next();
+    if (kind > 0)
+        resetButton->show();
+}

@@ -1,0 +1,91 @@
+#include "downloads/wdownload.h"
+
+#include "downloads/sdownloads.h"
+#include "downloads/sdownloader.h"
+#include "player/bbutton.h"
+#include "player/wload.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+
+namespace {
+// Width the name is elided to, in pixels.
+constexpr int kNameWidth = 200;
+// Delete button: icon side and button side.
+constexpr int kDeleteIcon = 10;
+constexpr int kDeleteButton = 14;
+// Spinner: ring diameter and pen width.
+constexpr int kSpinnerSize = 14;
+constexpr int kSpinnerPen = 3;
+// Side of the error icon.
+constexpr int kErrorIcon = 16;
+// Failure kinds with a message of their own (besides the local ones of the downloader).
+constexpr int kExpired = 498;
+constexpr int kLimited = 499;
+}
+
+WDownload::WDownload(SDownloads *list, int id, const QByteArray &lid, const QByteArray &cid, const QByteArray &mid,
+                     int low, qint64 size, const QString &name)
+    : id(id), size(size), low(low), lid(lid), cid(cid), mid(mid), list(list)
+{
+    layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *remove = new BButton("close", tr("Delete"), kDeleteIcon, kDeleteButton);
+    connect(remove, &QPushButton::clicked, this, [this] { this->list->Delete(this); });
+    layout->addWidget(remove);
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, kNameWidth));
+    label->setToolTip(name.toHtmlEscaped());
+    layout->addWidget(label);
+    layout->addStretch();
+    progress = new QLabel;
+    layout->addWidget(progress);
+}
+
+void WDownload::Pause(bool stopped)
+{
+    if (error)
+        error->hide();
+    if (!spinner) {
+        spinner = new WLoad(kSpinnerSize, kSpinnerPen, 0, QColor("#FFF"));
+        layout->addWidget(spinner);
+    }
+    spinner->Show(stopped ? 1 : 0);
+}
+
+void WDownload::Progress(double fraction)
+{
+    progress->setText(QString::number(int(fraction * 100)) + "%");
+}
+
+void WDownload::Fail(int kind, int code)
+{
+    if (!error) {
+        error = new QLabel;
+        error->setPixmap(QIcon(":/img/error.svg").pixmap(kErrorIcon, kErrorIcon));
+        error->setContentsMargins(0, 0, 0, 2);
+        layout->addWidget(error);
+    }
+    error->setToolTip(Tip(kind, code));
+    error->show();
+}
+
+QString WDownload::Tip(int kind, int code)
+{
+    switch (kind) {
+    case SDownloader::NoSpace:
+        return tr("File Space.");
+    case SDownloader::OpenFailed:
+        return tr("File Open %1.").arg(code);
+    case SDownloader::WriteFailed:
+        return tr("File Write %1.").arg(code);
+    case kExpired:
+        return tr("DL Expired.");
+    case kLimited:
+        return tr("DL Limited.");
+    default:
+        return QString();
+    }
+}

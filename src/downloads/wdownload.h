@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class SDownloads;
+class WLoad;
+
+// One queued file of the download list: delete button, name, progress, and the spinner and
+// error icon once they are needed.
+class WDownload : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WDownload(SDownloads *list, int id, const QByteArray &lid, const QByteArray &cid, const QByteArray &mid,
+              int low, qint64 size, const QString &name);
+
+    // Hides the error icon and shows the spinner running, or hides it when stopped.
+    void Pause(bool stopped);
+    // Shows the error icon with the tool tip of the failure kind (none for a bare status).
+    void Fail(int kind, int code);
+    // Sets the progress label to the whole percent.
+    void Progress(double progress);
+    // The tool tip of a failure kind; empty when the kind has none.
+    static QString Tip(int kind, int code);
+
+    const int id;
+    const qint64 size;
+    const int low;
+    int state = 0;  // 0 waiting, below 0 stopped without an error, above 0 failed (the kind)
+    const QByteArray lid;
+    const QByteArray cid;
+    const QByteArray mid;
+    QLabel *progress;
+    QLabel *error = nullptr;
+    WLoad *spinner = nullptr;
+    QHBoxLayout *layout;
+    SDownloads *const list;
+};

@@ -1,0 +1,235 @@
+#include "settings/ssettings.h"
+
+#include "app/configs.h"
+#include "app/globals.h"
+#include "app/hosts.h"
+#include "app/wdialog.h"
+#include "downloads/sdownloads.h"
+#include "player/bbutton.h"
+#include "player/wslider.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QUrl>
+
+namespace {
+// Head button: icon side and button side.
+constexpr int kHeadIcon = 18;
+constexpr int kHeadButton = 30;
+// Form margins and spacings.
+constexpr int kMargin = 15;
+constexpr int kRowGap = 10;
+// Space above and below a section title.
+constexpr int kSectionTop = 15;
+constexpr int kSectionBottom = 5;
+// Width of the buffer's label.
+constexpr int kBufferLabel = 70;
+// Range of the buffer, in megabytes.
+constexpr int kBufferMin = 1;
+constexpr int kBufferMax = 99;
+// Space between the quality choices.
+constexpr int kQualityGap = 25;
+// Hours of a day: the window ends at the latest at midnight (24).
+constexpr int kLastHour = 23;
+constexpr int kMidnight = 24;
+}
+
+SSettings::SSettings(SDownloads *downloads, QWidget *parent) : WPane(tr("Settings"), parent), downloads(downloads)
+{
+    help = new BButton("help", tr("Settings Help"), kHeadIcon, kHeadButton);
+    titleLayout->addWidget(help);
+    connect(help, &QPushButton::clicked, this, [] {
+        QDesktopServices::openUrl(QUrl("https://" + Hosts::helpHost + "/player/help/setting"));
+    });
+    auto *form = new QFormLayout(content);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    form->setHorizontalSpacing(kMargin);
+    form->setVerticalSpacing(kRowGap);
+    form->setLabelAlignment(Qt::AlignLeft);
+    InitGeneral(form);
+    InitNight(form);
+    InitNetwork(form);
+    InitVideo(form);
+    InitAudio(form);
+    reset = new QPushButton(tr("Reset Database"));
+    reset->setObjectName("reset");
+    reset->setFlat(true);
+    connect(reset, &QPushButton::clicked, this, &SSettings::AskReset);
+    form->addRow(reset);
+    form->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
+void SSettings::Section(QFormLayout *form, const QString &text, bool first)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName("sect");
+    label->setContentsMargins(0, first ? 0 : kSectionTop, 0, kSectionBottom);
+    form->addRow(label);
+}
+
+QCheckBox *SSettings::Check(QFormLayout *form, const QString &text, bool on, const std::function<void(bool)> &store)
+{
+    auto *box = new QCheckBox(text);
+    box->setChecked(on);
+    // clicked, not toggled: only the user's own change is stored.
+    connect(box, &QCheckBox::clicked, this, store);
+    form->addRow(box);
+    return box;
+}
+
+QComboBox *SSettings::Combo(const QStringList &items, const QString &current)
+{
+    auto *box = new QComboBox;
+    box->addItems(items);
+    box->setCurrentText(current);
+    box->setLayoutDirection(Qt::LeftToRight);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return box;
+}
+
+void SSettings::InitGeneral(QFormLayout *form)
+{
+    Section(form, tr("General Settings"), true);
+    language = Combo(langs, CONFS->plang);
+    connect(language, &QComboBox::currentTextChanged, this, &SSettings::Language);
+    form->addRow(tr("Language"), language);
+    cont = Check(form, tr("Continue Playback"), CONFS->pcont, [](bool on) {
+        CONFS->pcont = on;
+        CONFS->Update(QStringLiteral("pcont"), on ? 1 : 0);
+    });
+    focus = Check(form, tr("Pause on Focus Lost"), CONFS->ppause, [](bool on) {
+        CONFS->ppause = on;
+        CONFS->Update(QStringLiteral("ppause"), on ? 1 : 0);
+    });
+}
+
+void SSettings::InitNight(QFormLayout *form)
+{
+    Section(form, tr("Night Download"));
+    QStringList hours{tr("Off")};
+    for (int h = 0; h <= kLastHour; ++h)
+        hours << QString::number(h);
+    fromBox = Combo(hours, tr("Off"));
+    form->addRow(tr("From"), fromBox);
+    tillBox = Combo({tr("Off")}, tr("Off"));
+    tillBox->setEnabled(false);
+    form->addRow(tr("Till"), tillBox);
+    auto *warning = new QLabel("<div>" + tr("Dl Warn.") + "</div>");
+    warning->setWordWrap(true);
+    form->addRow(warning);
+    connect(fromBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SSettings::From);
+    connect(tillBox, &QComboBox::currentTextChanged, this, &SSettings::Till);
+    if (CONFS->dlfrom < 0 || CONFS->dlfrom > kLastHour)
+        downloads->Set(-1, CONFS->dltill);
+    else
+        fromBox->setCurrentIndex(CONFS->dlfrom + 1);
+}
+
+void SSettings::InitNetwork(QFormLayout *form)
+{
+    Section(form, tr("Network Settings"));
+    const auto text = [this](int mb) { return tr("Buffer") + " " + QString::number(mb) + "MB"; };
+    bufferLabel = new QLabel(text(CONFS->pcache));
+    bufferLabel->setFixedWidth(kBufferLabel);
+    buffer = new WSlider(kBufferMin, kBufferMax, CONFS->pcache);
+    buffer->setOrientation(Qt::Horizontal);
+    buffer->setLayoutDirection(Qt::LeftToRight);
+    connect(buffer, &QSlider::valueChanged, this, [this, text](int mb) { bufferLabel->setText(text(mb)); });
+    connect(buffer, &QSlider::sliderReleased, this, [this] {
+        CONFS->pcache = buffer->value();
+        CONFS->Update(QStringLiteral("pcache"), buffer->value());
+    });
+    form->addRow(bufferLabel, buffer);
+    low = Check(form, tr("Download Low Complexity File"), CONFS->vlow, [](bool on) {
+        CONFS->vlow = on;
+        CONFS->Update(QStringLiteral("vlow"), on ? 1 : 0);
+    });
+}
+
+void SSettings::InitVideo(QFormLayout *form)
+{
+    Section(form, tr("Video Settings"));
+    gpu = Check(form, tr("Render Video Using GPU"), CONFS->vgpu, [](bool on) {
+        CONFS->vgpu = on;
+        CONFS->Update(QStringLiteral("vgpu"), on ? 1 : 0);
+    });
+    auto *group = new QGroupBox;
+    group->setFlat(true);
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kQualityGap);
+    const QString names[3] = {tr("High"), tr("Medium"), tr("Low")};
+    for (int i = 0; i < 3; ++i) {
+        quality[i] = new QRadioButton(names[i]);
+        quality[i]->setChecked(CONFS->vquality == i + 1);
+        connect(quality[i], &QRadioButton::clicked, this, [i](bool checked) {
+            if (checked)
+                CONFS->Quality(i + 1);
+        });
+        row->addWidget(quality[i]);
+    }
+    row->addStretch();
+    form->addRow(tr("Quality"), group);
+}
+
+void SSettings::From(int index)
+{
+    const int hour = index - 1;
+    CONFS->dlfrom = hour;
+    CONFS->Update(QStringLiteral("dlfrom"), hour);
+    tillBox->setEnabled(hour != -1);
+    if (hour == -1) {
+        from = -1;
+        downloads->Set(-1, CONFS->dltill);
+        return;
+    }
+    const QSignalBlocker block(tillBox);
+    tillBox->clear();
+    for (int h = hour + 1; h <= kMidnight; ++h)
+        tillBox->addItem(QString::number(h));
+    const int end = qMin(qMax(CONFS->dltill, hour + 1), kMidnight);
+    CONFS->DlTill(end);
+    tillBox->setCurrentText(QString::number(end));
+    from = hour;
+    downloads->Set(from, end);
+}
+
+void SSettings::Till(const QString &text)
+{
+    bool number = false;
+    const int end = text.toInt(&number);
+    if (!number || from == -1)
+        return;
+    CONFS->DlTill(end);
+    downloads->Set(from, end);
+}
+
+void SSettings::Language(const QString &name)
+{
+    CONFS->Lang(name);
+    (new WDialog(this))
+        ->Button(tr("Later"), nullptr)
+        ->Button(tr("Restart"), [] {
+            QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
+            QCoreApplication::quit();
+        })
+        ->Message(tr("Language Change Restart."), true);
+}
+
+void SSettings::AskReset()
+{
+    (new WDialog(this))
+        ->Button(tr("Cancel"), nullptr)
+        ->Button(QStringLiteral("Reset DB"), [] { CONFS->Reset(); })
+        ->Message(tr("Reset Database?"), true);
+}

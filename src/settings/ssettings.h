@@ -1,0 +1,65 @@
+#pragma once
+
+#include "library/wpane.h"
+
+#include <functional>
+
+class BButton;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class SDownloads;
+class WSlider;
+
+// The side panel's "Settings": one form over the configuration store. Every control shows the
+// stored value and writes a change straight back through Configs; the night window also drives
+// the download list, the language asks for a restart and the reset restarts the application.
+// GUI thread only.
+class SSettings : public WPane
+{
+    Q_OBJECT
+
+public:
+    explicit SSettings(SDownloads *downloads, QWidget *parent = nullptr);
+
+    // Builds the audio rows: section, device, sample type, sample rate, mono and amplify.
+    void InitAudio(QFormLayout *form);
+
+    // First hour of the night window as last set here (−1 = off).
+    int from = -1;
+    SDownloads *const downloads;
+
+    BButton *help;
+    QComboBox *language;
+    QCheckBox *cont;
+    QCheckBox *focus;
+    QComboBox *fromBox;
+    QComboBox *tillBox;
+    QLabel *bufferLabel;
+    WSlider *buffer;
+    QCheckBox *low;
+    QCheckBox *gpu;
+    QRadioButton *quality[3];
+    QComboBox *device;
+    QComboBox *sample;
+    QComboBox *rate;
+    QCheckBox *mono;
+    QCheckBox *amplify;
+    QPushButton *reset;
+
+private:
+    void InitGeneral(QFormLayout *form);
+    void InitNight(QFormLayout *form);
+    void InitNetwork(QFormLayout *form);
+    void InitVideo(QFormLayout *form);
+    void Section(QFormLayout *form, const QString &text, bool first = false);
+    QCheckBox *Check(QFormLayout *form, const QString &text, bool on, const std::function<void(bool)> &store);
+    QComboBox *Combo(const QStringList &items, const QString &current);
+    void From(int index);
+    void Till(const QString &text);
+    void Language(const QString &name);
+    void AskReset();
+};

@@ -1,0 +1,368 @@
+#include "simulator.h"
+#include "testhome.h"
+
+#include "app/configs.h"
+#include "app/database.h"
+#include "app/hosts.h"
+#include "downloads/sclock.h"
+#include "downloads/sdownloader.h"
+#include "downloads/sdownloads.h"
+#include "downloads/wdownload.h"
+#include "engine/downloader.h"
+#include "player/bbutton.h"
+#include "player/wload.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Size of each served media file.
+constexpr int kFileSize = 3000000;
+const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+const QByteArray kCid = QByteArray::fromHex("a1a2a3a4a5a6a7a8a9aaabac");
+const QByteArray kMidA = QByteArray::fromHex("00112233445566778899aa01");
+const QByteArray kMidB = QByteArray::fromHex("00112233445566778899aa02");
+// Longest wait for the queue on loopback when no retry pause is involved.
+constexpr int kQueueMs = 20000;
+// A weekday without a clock change.
+const QDate kDay(2026, 3, 10);
+
+QByteArray pattern(int size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator gen(seed);
+    for (char &c : bytes)
+        c = static_cast<char>(gen.bounded(256));
+    return bytes;
+}
+
+QString fileName(const QByteArray &mid, bool low = false)
+{
+    return QString::fromLatin1(mid.toHex()) + (low ? "L" : "") + ".qiro";
+}
+}
+
+// The download list over a real database, real widgets and a simulator reached through the
+// dl<N> names, with the window clock moved into or out of the night window.
+class TestSDownloads : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHome> home;
+    std::unique_ptr<Configs> configs;
+    QTemporaryDir served;
+    std::unique_ptr<QTemporaryDir> folder;
+    QMap<QString, QByteArray> content;
+    std::unique_ptr<Simulator> sim;
+    std::unique_ptr<SDownloads> list;
+
+    void serve(const QStringList &args)
+    {
+        sim = std::make_unique<Simulator>(QStringList{"--course", served.path(), "--hosts", "0-3"}
+                                          + Simulator::dlArgs() + args);
+        QVERIFY2(sim->start(), qPrintable(sim->error()));
+        QVERIFY(sim->pointDlHosts());
+        sim->pointHosts();
+    }
+
+    int queue(const QByteArray &mid, bool low = false)
+    {
+        QSqlQuery q;
+        q.prepare("INSERT INTO downloads (lid, cid, mid, low, size, name) VALUES (?, ?, ?, ?, ?, ?)");
+        q.addBindValue(kLid);
+        q.addBindValue(kCid);
+        q.addBindValue(mid);
+        q.addBindValue(low ? 1 : 0);
+        q.addBindValue(kFileSize);
+        q.addBindValue("Lesson " + mid.toHex().right(2));
+        return q.exec() ? q.lastInsertId().toInt() : -1;
+    }
+
+    // Builds the list over the queued rows with the clock at `time` of the test day.
+    void open(int from, int till, const QTime &time)
+    {
+        SClock::Set(QDateTime(kDay, time));
+        list = std::make_unique<SDownloads>();
+        list->Set(from, till);
+    }
+
+    QString local(const QByteArray &mid, bool low = false) const { return folder->filePath(fileName(mid, low)); }
+
+    QByteArray onDisk(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    int storedRows()
+    {
+        QSqlQuery q("SELECT COUNT(*) FROM downloads");
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    QStringList requestedFiles()
+    {
+        QStringList out;
+        for (const auto &r : sim->requests())
+            out << r.path.section('/', -1);
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(Simulator::dlNamesResolve(), "dl<N> names do not resolve: run under ctest (nss_wrapper)");
+        quint32 seed = 1;
+        for (const QString &name : {fileName(kMidA), fileName(kMidB), fileName(kMidA, true)}) {
+            content[name] = pattern(kFileSize, seed++);
+            QFile f(served.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(content[name]), qint64(kFileSize));
+        }
+    }
+
+    void init()
+    {
+        home = std::make_unique<TestHome>();
+        QVERIFY(Database::Open());
+        Database::Prepare(QDateTime::currentDateTime());
+        configs = std::make_unique<Configs>();
+        configs->Load();
+        CONFS = configs.get();
+        folder = std::make_unique<QTemporaryDir>();
+        QSqlQuery q;
+        q.prepare("INSERT INTO courses (lid, cid, info, path, last) VALUES (?, ?, '{}', ?, 0)");
+        q.addBindValue(kLid);
+        q.addBindValue(kCid);
+        q.addBindValue(folder->path());
+        QVERIFY(q.exec());
+    }
+
+    void cleanup()
+    {
+        list.reset();
+        sim.reset();
+        SClock::Reset();
+        CONFS = nullptr;
+        configs.reset();
+        Database::Close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        home.reset();
+    }
+
+    void windowDecidesAndArmsTheTimer_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("till");
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<qint64>("timerMs");
+        const qint64 minute = 60000;
+        const qint64 hour = 60 * minute;
+        QTest::newRow("1-5 at 00:30 waits for 01:00:01") << 1 << 5 << QTime(0, 30) << false << 30 * minute + 1000;
+        QTest::newRow("1-5 at 03:00 runs until 05:00:01") << 1 << 5 << QTime(3, 0) << true << 2 * hour + 1000;
+        QTest::newRow("1-5 at 05:00:01 waits for tomorrow") << 1 << 5 << QTime(5, 0, 1) << false << 20 * hour;
+        QTest::newRow("22-24 at 23:00 ends at 00:00:01") << 22 << 24 << QTime(23, 0) << true << hour + 1000;
+        QTest::newRow("0-24 is always open") << 0 << 24 << QTime(12, 0) << true << 12 * hour + 1000;
+    }
+    void windowDecidesAndArmsTheTimer()
+    {
+        QFETCH(int, from);
+        QFETCH(int, till);
+        QFETCH(QTime, now);
+        QFETCH(bool, inside);
+        QFETCH(qint64, timerMs);
+        open(from, till, now);
+        QCOMPARE(list->inWindow, inside);
+        QVERIFY(list->timer.isActive());
+        QVERIFY2(qAbs(list->timer.interval() - timerMs) < 50, qPrintable(QString::number(list->timer.interval())));
+        QVERIFY(list->off->isHidden());
+        QVERIFY(!list->pauseButton->isHidden());
+    }
+
+    void timerOpensTheWindowAndTheQueueRuns()
+    {
+        serve({});
+        queue(kMidA);
+        open(1, 5, QTime(0, 59, 59));
+        QVERIFY(!list->inWindow);
+        QVERIFY(!list->downloader->busy);
+        QTRY_VERIFY_WITH_TIMEOUT(list->inWindow, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedRows(), 0, kQueueMs);
+        QCOMPARE(onDisk(local(kMidA)), content[fileName(kMidA)]);
+    }
+
+    void rowsDownloadOneAfterAnotherAndTheListEmpties()
+    {
+        serve({});
+        queue(kMidA);
+        queue(kMidB);
+        queue(kMidA, true);
+        open(0, 24, QTime(12, 0));
+        QVERIFY(list->empty->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
+        QCOMPARE(storedRows(), 0);
+        QVERIFY(!list->empty->isHidden());
+        QCOMPARE(requestedFiles(), (QStringList{fileName(kMidA), fileName(kMidB), fileName(kMidA, true)}));
+        for (const bool low : {false, true})
+            QCOMPARE(onDisk(local(kMidA, low)), content[fileName(kMidA, low)]);
+        QCOMPARE(onDisk(local(kMidB)), content[fileName(kMidB)]);
+    }
+
+    void offStopsEverything()
+    {
+        serve({"--scenario", "*:rate=1000000"});
+        queue(kMidA);
+        open(0, 24, QTime(12, 0));
+        QTRY_VERIFY(QFileInfo(local(kMidA)).size() > 0);
+        list->Set(-1, 24);
+        QVERIFY(!list->off->isHidden());
+        QVERIFY(list->pauseButton->isHidden());
+        QVERIFY(!list->timer.isActive());
+        QTRY_VERIFY(!list->downloader->busy);
+        const int asked = sim->requests().size();
+        QTest::qWait(300);
+        QCOMPARE(sim->requests().size(), asked);
+        QCOMPARE(list->Rows().size(), 1);
+        QVERIFY(list->Rows().first()->error == nullptr);
+    }
+
+    // A refused row keeps its place with the error icon; the next row goes on; Reset clears the
+    // icons and starts again from the first row.
+    void failedRowIsSkippedUntilReset()
+    {
+        serve({"--scenario", "*:status=498,times=1"});
+        queue(kMidA);
+        queue(kMidB);
+        open(0, 24, QTime(12, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 1, kQueueMs);
+        WDownload *failed = list->Rows().first();
+        QCOMPARE(failed->mid, kMidA);
+        QCOMPARE(failed->state, 498);
+        QVERIFY(failed->error && !failed->error->isHidden());
+        QCOMPARE(failed->error->toolTip(), WDownload::Tip(498, 0));
+        QVERIFY(!failed->error->toolTip().isEmpty());
+        QVERIFY(!list->resetButton->isHidden());
+        QCOMPARE(onDisk(local(kMidB)), content[fileName(kMidB)]);
+        list->Reset();
+        QVERIFY(list->resetButton->isHidden());
+        QVERIFY(failed->error->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
+        QCOMPARE(onDisk(local(kMidA)), content[fileName(kMidA)]);
+    }
+
+    void failureShowsThePercentReachedAndABareStatusHasNoTip()
+    {
+        serve({"--scenario", "*:status=503"});
+        QFile part(local(kMidA));
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(content[fileName(kMidA)].left(1000000));
+        part.close();
+        queue(kMidA);
+        open(0, 24, QTime(12, 0));
+        WDownload *row = list->Rows().first();
+        QTRY_COMPARE_WITH_TIMEOUT(row->state, 503, kQueueMs);
+        QCOMPARE(row->progress->text(), QString("33%"));
+        QVERIFY(row->error && row->error->toolTip().isEmpty());
+        QVERIFY(row->spinner && row->spinner->isHidden());
+    }
+
+    void deletingTheRunningRowAbortsItAndTheNextStarts()
+    {
+        serve({"--scenario", "*:rate=1000000"});
+        const int first = queue(kMidA);
+        queue(kMidB);
+        open(0, 24, QTime(12, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(local(kMidA)).size() > 100000, kQueueMs);
+        QCOMPARE(list->current->id, first);
+        list->Delete(list->current);
+        QCOMPARE(storedRows(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestedFiles().value(1), fileName(kMidB), kQueueMs);
+        QVERIFY(QFileInfo(local(kMidA)).size() < kFileSize);
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
+        QVERIFY(!list->empty->isHidden());
+    }
+
+    void completeFileIsRemovedWithoutARequest()
+    {
+        serve({});
+        QFile whole(local(kMidA));
+        QVERIFY(whole.open(QIODevice::WriteOnly));
+        whole.write(content[fileName(kMidA)]);
+        whole.close();
+        queue(kMidA);
+        open(0, 24, QTime(12, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
+        QVERIFY(sim->requests().isEmpty());
+    }
+
+    void rowOfACourseOutsideTheLibraryFails()
+    {
+        serve({});
+        QSqlQuery("DELETE FROM courses").exec();
+        queue(kMidA);
+        open(0, 24, QTime(12, 0));
+        WDownload *row = list->Rows().first();
+        QCOMPARE(row->state, int(SDownloader::OpenFailed));
+        QVERIFY(!list->resetButton->isHidden());
+        QVERIFY(!list->downloader->busy);
+    }
+
+    // Playback of the file being downloaded: the list lets go of it before Pause returns, the
+    // progressive fetcher completes it, and the bytes on disk are one consistent file.
+    void playbackTakesOverTheFileBeingDownloaded()
+    {
+        serve({"--scenario", "*:rate=1000000"});
+        queue(kMidA);
+        open(0, 24, QTime(12, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(local(kMidA)).size() > 300000, kQueueMs);
+        list->Pause(true, kMidA);
+        QVERIFY(!list->downloader->busy);
+        WDownload *row = list->Rows().first();
+        QTRY_VERIFY(row->state < 0);
+        QVERIFY(row->error == nullptr);
+
+        Downloader fetcher;
+        fetcher.prefix = Downloader::CoursePrefix(kLid, QString(32, '0'), kCid);
+        fetcher.start();
+        QFile media(local(kMidA));
+        QVERIFY(media.open(QIODevice::ReadWrite));
+        fetcher.Reset(&media);
+        fetcher.Begin(1, fileName(kMidA));
+        QTRY_VERIFY_WITH_TIMEOUT(!fetcher.busy && fetcher.count == kFileSize, kQueueMs);
+        fetcher.Stop();
+        fetcher.quit();
+        fetcher.wait();
+        media.close();
+        QCOMPARE(onDisk(local(kMidA)), content[fileName(kMidA)]);
+
+        list->Pause(false, QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
+        QCOMPARE(onDisk(local(kMidA)), content[fileName(kMidA)]);
+    }
+
+    void pausedQueueResumesFromTheFileLength()
+    {
+        serve({"--scenario", "*:rate=1000000"});
+        queue(kMidA);
+        open(0, 24, QTime(12, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(local(kMidA)).size() > 300000, kQueueMs);
+        list->pauseButton->click();
+        QVERIFY(list->paused);
+        QTRY_VERIFY(!list->downloader->busy);
+        const qint64 have = QFileInfo(local(kMidA)).size();
+        list->pauseButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
+        QCOMPARE(sim->requests().last().param("bytes"), QString::number(have));
+        QCOMPARE(onDisk(local(kMidA)), content[fileName(kMidA)]);
+    }
+};
+
+QTEST_MAIN(TestSDownloads)
+#include "test_sdownloads.moc"

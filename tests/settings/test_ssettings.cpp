@@ -1,0 +1,260 @@
+#include "testhome.h"
+
+#include "app/configs.h"
+#include "app/database.h"
+#include "app/wdialog.h"
+#include "downloads/sdownloads.h"
+#include "player/wslider.h"
+#include "settings/ssettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+QByteArray Stored(const QString &key)
+{
+    QSqlQuery q;
+    q.prepare("SELECT val FROM configs WHERE key=?");
+    q.addBindValue(key);
+    q.exec();
+    return q.next() ? q.value(0).toByteArray() : QByteArray("<none>");
+}
+
+QMap<QString, QByteArray> AllStored()
+{
+    QMap<QString, QByteArray> all;
+    QSqlQuery q("SELECT key, val FROM configs");
+    while (q.next())
+        all[q.value(0).toString()] = q.value(1).toByteArray();
+    return all;
+}
+
+void Store(const QString &key, const QByteArray &val)
+{
+    QSqlQuery q;
+    q.prepare("REPLACE INTO configs (key, val) VALUES (?, ?)");
+    q.addBindValue(key);
+    q.addBindValue(val);
+    q.exec();
+}
+
+QStringList Items(const QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+QPushButton *DialogButton(QWidget *pane, const QString &text)
+{
+    for (WDialog *dialog : pane->findChildren<WDialog *>())
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == text && dialog->isVisible())
+                return button;
+    return nullptr;
+}
+}
+
+// The settings pane over a real database and configuration store, next to a real download list.
+class TestSSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHome> home;
+    std::unique_ptr<Configs> configs;
+    std::unique_ptr<SDownloads> downloads;
+    std::unique_ptr<SSettings> pane;
+
+    // Stores the given values, loads the store and builds the pane.
+    void build(const QMap<QString, QByteArray> &stored = {})
+    {
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+            Store(it.key(), it.value());
+        configs = std::make_unique<Configs>();
+        configs->Load();
+        CONFS = configs.get();
+        downloads = std::make_unique<SDownloads>();
+        pane = std::make_unique<SSettings>(downloads.get());
+    }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<TestHome>();
+        QVERIFY(Database::Open());
+        Database::Prepare(QDateTime::currentDateTime());
+    }
+
+    void cleanup()
+    {
+        pane.reset();
+        downloads.reset();
+        CONFS = nullptr;
+        configs.reset();
+        Database::Close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        home.reset();
+    }
+
+    void buildingWritesNothingWhenTheWindowIsOff()
+    {
+        const auto before = AllStored();
+        build();
+        QCOMPARE(AllStored(), before);
+        QCOMPARE(pane->fromBox->currentText(), QString("Off"));
+        QVERIFY(!pane->tillBox->isEnabled());
+        QVERIFY(!downloads->off->isHidden());
+        QCOMPARE(downloads->from, -1);
+    }
+
+    void buildingStoresAndSendsAStoredWindowAgain()
+    {
+        build({{"dlfrom", "22"}});
+        QCOMPARE(Stored("dlfrom"), QByteArray("22"));
+        QCOMPARE(Stored("dltill"), QByteArray("23"));
+        QCOMPARE(downloads->from, 22);
+        QCOMPARE(downloads->till, 23);
+        QVERIFY(downloads->off->isHidden());
+        QCOMPARE(Items(pane->tillBox), (QStringList{"23", "24"}));
+    }
+
+    void fromRefillsTillAndKeepsALaterEnd_data()
+    {
+        QTest::addColumn<QByteArray>("storedTill");
+        QTest::addColumn<int>("expectAt22");
+        QTest::addColumn<int>("expectAt5");
+        QTest::newRow("no end stored") << QByteArray("0") << 23 << 23;
+        QTest::newRow("midnight stored") << QByteArray("24") << 24 << 24;
+    }
+    void fromRefillsTillAndKeepsALaterEnd()
+    {
+        QFETCH(QByteArray, storedTill);
+        QFETCH(int, expectAt22);
+        QFETCH(int, expectAt5);
+        build({{"dltill", storedTill}});
+        pane->fromBox->setCurrentText("22");
+        QCOMPARE(Items(pane->tillBox), (QStringList{"23", "24"}));
+        QCOMPARE(pane->tillBox->currentText().toInt(), expectAt22);
+        pane->fromBox->setCurrentText("5");
+        QCOMPARE(pane->tillBox->count(), 19);
+        QCOMPARE(pane->tillBox->itemText(0), QString("6"));
+        QCOMPARE(pane->tillBox->currentText().toInt(), expectAt5);
+        QCOMPARE(Stored("dlfrom"), QByteArray("5"));
+        QCOMPARE(Stored("dltill").toInt(), expectAt5);
+        QCOMPARE(downloads->from, 5);
+        QCOMPARE(downloads->till, expectAt5);
+        pane->tillBox->setCurrentText("9");
+        QCOMPARE(Stored("dltill"), QByteArray("9"));
+        QCOMPARE(downloads->till, 9);
+    }
+
+    void offDisablesTillAndTurnsTheListOff()
+    {
+        build({{"dlfrom", "1"}, {"dltill", "5"}});
+        QVERIFY(pane->tillBox->isEnabled());
+        pane->fromBox->setCurrentText("Off");
+        QVERIFY(!pane->tillBox->isEnabled());
+        QCOMPARE(Stored("dlfrom"), QByteArray("-1"));
+        QVERIFY(!downloads->off->isHidden());
+        QVERIFY(!downloads->timer.isActive());
+        pane->fromBox->setCurrentText("3");
+        QVERIFY(pane->tillBox->isEnabled());
+        QCOMPARE(pane->tillBox->currentText(), QString("5"));
+        QVERIFY(downloads->off->isHidden());
+    }
+
+    void bufferLabelFollowsTheSliderAndTheValueIsStoredOnRelease()
+    {
+        build();
+        const QByteArray before = Stored("pcache");
+        pane->buffer->setSliderDown(true);
+        pane->buffer->setValue(7);
+        QCOMPARE(pane->bufferLabel->text(), QString("Buffer 7MB"));
+        QCOMPARE(Stored("pcache"), before);
+        QCOMPARE(configs->pcache.load(), 2);
+        pane->buffer->setSliderDown(false);
+        QCOMPARE(Stored("pcache"), QByteArray("7"));
+        QCOMPARE(configs->pcache.load(), 7);
+    }
+
+    void checkBoxesStoreOnlyWhenClicked()
+    {
+        build();
+        const struct
+        {
+            QCheckBox *box;
+            const char *key;
+        } boxes[] = {{pane->cont, "pcont"}, {pane->focus, "ppause"}, {pane->low, "vlow"},
+                     {pane->gpu, "vgpu"},   {pane->mono, "amono"},   {pane->amplify, "aamp"}};
+        for (const auto &b : boxes) {
+            const bool was = b.box->isChecked();
+            b.box->setChecked(!was);
+            b.box->setChecked(was);
+            QCOMPARE(Stored(b.key), QByteArray("<none>"));
+            b.box->click();
+            QCOMPARE(Stored(b.key), QByteArray(was ? "0" : "1"));
+            b.box->click();
+            QCOMPARE(Stored(b.key), QByteArray(was ? "1" : "0"));
+        }
+        QCOMPARE(configs->pcont, true);
+        QCOMPARE(configs->amono.load(), 0);
+    }
+
+    void qualityAndAudioChoicesAreStored()
+    {
+        build({{"adevice", "A device that is gone"}, {"arate", "22050"}});
+        QCOMPARE(pane->rate->currentText(), QString("22050"));
+        QCOMPARE(pane->device->itemText(0), QString("Default Output Device"));
+        QCOMPARE(pane->device->currentIndex(), 0);
+        pane->quality[2]->click();
+        QCOMPARE(Stored("vquality"), QByteArray("3"));
+        QCOMPARE(configs->vquality.load(), 3);
+        pane->sample->setCurrentText("Int16");
+        QCOMPARE(Stored("asample"), QByteArray("Int16"));
+        QCOMPARE(configs->asample.Get(), QString("Int16"));
+        pane->rate->setCurrentText("Auto");
+        QCOMPARE(Stored("arate"), QByteArray("0"));
+        pane->rate->setCurrentText("44100");
+        QCOMPARE(configs->arate.load(), 44100);
+        if (pane->device->count() > 1) {
+            pane->device->setCurrentIndex(1);
+            QCOMPARE(Stored("adevice"), pane->device->itemText(1).toUtf8());
+        }
+    }
+
+    void languageIsStoredAtOnceAndLaterKeepsTheScreen()
+    {
+        build({{"plang", "English"}});
+        pane->language->setCurrentText("Farsi");
+        QCOMPARE(Stored("plang"), QByteArray("Farsi"));
+        QPushButton *later = DialogButton(pane.get(), "Later");
+        QVERIFY(later);
+        QVERIFY(DialogButton(pane.get(), "Restart"));
+        later->click();
+        QTRY_VERIFY(!DialogButton(pane.get(), "Later"));
+        QCOMPARE(configs->plang, QString("Farsi"));
+    }
+
+    void resetAsksFirstAndCancelKeepsTheDatabase()
+    {
+        build();
+        pane->reset->click();
+        QVERIFY(DialogButton(pane.get(), "Reset DB"));
+        QPushButton *cancel = DialogButton(pane.get(), "Cancel");
+        QVERIFY(cancel);
+        cancel->click();
+        QTRY_VERIFY(!DialogButton(pane.get(), "Reset DB"));
+        QVERIFY(QFile::exists(Database::FilePath()));
+    }
+};
+
+QTEST_MAIN(TestSSettings)
+#include "test_ssettings.moc"
