@@ -4,6 +4,7 @@
 #include "app/configs.h"
 #include "app/database.h"
 #include "app/hosts.h"
+#include "app/resources.h"
 #include "downloads/sclock.h"
 #include "downloads/sdownloader.h"
 #include "downloads/sdownloads.h"
@@ -117,6 +118,7 @@ private:
 private slots:
     void initTestCase()
     {
+        InitResources();
         QVERIFY2(Simulator::dlNamesResolve(), "dl<N> names do not resolve: run under ctest (nss_wrapper)");
         quint32 seed = 1;
         for (const QString &name : {fileName(kMidA), fileName(kMidB), fileName(kMidA, true)}) {
@@ -328,7 +330,7 @@ private slots:
         QTRY_VERIFY(row->state < 0);
         QVERIFY(row->error == nullptr);
 
-        Downloader fetcher;
+        Downloader fetcher(sim->cdnHost());
         fetcher.prefix = Downloader::CoursePrefix(kLid, QString(32, '0'), kCid);
         fetcher.start();
         QFile media(local(kMidA));

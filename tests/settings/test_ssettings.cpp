@@ -2,6 +2,7 @@
 
 #include "app/configs.h"
 #include "app/database.h"
+#include "app/resources.h"
 #include "app/wdialog.h"
 #include "downloads/sdownloads.h"
 #include "player/wslider.h"
@@ -86,6 +87,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { InitResources(); }
+
     void init()
     {
         home = std::make_unique<TestHome>();
