@@ -2,10 +2,12 @@
 
 #include "app/configs.h"
 #include "app/wdialog.h"
+#include "downloads/sdownloads.h"
 #include "engine/engine.h"
 #include "engine/errorcode.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"
+#include "library/wside.h"
 #include "player/bbutton.h"
 #include "player/ltime.h"
 #include "player/merror.h"
@@ -132,6 +134,8 @@ void Win::Start(WContent *item)
         main->Controls(true);
         return;
     }
+    // The scheduled downloader lets go of this file before the engine opens it.
+    side->downloads->Pause(true, item->id);
     media = static_cast<WMedia *>(item);
     Reconfigure();
     MediaItem value = media->Value();
@@ -159,8 +163,9 @@ void Win::Stop(bool keepScreen, bool closing)
         main->HideAll();
         main->image->Show(main->cover);
     }
+    const bool stopsMedia = content && content->type == WContent::MEDIA;
     if (content) {
-        if (content->type == WContent::MEDIA)
+        if (stopsMedia)
             StopMedia(closing);
         content = nullptr;
         pendingItem = nullptr;
@@ -171,6 +176,9 @@ void Win::Stop(bool keepScreen, bool closing)
         decoder->quit();
         decoder->wait();
     }
+    // The scheduled downloads go on, even when the user had paused them.
+    if (stopsMedia)
+        side->downloads->Pause(false, QByteArray());
 }
 
 int Win::StoredPosition(const QByteArray &id) const

@@ -77,12 +77,23 @@ void SDownloads::Load()
     empty->setVisible(rows->count() == 0);
 }
 
-void SDownloads::Add(int id, const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low,
-                     qint64 size, const QString &name)
+bool SDownloads::Queue(const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low, qint64 size,
+                       const QString &name)
 {
+    query.prepare("INSERT INTO downloads (lid, cid, mid, low, size, name) VALUES (?, ?, ?, ?, ?, ?)");
+    for (const QVariant &value : {QVariant(lid), QVariant(cid), QVariant(mid), QVariant(low), QVariant(size),
+                                  QVariant(name)})
+        query.addBindValue(value);
+    // The unique index refuses a file that is queued already.
+    const bool added = query.exec();
+    const int id = query.lastInsertId().toInt();
+    query.finish();
+    if (!added)
+        return false;
     rows->addWidget(new WDownload(this, id, lid, cid, mid, low, size, name));
     empty->hide();
     Next();
+    return true;
 }
 
 QList<WDownload *> SDownloads::Rows() const

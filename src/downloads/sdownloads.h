@@ -45,9 +45,10 @@ public:
     void Delete(WDownload *row);
     // Downloader thread: a report on the current row (see SDownloader::Report).
     void Update(double progress, int kind, int code);
-    // The course view has queued a file: the `downloads` row it inserted.
-    void Add(int id, const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low, qint64 size,
-             const QString &name);
+    // Queues a file of a course (low 1 = its low-complexity variant) at the end of the list and
+    // moves the queue on; false, changing nothing, when that file is queued already.
+    bool Queue(const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low, qint64 size,
+               const QString &name);
 
     // The rows in list order.
     QList<WDownload *> Rows() const;

@@ -5,10 +5,9 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <functional>
 
 class QVBoxLayout;
-class WMedia;
+class SDownloads;
 
 // The course view: one open course as collapsible segments of numbered rows.
 class SCourse : public WSPane
@@ -24,8 +23,8 @@ public:
     // Filters the segments and the rows above the first segment.
     void Search(const QString &query) override;
 
-    // Told of every file queued for the scheduled download: the new row id, the row, the variant.
-    std::function<void(qint64, WMedia *, bool)> queued;
+    // The download list that the media rows queue their files in (set by the side panel).
+    SDownloads *downloads = nullptr;
     QVBoxLayout *column = nullptr;
 
 private:

@@ -3,6 +3,7 @@
 #include "app/configs.h"
 #include "app/session.h"
 #include "app/wdialog.h"
+#include "downloads/sdownloads.h"
 #include "library/scourse.h"
 #include "library/waction.h"
 
@@ -11,8 +12,6 @@
 #include <QJsonArray>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSqlQuery>
-#include <QVariant>
 #include <QTapAndHoldGesture>
 
 WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *gate,
@@ -105,21 +104,9 @@ void WMedia::Menu(const QPoint &globalPos)
 
 bool WMedia::Queue(bool low)
 {
-    if (!SESSION)
+    if (!SESSION || !pane || !pane->downloads)
         return false;
-    QSqlQuery query;
-    query.prepare("INSERT INTO downloads (lid, cid, mid, low, size, name) VALUES (?, ?, ?, ?, ?, ?)");
-    query.addBindValue(SESSION->Lid());
-    query.addBindValue(SESSION->Cid());
-    query.addBindValue(id);
-    query.addBindValue(low ? 1 : 0);
-    query.addBindValue(sizes[low ? 1 : 0]);
-    query.addBindValue(title);
-    if (!query.exec())
-        return false;
-    if (pane && pane->queued)
-        pane->queued(query.lastInsertId().toLongLong(), this, low);
-    return true;
+    return pane->downloads->Queue(SESSION->Lid(), SESSION->Cid(), id, low ? 1 : 0, sizes[low ? 1 : 0], title);
 }
 
 void WMedia::AskDelete()

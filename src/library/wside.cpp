@@ -1,9 +1,11 @@
 #include "library/wside.h"
 
 #include "app/session.h"
+#include "downloads/sdownloads.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "player/bbutton.h"
+#include "settings/ssettings.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -22,13 +24,14 @@ void WSide::Init()
 {
     connect(courses->download, &QPushButton::clicked, this, &WSide::Download);
     connect(courses->setting, &QPushButton::clicked, this, &WSide::Setting);
-    downloads = new WPane(QCoreApplication::translate("SDownloads", "Download List"));
+    downloads = new SDownloads;
     layout->addWidget(downloads);
     connect(downloads->back, &QPushButton::clicked, this, &WSide::Home);
-    settings = new WPane(QCoreApplication::translate("SSettings", "Settings"));
+    settings = new SSettings(downloads);
     layout->addWidget(settings);
     connect(settings->back, &QPushButton::clicked, this, &WSide::Home);
     course = new SCourse;
+    course->downloads = downloads;
     layout->addWidget(course);
     connect(course->back, &QPushButton::clicked, this, &WSide::Leave);
 }

@@ -5,7 +5,8 @@
 class QVBoxLayout;
 class SCourse;
 class SCourses;
-class WPane;
+class SDownloads;
+class SSettings;
 
 // The side panel: one pane at a time out of the courses list (home), the download list, the
 // settings and the open course.
@@ -29,7 +30,7 @@ public:
 
     QVBoxLayout *layout;
     SCourses *courses;
-    WPane *downloads = nullptr;
-    WPane *settings = nullptr;
+    SDownloads *downloads = nullptr;
+    SSettings *settings = nullptr;
     SCourse *course = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "app/coursekey.h"
 #include "app/wdialog.h"
 #include "app/win.h"
+#include "downloads/sdownloads.h"
+#include "downloads/wdownload.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "library/wcourse.h"
@@ -13,6 +15,7 @@
 #include "player/wload.h"
 #include "player/wlogo.h"
 #include "player/wmain.h"
+#include "settings/ssettings.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -116,8 +119,8 @@ private slots:
         WSide *side = win->side;
         QCOMPARE(side->layout->count(), 4);
         QCOMPARE(side->layout->itemAt(0)->widget(), side->courses);
-        QCOMPARE(side->layout->itemAt(1)->widget(), side->downloads);
-        QCOMPARE(side->layout->itemAt(2)->widget(), side->settings);
+        QCOMPARE(side->layout->itemAt(1)->widget(), static_cast<QWidget *>(side->downloads));
+        QCOMPARE(side->layout->itemAt(2)->widget(), static_cast<QWidget *>(side->settings));
         QCOMPARE(side->layout->itemAt(3)->widget(), static_cast<QWidget *>(side->course));
         QVERIFY(side->courses->isVisible());
         side->courses->download->click();
@@ -308,12 +311,14 @@ private slots:
         QJsonObject entry{{"type", "vid"}, {"_id", "0000000000000000000000bb"}, {"name", "Clip"},
                           {"size", QJsonArray{1000, 400}}, {"cdn", QJsonArray{1}}, {"stat", 1}};
         WMedia row(1, entry, nullptr, nullptr, win->side->course, QDir(storage.path()));
-        int told = 0;
-        win->side->course->queued = [&told](qint64, WMedia *, bool) { ++told; };
+        SDownloads *list = win->side->downloads;
+        QVERIFY(!list->empty->isHidden());
         QVERIFY(row.Queue(false));
         QVERIFY(!row.Queue(false));
         QVERIFY(row.Queue(true));
-        QCOMPARE(told, 2);
+        QCOMPARE(list->Rows().size(), 2);
+        QCOMPARE(list->Rows().last()->low, 1);
+        QVERIFY(list->empty->isHidden());
         QCOMPARE(Count("SELECT count(*) FROM downloads"), 2);
     }
 };

@@ -1,4 +1,5 @@
 #include "shots.h"
+#include "downloadshots.h"
 #include "examshots.h"
 #include "sessionshots.h"
 
@@ -89,8 +90,10 @@ int Shots::Run()
     SessionShots(*win, home.filePath("course"), [this](const QString &name, QWidget *w) { Save(name, w); });
     LibraryShots(*this).Run();
     ExamShots(*win, [this](const QString &name, QWidget *widget) { Save(name, widget); });
+    DownloadShots(*win, "", [this](const QString &name, QWidget *widget) { Save(name, widget); });
     RightToLeft();
     LibraryShots(*this).RightToLeft();
+    DownloadShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *widget) { Save(name, widget); });
     return failures;
 }
 

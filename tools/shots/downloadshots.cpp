@@ -1,0 +1,104 @@
+#include "downloadshots.h"
+
+#include "app/win.h"
+#include "downloads/sclock.h"
+#include "downloads/sdownloads.h"
+#include "downloads/wdownload.h"
+#include "library/wside.h"
+#include "player/bbutton.h"
+#include "settings/ssettings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolTip>
+
+// Time given to the window to settle before a picture is taken, in milliseconds.
+static constexpr int kSettleMs = 300;
+// A moment outside the window from 1 till 5, so that nothing is fetched while the rows pose.
+static const QDateTime kNoon(QDate(2026, 3, 10), QTime(12, 0));
+
+static void Settle(int ms = kSettleMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+static QByteArray Id(int n) { return QByteArray::fromHex(QString("%1").arg(n, 24, 16, QChar('0')).toLatin1()); }
+
+// The window with the tool tip that is up drawn over it, in a label that `save` can take.
+static QLabel *WithToolTip(Win &win)
+{
+    QPixmap picture = win.grab();
+    QPainter painter(&picture);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            painter.drawPixmap(win.mapFromGlobal(widget->pos()), widget->grab());
+    painter.end();
+    auto *label = new QLabel;
+    label->setPixmap(picture);
+    label->resize(picture.size());
+    return label;
+}
+
+static void Rows(Win &win, const QString &prefix, const std::function<void(const QString &, QWidget *)> &save)
+{
+    SDownloads *list = win.side->downloads;
+    const QStringList names{"Welcome to the course", "Lesson 3: Shapes and colours",
+                            "Interview with the illustrator", "Choosing a typeface"};
+    for (int i = 0; i < names.size(); ++i)
+        list->Queue(Id(1), Id(51), Id(i + 1), 0, 4000000, names[i]);
+    const QList<WDownload *> rows = list->Rows();
+    rows[0]->Progress(0.42);
+    rows[0]->Pause(false);
+    rows[1]->Progress(0.07);
+    rows[1]->Pause(true);
+    rows[1]->Fail(499, 0);
+    rows[2]->Progress(0.9);
+    rows[2]->Pause(true);
+    rows[2]->Fail(3, 4);
+    list->resetButton->show();
+    Settle();
+    save(prefix + "downloads-rows", &win);
+    QToolTip::showText(rows[1]->error->mapToGlobal(QPoint(8, 8)), rows[1]->error->toolTip(), rows[1]->error);
+    Settle();
+    std::unique_ptr<QLabel> picture(WithToolTip(win));
+    save(prefix + "downloads-failed-tip", picture.get());
+    QToolTip::hideText();
+    for (WDownload *row : rows)
+        list->Delete(row);
+    list->resetButton->hide();
+}
+
+void DownloadShots(Win &win, const QString &prefix, const std::function<void(const QString &, QWidget *)> &save)
+{
+    SDownloads *list = win.side->downloads;
+    // The list is reached from the courses list, so no other pane is up.
+    win.side->Home();
+    win.side->Download();
+    Settle();
+    save(prefix + "downloads-off", &win);
+    SClock::Set(kNoon);
+    list->Set(1, 5);
+    Settle();
+    save(prefix + "downloads-empty", &win);
+    Rows(win, prefix, save);
+    list->Set(-1, 5);
+    SClock::Reset();
+
+    win.side->Setting();
+    Settle();
+    save(prefix + "settings", &win);
+    QScrollBar *bar = win.side->settings->scroll->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    Settle();
+    save(prefix + "settings-end", &win);
+    bar->setValue(0);
+    win.side->Home();
+    Settle();
+}
