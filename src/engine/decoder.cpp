@@ -2,6 +2,7 @@
 
 #include "engine/downloader.h"
 #include "engine/player.h"
+#include "engine/wakeup.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -10,7 +11,8 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-Decoder::Decoder(Player *player, Downloader *downloader) : player(player), downloader(downloader)
+Decoder::Decoder(Player *player, Downloader *downloader, Wakeup *wakeup)
+    : player(player), downloader(downloader), wakeup(wakeup)
 {
     qRegisterMetaType<AVFrame *>("AVFrame*");
     qRegisterMetaType<MediaItem>("MediaItem");
@@ -174,12 +176,14 @@ void Decoder::Stop()
     ++stops;
     stopping = true;
     player->Stop();
+    wakeup->Wake();
 }
 
 void Decoder::Fail(int code, int number)
 {
     stopping = true;
     player->Stop();
+    wakeup->Wake();
     emit Error(code, number);
 }
 

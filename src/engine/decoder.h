@@ -11,6 +11,7 @@
 #include <atomic>
 #include <optional>
 
+class Wakeup;
 struct AVCodecContext;
 struct AVFilterContext;
 struct AVFilterGraph;
@@ -124,7 +125,7 @@ private:
     friend class Engine;
     friend class DecoderProbe; // the engine tests' view of the read callback's state
 
-    Decoder(Player *player, Downloader *downloader);
+    Decoder(Player *player, Downloader *downloader, Wakeup *wakeup);
     // Audio thread: the output failed; stops the item and reports the failure.
     void Fail(int code, int number);
 
@@ -170,6 +171,9 @@ private:
 
     Player *const player;
     Downloader *const downloader;
+    // The engine thread's waits sleep here for at most 50 ms; new bytes, the end of a fetch,
+    // the audio queue running dry, a stop and a seek end the sleep at once.
+    Wakeup *const wakeup;
 
     // Settings: handed in by Configure under settingsLock (main thread), then `settingsPending`;
     // the engine thread copies them into `settings` at each start and when the flag is up.

@@ -3,7 +3,9 @@
 #include "engine/downloader.h"
 #include "engine/errorcode.h"
 #include "engine/player.h"
+#include "engine/wakeup.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QStorageInfo>
 
@@ -15,13 +17,14 @@ extern "C" {
 
 // FFmpeg's I/O callbacks and the engine's side of progressive fetching (engine thread, except
 // DlTimeEmit, which the fetcher also calls after every chunk). The bytes on disk are the
-// fetcher's `count`; reads hold the fetcher's file mutex, waits are 50 ms polls that check
-// `stopping` (and, in a read, `seekPending`) and never hold a lock.
+// fetcher's `count`; reads hold the fetcher's file mutex. Waits sleep on the engine's wakeup
+// for at most 50 ms at a time, check `stopping` (and, in a read, `seekPending`) after every
+// sleep and never hold a lock.
 
 namespace {
 const qint64 kReadMargin = 131071;   // bytes ahead of the read position before a read waits
 const qint64 kMiB = 1048576;         // bytes in a mebibyte
-const int kPollMs = 50;              // engine wait step
+const int kPollMs = 50;              // longest sleep of a wait before it looks again
 const QChar kLeftToRight(0x200E);    // keeps a volume name's direction in the error text
 }
 
@@ -55,7 +58,7 @@ void Decoder::WaitFirstChunk()
             return;
         if (stopping || downloader->error)
             throw EX(downloader->error, file.error());
-        QThread::msleep(kPollMs);
+        wakeup->Sleep(kPollMs);
     }
 }
 
@@ -106,19 +109,24 @@ int Decoder::ReadFile(unsigned char *buffer, int wanted)
 bool Decoder::WaitForBytes()
 {
     while (!stopping && player->running && player->Queued() > 0)
-        QThread::msleep(kPollMs);
+        wakeup->Sleep(kPollMs);
     if (stopping)
         throw EX(kErrNone);
     const qint64 start = Fetched();
     const qint64 need = qMin(size - start, qMax<qint64>(0, readPos - start) + settings.cacheMiB * kMiB);
+    QElapsedTimer shown;
     while (!seekPending) {
         const qint64 got = Fetched() - start;
         if (got >= need)
             break;
         if (downloader->error)
             throw EX(downloader->error, file.error());
-        emit Loading(double(got) / need, downloader->Status());
-        QThread::msleep(kPollMs);
+        // Every chunk wakes the wait; the overlay's ring moves at most every 50 ms.
+        if (!shown.isValid() || shown.elapsed() >= kPollMs) {
+            emit Loading(double(got) / need, downloader->Status());
+            shown.start();
+        }
+        wakeup->Sleep(kPollMs);
         if (stopping)
             throw EX(kErrNone);
     }

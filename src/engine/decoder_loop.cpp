@@ -3,6 +3,9 @@
 #include "engine/errorcode.h"
 #include "engine/graphs.h"
 #include "engine/player.h"
+#include "engine/wakeup.h"
+
+#include <QDeadlineTimer>
 
 #include <cmath>
 
@@ -16,7 +19,7 @@ extern "C" {
 
 namespace {
 const int kSourceFlags = AV_BUFFERSRC_FLAG_KEEP_REF | AV_BUFFERSRC_FLAG_NO_CHECK_FORMAT; // 9
-const int kPollMs = 50;      // engine wait step
+const int kPollMs = 50;      // longest sleep of a wait before it looks again
 const int kEndWaitMs = 1000; // longest wait at the end for the last video frames to fall due
 }
 
@@ -118,11 +121,11 @@ void Decoder::HandleEnd()
 {
     RaiseUndecodable();
     while (!stopping && player->running && player->Queued() > 0)
-        msleep(kPollMs);
+        wakeup->Sleep(kPollMs);
     // The last video frames are shown as the last audio is heard.
-    for (int waited = 0; waited < kEndWaitMs && !stopping && player->running && player->Pending();
-         waited += kPollMs)
-        msleep(kPollMs);
+    const QDeadlineTimer shown(kEndWaitMs);
+    while (!stopping && player->running && player->Pending() && !shown.hasExpired())
+        wakeup->Sleep(kPollMs);
     emit Playing(ITEM_ENDS);
     if (!stopping && player->running)
         player->Pause();

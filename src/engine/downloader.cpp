@@ -2,6 +2,8 @@
 
 #include "engine/errorcode.h"
 
+#include <QDeadlineTimer>
+
 #include "buildconfig.h"
 
 #include <QFile>
@@ -25,11 +27,12 @@ constexpr int kRetryStepMs = 100;
 constexpr int kRetryMaxRound = 9;
 // From this round on the loading overlay names the failing request.
 constexpr int kReportRound = 5;
-// Poll step of every wait.
+// Longest sleep of Stop's wait before it looks at `busy` again.
 constexpr int kPollMs = 50;
 }
 
-Downloader::Downloader(const QString &host, QObject *parent) : QThread(parent), host(host)
+Downloader::Downloader(const QString &host, Wakeup *listener, QObject *parent)
+    : QThread(parent), host(host), listener(listener)
 {
     moveToThread(this);
 }
@@ -111,14 +114,14 @@ void Downloader::Download()
 {
     // Called only while no request is in flight; busy may still be set by a retry's wait.
     if (halt) {
-        busy = false;
+        Idle();
         return;
     }
     QMutexLocker hold(&control);
     if (halt || hosts.isEmpty()) {
         if (!halt)
             error = kErrNoHost;
-        busy = false;
+        Idle();
         return;
     }
     busy = true;
@@ -178,6 +181,7 @@ bool Downloader::Append(const QByteArray &data)
     count += data.size();
     ready = true;
     emit Appended();
+    listener->Wake();
     return true;
 }
 
@@ -200,7 +204,7 @@ void Downloader::Finished(QNetworkReply *answer, const QString &address, int pos
     // busy stays set through a follow-up request or a retry's wait, so that Stop returns only
     // when nothing of this item can start a request any more.
     if (halt || (e == QNetworkReply::NoError && s < 300)) {
-        busy = false;
+        Idle();
     } else if (s >= 300 && s <= 399) {
         if (position < hosts.size())
             hosts.removeAt(position);
@@ -209,7 +213,7 @@ void Downloader::Finished(QNetworkReply *answer, const QString &address, int pos
         StartOver(e, address, listSize);
     } else if (s > 500) {
         error = s;
-        busy = false;
+        Idle();
     } else {
         Retry(e, address, listSize);
     }
@@ -228,7 +232,7 @@ void Downloader::StartOver(int networkError, const QString &address, int listSiz
     }
     if (!truncated) {
         error = kErrFileWrite;
-        busy = false;
+        Idle();
         return;
     }
     Retry(networkError, address, listSize);
@@ -240,8 +244,9 @@ void Downloader::Retry(int networkError, const QString &address, int listSize)
     const int k = std::min(round, kRetryMaxRound);
     if (round >= kReportRound)
         SetStatus(tr("Error %1 while downloading from %2").arg(networkError).arg(address));
-    for (int waited = 0; waited < kRetryStepMs * (k + 1) && !halt; waited += kPollMs)
-        QThread::msleep(kPollMs);
+    const QDeadlineTimer pause(kRetryStepMs * (k + 1));
+    while (!halt && !pause.hasExpired())
+        halted.Sleep(int(pause.remainingTime()));
     Download();
 }
 
@@ -249,12 +254,19 @@ void Downloader::Stop()
 {
     QMutexLocker hold(&control);
     halt = true;
+    halted.Wake();
     QMetaObject::invokeMethod(this, [this] {
         if (reply)
             reply->abort();
     }, Qt::QueuedConnection);
     while (busy)
-        QThread::msleep(kPollMs);
+        listener->Sleep(kPollMs);
+}
+
+void Downloader::Idle()
+{
+    busy = false;
+    listener->Wake();
 }
 
 QString Downloader::Status() const

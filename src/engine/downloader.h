@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/wakeup.h"
+
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -37,7 +39,8 @@ class Downloader : public QThread
 
 public:
     // `host` is the content-delivery host pattern, %1 standing for the host number.
-    explicit Downloader(const QString &host = QString(), QObject *parent = nullptr);
+    // `listener` is woken after every chunk appended and whenever `busy` falls.
+    Downloader(const QString &host, Wakeup *listener, QObject *parent = nullptr);
     ~Downloader() override;
 
     // The course part of a request path: "/" + hex(lid) + "/" + access + "/" + hex(cid) + "/".
@@ -90,6 +93,7 @@ private:
     void StartOver(int networkError, const QString &address, int listSize);
     void Retry(int networkError, const QString &address, int listSize);
     void SetStatus(const QString &text);
+    void Idle();
 
     // Per item, written by the engine thread before Begin queues Start, then the fetcher's.
     QFile *file = nullptr;
@@ -103,6 +107,8 @@ private:
     qint64 announced = -1; // body bytes the request in flight has announced (-1 = unknown)
     qint64 delivered = 0;  // and delivered so far
     QMutex control;        // held while a request starts and while Stop runs
+    Wakeup *const listener;
+    Wakeup halted;         // woken by Stop: ends the pause before a retry
 
     QString status;
     mutable QMutex statusLock;

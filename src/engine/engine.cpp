@@ -4,7 +4,8 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
-Engine::Engine(const QString &cdnHost) : downloader(cdnHost), decoder(&player, &downloader)
+Engine::Engine(const QString &cdnHost)
+    : player(&wakeup), downloader(cdnHost, &wakeup), decoder(&player, &downloader, &wakeup)
 {
     QObject::connect(&player, &Player::Paint, &decoder, &Decoder::Paint, Qt::DirectConnection);
     QObject::connect(&player, &Player::Failed, &decoder, &Decoder::Fail, Qt::DirectConnection);

@@ -3,6 +3,7 @@
 #include "engine/decoder.h"
 #include "engine/downloader.h"
 #include "engine/player.h"
+#include "engine/wakeup.h"
 
 // The playback engine as one unit, built and wired here and nowhere else: the engine thread
 // (Decoder), its audio thread (Player) and its fetcher (Downloader). The window, the engine
@@ -11,6 +12,8 @@
 // Wiring: the audio thread's Paint leaves as Decoder::Paint and its failure stops the decoder
 // (both direct: they run on the audio thread); every chunk the fetcher appends recomputes the
 // playable limit (direct, on the fetcher thread). Receivers connect to the Decoder's signals.
+// The engine thread's waits sleep on `wakeup`, which the audio thread (queue drained), the
+// fetcher (bytes appended, fetch ended) and the requests (stop, seek) wake.
 //
 // The destructor stops the item and joins the three threads: the engine thread first, so
 // that nothing drives the other two any more.
@@ -24,6 +27,7 @@ public:
     Engine &operator=(const Engine &) = delete;
 
     // Declared in the order they are built; torn down in reverse.
+    Wakeup wakeup;
     Player player;
     Downloader downloader;
     Decoder decoder;

@@ -1,6 +1,7 @@
 #include "engine/player.h"
 
 #include "engine/errorcode.h"
+#include "engine/wakeup.h"
 
 #include <QAudioOutput>
 
@@ -28,7 +29,7 @@ qint64 SteadyMicros()
 }
 }
 
-Player::Player(QObject *parent) : QThread(parent) {}
+Player::Player(Wakeup *drained, QObject *parent) : QThread(parent), drained(drained) {}
 
 Player::~Player()
 {
@@ -43,7 +44,7 @@ void Player::Push(AVFrame *frame)
         return;
     }
     QMutexLocker lock(&mutex);
-    if (frames.size() >= kQueueLimit)
+    while (running && frames.size() >= kQueueLimit)
         spaceReady.wait(&mutex);
     if (running) {
         frames.append(frame);
@@ -67,6 +68,7 @@ void Player::Flush()
     queuedSamples = 0;
     filled = false;
     spaceReady.wakeAll();
+    drained->Wake();
 }
 
 void Player::Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat,
@@ -186,18 +188,20 @@ void Player::run()
 bool Player::TakeFrame(AVFrame *&frame)
 {
     QMutexLocker lock(&mutex);
-    if (!playing && !seeking) {
+    if (!playing && !seeking && running) {
         paused = true;
-        resume.wait(&mutex);
+        while (!playing && !seeking && running)
+            resume.wait(&mutex);
     }
     if (frames.isEmpty()) {
-        if (!running)
-            return false;
-        // Video frames still waiting for their time are released while no frame comes.
-        if (pending.isEmpty() || paused)
-            frameReady.wait(&mutex);
-        else
+        // Video frames still waiting for their time are released every 2 ms while no frame
+        // comes; otherwise nothing is due before the next frame or the end of the run.
+        if (pending.isEmpty() || paused) {
+            while (frames.isEmpty() && running)
+                frameReady.wait(&mutex);
+        } else {
             frameReady.wait(&mutex, kWriteWaitMs);
+        }
         if (frames.isEmpty()) {
             lock.unlock();
             if (!paused)
@@ -209,6 +213,8 @@ bool Player::TakeFrame(AVFrame *&frame)
     if (!frame->width)
         queuedSamples -= frame->nb_samples;
     spaceReady.wakeAll();
+    if (frames.isEmpty())
+        drained->Wake();
     return true;
 }
 
@@ -244,7 +250,7 @@ bool Player::WriteAudio(AVFrame *frame)
         const qint64 room = output->bytesFree();
         if (room < qMin<qint64>(left, bufferBytes)) {
             Release();
-            msleep(kWriteWaitMs);
+            WaitForRoom();
             continue;
         }
         const qint64 done = sink->write(data, qMin(left, room));
@@ -260,6 +266,14 @@ bool Player::WriteAudio(AVFrame *frame)
     return true;
 }
 
+void Player::WaitForRoom()
+{
+    // A stop or a seek ends the wait at once; room in the output is looked at every 2 ms.
+    QMutexLocker lock(&mutex);
+    if (running && !seeking)
+        resume.wait(&mutex, kWriteWaitMs);
+}
+
 void Player::Release()
 {
     const qint64 heard = HeardTime();
@@ -271,6 +285,8 @@ void Player::Release()
         QMutexLocker lock(&mutex);
         if (!pending.isEmpty() && (pending.first()->pts < heard - kReleaseLagUs || heard >= written))
             due = pending.takeFirst();
+        if (due && pending.isEmpty())
+            drained->Wake();
     }
     if (due)
         emit Paint(due);

@@ -9,6 +9,7 @@
 
 #include <atomic>
 
+class Wakeup;
 struct AVFrame;
 class QAudioOutput;
 class QIODevice;
@@ -38,7 +39,8 @@ class Player : public QThread
     Q_OBJECT
 
 public:
-    explicit Player(QObject *parent = nullptr);
+    // `drained` is woken whenever the queue or the frames waiting for their time run empty.
+    explicit Player(Wakeup *drained, QObject *parent = nullptr);
     ~Player() override;
 
     // Engine thread: takes ownership of the frame; blocks while the queue is full.
@@ -103,6 +105,7 @@ private:
     bool TakeFrame(AVFrame *&frame);
     void Stamp(AVFrame *frame);
     bool WriteAudio(AVFrame *frame);
+    void WaitForRoom();
     void Release();
     // Output clock, microseconds of output since the run began: audio handed to the output,
     // audio still in its buffer, audio the output has taken (the first minus the second), and
@@ -123,6 +126,7 @@ private:
     QList<AVFrame *> pending;
 
     std::atomic<double> rate{1.0}; // written by SetRate, read by the audio thread
+    Wakeup *const drained;
 
     // Written by Start before the run begins, read by the audio thread.
     QAudioFormat format;

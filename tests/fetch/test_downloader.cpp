@@ -40,7 +40,8 @@ private:
     QTemporaryDir served;
     QTemporaryDir local;
     QByteArray content = pattern(kFileSize);
-    Downloader fetcher;
+    Wakeup wakeup; // the engine's part: woken by the fetcher
+    Downloader fetcher{QString(), &wakeup};
     QFile media;
 
     // Starts a simulator serving the course folder with the given extra options.
