@@ -52,3 +52,12 @@ QString CourseKey::Add(const QString &key, const QString &folder, QByteArray &li
         return QCoreApplication::translate("CourseKey", "DB %1 Error.").arg(int(query.lastError().type()));
     return QString();
 }
+
+bool CourseKey::Known(const QByteArray &lid, const QByteArray &cid)
+{
+    QSqlQuery query;
+    query.prepare("SELECT 1 FROM courses WHERE lid=? AND cid=?");
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    return query.exec() && query.next();
+}

@@ -17,4 +17,6 @@ public:
     // Validates the key, creates the folder (the default one when `folder` is empty) and writes
     // the course row. Returns an empty string on success, else what went wrong, for the user.
     static QString Add(const QString &key, const QString &folder, QByteArray &lid, QByteArray &cid);
+    // True when the library already holds the course.
+    static bool Known(const QByteArray &lid, const QByteArray &cid);
 };

@@ -29,14 +29,19 @@ void Startup::Policies()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
+void Startup::Identity()
+{
+    QCoreApplication::setApplicationName(kAppName);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
+}
+
 void Startup::Appearance()
 {
     InitResources();
     for (const char *font : {":/font/fn.ttf", ":/font/fb.ttf", ":/font/ft.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QCoreApplication::setApplicationName(kAppName);
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
+    Identity();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/skin/icon")));
     QPalette palette = QApplication::palette();
     palette.setBrush(QPalette::Disabled, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));

@@ -27,6 +27,8 @@ public:
 
     // Fonts, identity, palette and style sheet.
     static void Appearance();
+    // The application's name and version; the name also names the per-user data folder.
+    static void Identity();
     // The first-run language dialog; stores the choice.
     static void AskLanguage();
     // Tells that the previous generation's courses could not be copied and wait for next time.
