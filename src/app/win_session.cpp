@@ -8,12 +8,14 @@
 #include "library/wexam.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
+#include "library/wtext.h"
 #include "player/bbutton.h"
 #include "player/ltime.h"
 #include "player/merror.h"
 #include "player/mexam.h"
 #include "player/mimage.h"
 #include "player/mload.h"
+#include "player/mtext.h"
 #include "player/mvideo.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
@@ -124,12 +126,16 @@ void Win::Start(WContent *item)
         return;
     }
     content = item;
+    item->Mark(true);
     if (item->type != WContent::MEDIA) {
         main->HideAll();
         main->side->show();
         if (item->type == WContent::EXAM) {
             pendingItem = item;
             main->exam->Show(static_cast<WExam *>(item));
+        } else if (item->type == WContent::TEXT) {
+            auto *page = static_cast<WText *>(item);
+            main->text->Show(page->searchName, page->text, main->image->folder);
         }
         main->Controls(true);
         return;
@@ -165,6 +171,7 @@ void Win::Stop(bool keepScreen, bool closing)
     }
     const bool stopsMedia = content && content->type == WContent::MEDIA;
     if (content) {
+        content->Mark(false);
         if (stopsMedia)
             StopMedia(closing);
         content = nullptr;

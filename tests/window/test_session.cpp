@@ -5,8 +5,12 @@
 #include "app/globals.h"
 #include "app/win.h"
 #include "engine/decoder.h"
+#include "library/wexam.h"
 #include "library/wmedia.h"
+#include "library/wtext.h"
+#include "player/merror.h"
 #include "player/mimage.h"
+#include "player/mtext.h"
 #include "player/wmain.h"
 
 #include <QElapsedTimer>
@@ -14,6 +18,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -233,6 +238,38 @@ private slots:
             QVERIFY(win.main->image->isVisible());
             QCOMPARE(win.main->image->picture.toImage().pixelColor(5, 5), colour);
         }
+    }
+
+    // A text row shows its page under its name, the row stays marked while it is on screen, and a
+    // row behind an exam not passed is refused with the exam's button and no row marked.
+    void textPageAndGate()
+    {
+        Picture("page.png", Qt::green);
+        Win win;
+        win.main->image->folder = QDir(folder.filePath("data"));
+        WText page(3, QJsonObject{{"_id", "00112233445566778899aad0"}, {"type", "txt"}, {"name", "Reading Notes"},
+                                  {"text", "<p>first</p><br> <img src='/img/page.png'>"}},
+                   nullptr, nullptr, QDir(folder.path()));
+        win.Start(&page);
+        QCOMPARE(win.content, &page);
+        QVERIFY(win.main->text->isVisible());
+        QVERIFY(win.main->text->toPlainText().startsWith("reading notes\nfirst"));
+        QCOMPARE(win.main->text->images.size(), 1);
+        QVERIFY(!page.styleSheet().isEmpty());
+        win.Stop(false, false);
+        QVERIFY(page.styleSheet().isEmpty());
+        QVERIFY(!win.main->text->isVisible());
+
+        WExam exam(4, QJsonObject{{"_id", "00112233445566778899aad1"}, {"type", "exm"}, {"name", "Check"}},
+                   nullptr, nullptr);
+        WText gated(5, QJsonObject{{"_id", "00112233445566778899aad2"}, {"type", "txt"}, {"name", "After"}},
+                    nullptr, &exam, QDir(folder.path()));
+        win.Start(&gated);
+        QVERIFY(!win.content);
+        QCOMPARE(win.pendingItem, &exam);
+        QVERIFY(win.main->error->isVisible() && win.main->error->exam->isVisible());
+        QVERIFY(gated.styleSheet().isEmpty());
+        QVERIFY(!win.main->text->isVisible());
     }
 
     // Removing an item deletes both variants of its file, passing over a missing one.
