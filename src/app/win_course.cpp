@@ -11,6 +11,7 @@
 #include "library/wside.h"
 #include "player/merror.h"
 #include "player/mexam.h"
+#include "player/mimage.h"
 #include "player/mload.h"
 #include "player/wlogo.h"
 #include "player/wmain.h"
@@ -183,7 +184,10 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
     QCoreApplication::processEvents();
     side->HidePanes();
     side->course->Course(folder, info, data, user);
-    main->exam->folder = QDir(folder.filePath(QStringLiteral("data")));
+    // The viewers read the course's pictures from its data folder from the first row on.
+    const QDir pictures(folder.filePath(QStringLiteral("data")));
+    main->exam->folder = pictures;
+    main->image->folder = pictures;
     QCoreApplication::processEvents();
     unsetCursor();
     side->setEnabled(true);
@@ -192,7 +196,9 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
     Image(picture, [this, picture] {
         if (!main->load->hidden)
             main->load->Down();
-        main->cover = CourseFiles::Plain(picture) ? folder.filePath("data/" + picture) : QString();
+        main->cover = CourseFiles::Plain(picture) ? picture : QString();
+        if (!content)
+            main->image->Show(main->cover);
         main->Surface();
     });
     Images(data);

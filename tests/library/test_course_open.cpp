@@ -13,11 +13,13 @@
 #include "library/wside.h"
 #include "player/bbutton.h"
 #include "player/merror.h"
+#include "player/mimage.h"
 #include "player/mload.h"
 #include "player/wmain.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -105,11 +107,14 @@ private slots:
         boot = std::make_unique<AppBoot>();
         origin = Hosts::apiOrigin;
         QDir(service.path()).mkpath("data");
-        for (const char *name : {"cover.png", "t.png", "q1.png", "q2.png"}) {
+        for (const char *name : {"t.png", "q1.png", "q2.png"}) {
             QFile file(service.filePath(QString("data/") + name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray("picture ") + name);
         }
+        QImage cover(64, 48, QImage::Format_RGB32);
+        cover.fill(Qt::darkCyan);
+        QVERIFY(cover.save(service.filePath("data/cover.png")));
         QJsonObject course{{"lid", QString(kLid.toHex())}, {"cid", QString(kCid.toHex())}, {"sync", 5},
                            {"info", QJsonObject{{"name", "Served"}, {"img", "cover.png"}}},
                            {"data", Document()},
@@ -165,7 +170,10 @@ private slots:
         // Pictures arrive in "data", those of exam questions too; a name with ".." is refused.
         const QDir data(storage->path() + "/course/data");
         QTRY_COMPARE(data.entryList(QDir::Files), QStringList({"cover.png", "q1.png", "t.png"}));
-        QCOMPARE(win->main->cover, data.filePath("cover.png"));
+        // The course picture is shown once it is in, and again whenever nothing plays.
+        QCOMPARE(win->main->cover, QString("cover.png"));
+        QVERIFY(win->main->image->isVisible());
+        QCOMPARE(win->main->image->picture.size(), QSize(64, 48));
         QVERIFY(win->main->load->hidden);
         for (const Simulator::Request &request : sim->requests())
             QVERIFY(!request.path.contains("q2"));
