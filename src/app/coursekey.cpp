@@ -34,7 +34,8 @@ QString CourseKey::DefaultFolder(const QByteArray &cid)
            QString::fromLatin1(cid.toHex());
 }
 
-QString CourseKey::Add(const QString &key, const QString &folder, QByteArray &lid, QByteArray &cid)
+QString CourseKey::Add(const QString &key, const QString &folder, QByteArray &lid, QByteArray &cid,
+                       const QString &info)
 {
     if (!Parse(key, lid, cid))
         return QCoreApplication::translate("CourseKey", "Course Key Invalid.");
@@ -45,7 +46,7 @@ QString CourseKey::Add(const QString &key, const QString &folder, QByteArray &li
     query.prepare("REPLACE INTO courses (lid, cid, info, path, last) VALUES (?, ?, ?, ?, ?)");
     query.addBindValue(lid);
     query.addBindValue(cid);
-    query.addBindValue(QStringLiteral("{}"));
+    query.addBindValue(info);
     query.addBindValue(path);
     query.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!query.exec())

@@ -15,8 +15,11 @@ public:
     // The storage folder a new course gets unless the user chooses one.
     static QString DefaultFolder(const QByteArray &cid);
     // Validates the key, creates the folder (the default one when `folder` is empty) and writes
-    // the course row. Returns an empty string on success, else what went wrong, for the user.
-    static QString Add(const QString &key, const QString &folder, QByteArray &lid, QByteArray &cid);
+    // the course row with `info` (the course's title and description as the courses list shows
+    // them; the first opening replaces it). Returns an empty string on success, else what went
+    // wrong, for the user.
+    static QString Add(const QString &key, const QString &folder, QByteArray &lid, QByteArray &cid,
+                       const QString &info = QStringLiteral("{}"));
     // True when the library already holds the course.
     static bool Known(const QByteArray &lid, const QByteArray &cid);
 };

@@ -8,6 +8,8 @@
 #include "testhome.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QtTest>
@@ -95,12 +97,27 @@ private slots:
         Database::Close();
     }
 
-    void badKeysAreNamedAndTheRestAdded()
+    // A course folder gives its key and the title and description the list shows before the
+    // first opening; bad keys and folders are named and the rest still added.
+    void foldersAndBadArguments()
     {
-        Run run = library({"add", "not-a-key", "eeeeeeeeeeeeeeeeeeeeeeee-ffffffffffffffffffffffff"});
+        QTemporaryDir built;
+        QFile document(built.filePath("course.json"));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write(R"({"lid": "eeeeeeeeeeeeeeeeeeeeeeee", "cid": "ffffffffffffffffffffffff",
+                          "info": {"name": "Built", "desc": "<p>d</p>"}, "data": []})");
+        document.close();
+        QTemporaryDir empty;
+        Run run = library({"add", "not-a-key", empty.path(), built.path()});
         QCOMPARE(run.code, 1);
-        QVERIFY2(run.err.startsWith("kaverlon-library: not-a-key: "), qPrintable(run.err));
-        QVERIFY(run.out.contains("ffffffffffffffffffffffff: added"));
+        QVERIFY2(run.err.contains("kaverlon-library: not-a-key: ") &&
+                     run.err.contains("kaverlon-library: " + empty.path() + ": "), qPrintable(run.err));
+        QVERIFY(run.out.contains(built.path() + ": added"));
+        QVERIFY(Database::Open());
+        QSqlQuery info("SELECT info FROM courses WHERE cid=x'ffffffffffffffffffffffff'");
+        QVERIFY(info.next());
+        QCOMPARE(QJsonDocument::fromJson(info.value(0).toByteArray()).object().value("name").toString(), QString("Built"));
+        Database::Close();
         QCOMPARE(library({}).code, 2);
     }
 };
