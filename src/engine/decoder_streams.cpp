@@ -120,6 +120,10 @@ void Decoder::PreAud(AVStream *stream)
     const QAudioDeviceInfo device = Player::ChooseDevice(settings.device);
     QAudioFormat output = Player::ChooseFormat(device, audioCodec->ch_layout.nb_channels,
                                                settings.sampleRate, settings.mono, settings.sample);
+    // Without a usable output (no sound server, no device) the graph could not be built either:
+    // say that the audio cannot play, not that a filter failed.
+    if (device.isNull() || output.sampleRate() <= 0 || output.channelCount() <= 0)
+        throw EX(kErrAudioOutput, QAudio::OpenError);
     const QString sample = Player::SampleName(output);
     AVFilterContext *convert = Graphs::Add(
         audioGraph, "aformat", "aformat",

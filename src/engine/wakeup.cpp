@@ -1,20 +1,17 @@
 #include "engine/wakeup.h"
 
-#include <QDeadlineTimer>
-#include <QMutexLocker>
+#include <chrono>
 
 void Wakeup::Sleep(int boundMs)
 {
-    QMutexLocker lock(&mutex);
-    const QDeadlineTimer deadline(boundMs);
-    while (!woken && !deadline.hasExpired())
-        condition.wait(&mutex, deadline);
+    std::unique_lock<std::mutex> lock(mutex);
+    condition.wait_for(lock, std::chrono::milliseconds(boundMs), [this] { return woken; });
     woken = false;
 }
 
 void Wakeup::Wake()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     woken = true;
-    condition.wakeAll();
+    condition.notify_all();
 }
