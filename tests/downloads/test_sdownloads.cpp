@@ -330,7 +330,8 @@ private slots:
         QTRY_VERIFY(row->state < 0);
         QVERIFY(row->error == nullptr);
 
-        Downloader fetcher(sim->cdnHost());
+        Wakeup wakeup; // the engine's part: woken by the fetcher
+        Downloader fetcher(sim->cdnHost(), &wakeup);
         fetcher.prefix = Downloader::CoursePrefix(kLid, QString(32, '0'), kCid);
         fetcher.start();
         QFile media(local(kMidA));
