@@ -36,8 +36,11 @@ const QString kMid = "00112233445566778899aabb";
 // The committed two-second clip, served at this many bytes per second so that its transfer is
 // still running when playback starts.
 constexpr int kRate = 12000;
-// A weekday without a clock change, and a moment three seconds before a window from 1 till 5.
-const QDateTime kBeforeWindow(QDate(2026, 3, 10), QTime(0, 59, 57));
+// A weekday without a clock change: half an hour, then three seconds, before a window from 1
+// till 5.
+const QDate kDay(2026, 3, 10);
+const QDateTime kLongBefore(kDay, QTime(0, 30));
+const QDateTime kJustBefore(kDay, QTime(0, 59, 57));
 // Longest wait for the window, the transfer or the playback on a loaded machine.
 constexpr int kWaitMs = 30000;
 
@@ -114,7 +117,7 @@ private slots:
         CONFS->pcont = false;
         CONFS->dlfrom = 1;
         CONFS->dltill = 5;
-        SClock::Set(kBeforeWindow);
+        SClock::Set(kLongBefore);
         win = std::make_unique<Win>();
         QVERIFY(QTest::qWaitForWindowExposed(win.get()));
     }
@@ -150,6 +153,10 @@ private slots:
         QVERIFY(Scheduled(*sim).isEmpty());
 
         // At 01:00:01 the window opens and the downloader takes the file, from its first byte.
+        // The clock moves to just before it and the pane looks at it again, as its timer does.
+        SClock::Set(kJustBefore);
+        list->Schedule();
+        QVERIFY(!list->inWindow);
         QTRY_VERIFY_WITH_TIMEOUT(list->inWindow, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(Local()).size() > 10000, kWaitMs);
         const Simulator::Request first = Scheduled(*sim).first();

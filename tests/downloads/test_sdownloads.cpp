@@ -183,7 +183,9 @@ private slots:
         open(from, till, now);
         QCOMPARE(list->inWindow, inside);
         QVERIFY(list->timer.isActive());
-        QVERIFY2(qAbs(list->timer.interval() - timerMs) < 50, qPrintable(QString::number(list->timer.interval())));
+        // The clock runs on while the pane is built (slowly under a sanitizer): well under the
+        // second that tells the edge from one second past it.
+        QVERIFY2(qAbs(list->timer.interval() - timerMs) < 500, qPrintable(QString::number(list->timer.interval())));
         QVERIFY(list->off->isHidden());
         QVERIFY(!list->pauseButton->isHidden());
     }
