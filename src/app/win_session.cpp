@@ -153,8 +153,14 @@ void Win::Remove(WMedia *item)
 {
     if (item == media)
         Stop(false, false);
+    // The scheduled downloader lets go of the file first; a queued row then fetches it afresh
+    // instead of finishing a file that is no longer on disk.
+    const bool queuePaused = side->downloads->paused;
+    side->downloads->Pause(true, item->id);
     item->folder.remove(item->FileName(false));
     item->folder.remove(item->FileName(true));
+    if (!queuePaused)
+        side->downloads->Pause(false, QByteArray());
 }
 
 void Win::Stop(bool keepScreen, bool closing)

@@ -197,6 +197,26 @@ private slots:
         QVERIFY(count.next());
         QCOMPARE(count.value(0).toInt(), 0);
     }
+
+    // "Delete File" on the file being downloaded: the downloader lets go before the file goes,
+    // then fetches it afresh, so the row never ends as complete with nothing on disk.
+    void deletingTheFileBeingDownloadedFetchesItAfresh()
+    {
+        SDownloads *list = win->side->downloads;
+        QVERIFY(list->inWindow);
+        WMedia *row = win->side->course->findChildren<WMedia *>().first();
+        win->Remove(row);
+        QVERIFY(!QFile::exists(Local()));
+        std::unique_ptr<QMenu> menu(row->MakeMenu());
+        menu->actions().first()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(Local()).size() > 10000, kWaitMs);
+        QVERIFY(list->downloader->busy);
+
+        win->Remove(row);
+        QVERIFY(!list->paused);
+        QTRY_VERIFY_WITH_TIMEOUT(list->Rows().isEmpty(), kWaitMs);
+        QCOMPARE(Read(Local()), clip);
+    }
 };
 
 QTEST_MAIN(TestDownloadSession)
