@@ -193,6 +193,7 @@ void Shots::RightToLeft()
 {
     translator.load(":/qm/Farsi.qm");
     QCoreApplication::installTranslator(&translator);
+    CONFS->plang = QStringLiteral("Farsi"); // what the settings pane shows as the language
     CONFS->ltr = QCoreApplication::translate(nullptr, "direction") == QLatin1String("ltr");
     NewWindow();
     win->main->Loading(0.4, "");
