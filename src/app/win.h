@@ -177,4 +177,8 @@ private:
                    const QString &path);
     // Hands the course to the engine and builds the course view.
     void Present(const QJsonObject &info, const QJsonArray &data);
+    // Posts a binary request to the course service.
+    QNetworkReply *PostApi(const QByteArray &body);
+    // Stores the open course's user-state object (`user`) in `metas`.
+    void StoreUser();
 };

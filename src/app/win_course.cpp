@@ -66,16 +66,6 @@ QJsonObject StoredUser(const QByteArray &lid)
     return QJsonDocument::fromJson(query.value(0).toByteArray()).object();
 }
 
-void StoreUser(const QByteArray &lid, const QJsonObject &user)
-{
-    QSqlQuery query;
-    query.prepare("REPLACE INTO metas (id, key, buf) VALUES (?, ?, ?)");
-    query.addBindValue(lid);
-    query.addBindValue(kUserStateKey);
-    query.addBindValue(QJsonDocument(user).toJson(QJsonDocument::Compact));
-    query.exec();
-}
-
 QString Access(const QJsonObject &user)
 {
     static const QRegularExpression hex32(QStringLiteral("^[0-9a-f]{32}$"));
@@ -114,14 +104,29 @@ void Win::Course(const QByteArray &lid, const QByteArray &cid)
     const QString info = query.value(0).toString();
     const QByteArray data = query.value(1).toByteArray();
     const QString path = query.value(2).toString();
-    QNetworkRequest request{QUrl(API)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
     const QByteArray body = QByteArray(1, kRefreshKind) + QByteArray(1, kRefreshFormat) + lid + cid +
                             Num2Buf<qint64>(query.value(3).toLongLong()) + CONFS->token;
-    QNetworkReply *reply = net.post(request, body);
+    QNetworkReply *reply = PostApi(body);
     Limit(reply, kMaxAnswerBytes);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, info, data, path] { Refreshed(reply, info, data, path); });
+}
+
+QNetworkReply *Win::PostApi(const QByteArray &body)
+{
+    QNetworkRequest request{QUrl(API)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+    return net.post(request, body);
+}
+
+void Win::StoreUser()
+{
+    QSqlQuery query;
+    query.prepare("REPLACE INTO metas (id, key, buf) VALUES (?, ?, ?)");
+    query.addBindValue(lid);
+    query.addBindValue(kUserStateKey);
+    query.addBindValue(QJsonDocument(user).toJson(QJsonDocument::Compact));
+    query.exec();
 }
 
 void Win::Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
@@ -171,7 +176,7 @@ void Win::Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data)
     const QJsonValue newUser = answer.value(QStringLiteral("user"));
     if (newUser.isObject()) {
         user = newUser.toObject();
-        StoreUser(lid, user);
+        StoreUser();
     }
 }
 

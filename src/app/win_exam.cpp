@@ -1,13 +1,10 @@
 #include "app/win.h"
 
-#include "app/globals.h"
 #include "app/wdialog.h"
 #include "library/wexam.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QNetworkReply>
-#include <QSqlQuery>
 
 namespace {
 // Kind and format bytes of the online exam check.
@@ -38,11 +35,9 @@ bool Win::ExamActive()
 
 void Win::ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done)
 {
-    QNetworkRequest request{QUrl(API)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
     QByteArray body;
     body.append(kExamCheckKind).append(kExamCheckFormat).append(lid).append(examId);
-    QNetworkReply *reply = net.post(request, body);
+    QNetworkReply *reply = PostApi(body);
     connect(reply, &QNetworkReply::finished, this, [reply, done] {
         reply->deleteLater();
         done(reply->error(), WaitSeconds(reply->rawHeader("x-wait")));
@@ -56,9 +51,5 @@ void Win::ExamPassed(const QByteArray &examHex)
         return;
     exams.append(QString::fromLatin1(examHex));
     user.insert("exams", exams);
-    QSqlQuery query;
-    query.prepare("REPLACE INTO metas (id, key, buf) VALUES (?, 1, ?)");
-    query.addBindValue(lid);
-    query.addBindValue(QJsonDocument(user).toJson(QJsonDocument::Compact));
-    query.exec();
+    StoreUser();
 }

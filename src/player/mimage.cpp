@@ -1,5 +1,6 @@
 #include "player/mimage.h"
 
+#include "library/coursefiles.h"
 #include "player/picturefile.h"
 
 #include <QPainter>
@@ -17,15 +18,9 @@ static constexpr int kOverhang = 60;
 // The sharp square leaves out a third of the smaller side.
 static constexpr int kMarginPart = 3;
 
-// A plain file name: not empty, not absolute, no separator, no "..".
-static bool PlainName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && !name.contains("..");
-}
-
 void MImage::Show(const QString &name)
 {
-    const QImage image = PlainName(name) ? PictureFile::Read(folder.filePath(name)) : QImage();
+    const QImage image = CourseFiles::Plain(name) ? PictureFile::Read(folder.filePath(name)) : QImage();
     if (image.width() == 0) {
         picture = blurred = QPixmap();
         hide();

@@ -1,5 +1,6 @@
 #include "player/wquestion.h"
 
+#include "library/coursefiles.h"
 #include "player/limage.h"
 #include "player/picturefile.h"
 
@@ -19,13 +20,6 @@ constexpr int kCells = 4;
 constexpr int kRadioWidth = 20;
 // Right-to-left mark put in front of every text.
 const QChar kRlm(0x200F);
-
-// A picture name from the course document names a file of the folder itself.
-bool PlainName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') &&
-           !name.contains("..") && !QDir::isAbsolutePath(name);
-}
 
 QLabel *Wrapped(const QString &html)
 {
@@ -79,7 +73,8 @@ QString WQuestion::Text(const QJsonValue &value)
 
 void WQuestion::Picture(const QString &name, const QDir &folder)
 {
-    if (!PlainName(name))
+    // A picture name from the course document names a file of the folder itself.
+    if (!CourseFiles::Plain(name))
         return;
     const QPixmap pixmap = QPixmap::fromImage(PictureFile::Read(folder.absoluteFilePath(name)));
     if (pixmap.isNull())
