@@ -112,6 +112,10 @@ public:
     int position = 0;
     int intervalStart = 0;
     int savedPosition = 0; // position last written to `metas` while playing
+    // The engine's position reports belong to the item on screen: cleared at every stop, set when
+    // the engine begins the last item started. Reports the previous item sent before it saw its
+    // stop arrive in between and are left out.
+    bool reportsCurrent = false;
     int narrow = -1;
     QPoint dragFrom;
     bool dragging = false;

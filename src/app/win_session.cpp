@@ -61,7 +61,11 @@ void Win::Downloading(int seconds)
 
 void Win::Playing(int seconds, bool seeked)
 {
+    if (seconds == Decoder::ITEM_BEGINS)
+        reportsCurrent = decoder->starts <= 1;
     if (seconds >= 0) {
+        if (!reportsCurrent)
+            return;
         if (seeked) {
             CloseInterval();
             intervalStart = seconds;
@@ -165,6 +169,7 @@ void Win::Remove(WMedia *item)
 
 void Win::Stop(bool keepScreen, bool closing)
 {
+    reportsCurrent = false;
     main->Controls(true);
     if (!decoder->stopping && engine->player.running)
         engine->player.Pause();

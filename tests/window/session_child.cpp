@@ -27,6 +27,7 @@ int main(int argc, char **argv)
     WMedia item(1, QJsonObject{{"_id", "00112233445566778899aabe"}, {"type", "vid"}}, nullptr, nullptr,
                 nullptr, QDir());
     win.content = win.media = &item;
+    win.reportsCurrent = true;
     for (const auto &[seconds, seeked] : {std::pair{0, true}, {40, false}, {100, true}, {130, false}})
         win.Playing(seconds, seeked);
     win.Stop(false, false);

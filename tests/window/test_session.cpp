@@ -11,7 +11,9 @@
 #include "player/merror.h"
 #include "player/mimage.h"
 #include "player/mtext.h"
+#include "player/wfoot.h"
 #include "player/wmain.h"
+#include "player/wslider.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -82,6 +84,7 @@ class TestSession : public QObject
     {
         win.content = item;
         win.media = item;
+        win.reportsCurrent = true;
     }
 
     // Writes a picture of one colour into the course's data folder.
@@ -164,6 +167,41 @@ private slots:
         QCOMPARE(StoredPosition(item->id), 24);
         QCOMPARE(win.position, 0);
         CONFS->pcont = true;
+    }
+
+    // A report the previous item's engine sent before it saw its stop reaches the window after
+    // the next item was started: it is neither that item's position nor part of its interval.
+    void lateReportOfPreviousItem()
+    {
+        Simulator sim({});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        sim.pointHosts();
+        BuildApi();
+        Win win;
+        win.lid = lid;
+        win.cid = cid;
+        std::unique_ptr<WMedia> first = Item("00112233445566778899aac1", "vid");
+        std::unique_ptr<WMedia> second = Item("00112233445566778899aac2", "vid");
+        Open(win, first.get());
+        win.Playing(0, true);
+        win.Playing(40, false);
+        // What Win::Start does for the second item, short of the engine.
+        win.Stop(false, false);
+        win.content = win.media = second.get();
+        win.Playing(41, false);
+        QCOMPARE(StoredPosition(second->id), -1);
+        QCOMPARE(win.main->foot->seek->value(), 0);
+        win.Playing(Decoder::ITEM_BEGINS, false);
+        win.Playing(0, true);
+        win.Playing(7, false);
+        win.Stop(false, false);
+        QCOMPARE(StoredPosition(second->id), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(Received(sim, 110).size(), 2, 10000);
+        QList<QByteArray> payloads;
+        for (const QByteArray &envelope : Received(sim, 110))
+            payloads << envelope.mid(2 + 16 + 24);
+        QVERIFY(payloads.contains(Body(first->id, {0, 8})));
+        QVERIFY(payloads.contains(Body(second->id, {0, 1})));
     }
 
     // Closing keeps the report for the next start and returns once the engine thread ended.

@@ -424,6 +424,7 @@ private slots:
         QCOMPARE(foot->time->format, QString("mm:ss"));
         win->Downloading(150);
         QCOMPARE(foot->seek->loadedPart, 0.25);
+        win->reportsCurrent = true;
         win->Playing(40, false);
         QCOMPARE(foot->seek->value(), 40);
         QCOMPARE(foot->time->text(), QString("00:40/10:00"));

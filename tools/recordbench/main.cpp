@@ -92,6 +92,7 @@ int main(int argc, char **argv)
     std::vector<double> stopMs;
     for (int i = 0; i < stops; ++i) {
         win.content = win.media = &item;
+        win.reportsCurrent = true;
         for (const auto &[seconds, seeked] : {std::pair{0, true}, {40, false}, {100, true}, {130, false}})
             win.Playing(seconds, seeked);
         const std::vector<double> one = Time(1, [&win] { win.Stop(true, false); });
@@ -99,6 +100,7 @@ int main(int argc, char **argv)
     }
     const std::vector<double> positionMs = Time(stops, [&] {
         win.content = win.media = &item;
+        win.reportsCurrent = true;
         win.Playing(win.position + 10, false);
     });
     const QByteArray envelope = Uploads::Envelope(-1, QByteArray(16, 't'), QByteArray(12, 'l'),

@@ -79,6 +79,7 @@ void SessionShots(Win &win, const QString &folder,
     win.main->HideAll();
     win.main->Loading(0, "");
     win.Started(voice.Value(), 0, 0);
+    win.reportsCurrent = true;
     win.Playing(123, false);
     Settle();
     save("audio-blurred-picture", &win);

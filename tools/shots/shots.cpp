@@ -146,6 +146,7 @@ void Shots::Playing(const QString &name, const QString &title, const QStringList
     win->main->Loading(0, "");
     win->Started(item->Value(), 1280, 720);
     win->Downloading(420);
+    win->reportsCurrent = true;
     win->Playing(205, false);
     win->main->foot->Play(true);
     win->main->Paint(TestPicture(win->main->SurfaceWidget()->size()));
