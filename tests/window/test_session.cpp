@@ -87,6 +87,16 @@ class TestSession : public QObject
         win.reportsCurrent = true;
     }
 
+    // The simulator started as the course service the window posts to.
+    static bool Serve(Simulator &sim)
+    {
+        if (!sim.start())
+            return false;
+        sim.pointHosts();
+        BuildApi();
+        return true;
+    }
+
     // Writes a picture of one colour into the course's data folder.
     void Picture(const QString &name, QColor colour)
     {
@@ -126,9 +136,7 @@ private slots:
         QFETCH(QList<Report>, reports);
         QFETCH(QList<qint16>, units);
         Simulator sim({});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        sim.pointHosts();
-        BuildApi();
+        QVERIFY2(Serve(sim), qPrintable(sim.error()));
         Win win;
         win.lid = lid;
         win.cid = cid;
@@ -174,9 +182,7 @@ private slots:
     void lateReportOfPreviousItem()
     {
         Simulator sim({});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        sim.pointHosts();
-        BuildApi();
+        QVERIFY2(Serve(sim), qPrintable(sim.error()));
         Win win;
         win.lid = lid;
         win.cid = cid;
@@ -208,9 +214,7 @@ private slots:
     void closingStoresOnly()
     {
         Simulator sim({});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        sim.pointHosts();
-        BuildApi();
+        QVERIFY2(Serve(sim), qPrintable(sim.error()));
         auto win = std::make_unique<Win>();
         std::unique_ptr<WMedia> item = Item("00112233445566778899aabd", "vid");
         Open(*win, item.get());
@@ -245,9 +249,7 @@ private slots:
         QVERIFY(child.waitForFinished());
         QCOMPARE(StoredRows(), 1);
         Simulator sim({});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        sim.pointHosts();
-        BuildApi();
+        QVERIFY2(Serve(sim), qPrintable(sim.error()));
         Win win;
         QTRY_COMPARE_WITH_TIMEOUT(Received(sim, 110).size(), 1, 10000);
         QTRY_COMPARE(StoredRows(), 0);
