@@ -183,6 +183,4 @@ private:
     void Present(const QJsonObject &info, const QJsonArray &data);
     // Posts a binary request to the course service.
     QNetworkReply *PostApi(const QByteArray &body);
-    // Stores the open course's user-state object (`user`) in `metas`.
-    void StoreUser();
 };

@@ -3,6 +3,7 @@
 #include "app/configs.h"
 #include "app/globals.h"
 #include "app/hosts.h"
+#include "app/metas.h"
 #include "engine/decoder.h"
 #include "engine/downloader.h"
 #include "library/coursefiles.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -41,10 +41,6 @@ const int kOfflineNotice = 18;
 // Refresh answers and pictures larger than this are cut off.
 const qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 const qint64 kMaxPictureBytes = 32 * 1024 * 1024;
-// metas key of a library entry's user-state object.
-const int kUserStateKey = 1;
-// The access segment of the content-delivery paths until the service has sent one.
-const QString kNoAccess(32, QLatin1Char('0'));
 
 // Cuts a reply off once it grows past the limit; the reply then ends with an error.
 void Limit(QNetworkReply *reply, qint64 limit)
@@ -53,24 +49,6 @@ void Limit(QNetworkReply *reply, qint64 limit)
         if (received > limit)
             reply->abort();
     });
-}
-
-QJsonObject StoredUser(const QByteArray &lid)
-{
-    QSqlQuery query;
-    query.prepare("SELECT buf FROM metas WHERE id = ? AND key = ?");
-    query.addBindValue(lid);
-    query.addBindValue(kUserStateKey);
-    if (!query.exec() || !query.next())
-        return QJsonObject();
-    return QJsonDocument::fromJson(query.value(0).toByteArray()).object();
-}
-
-QString Access(const QJsonObject &user)
-{
-    static const QRegularExpression hex32(QStringLiteral("^[0-9a-f]{32}$"));
-    const QString access = user.value(QStringLiteral("access")).toString();
-    return hex32.match(access).hasMatch() ? access : kNoAccess;
 }
 }
 
@@ -119,16 +97,6 @@ QNetworkReply *Win::PostApi(const QByteArray &body)
     return net.post(request, body);
 }
 
-void Win::StoreUser()
-{
-    QSqlQuery query;
-    query.prepare("REPLACE INTO metas (id, key, buf) VALUES (?, ?, ?)");
-    query.addBindValue(lid);
-    query.addBindValue(kUserStateKey);
-    query.addBindValue(QJsonDocument(user).toJson(QJsonDocument::Compact));
-    query.exec();
-}
-
 void Win::Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
                     const QString &path)
 {
@@ -140,7 +108,7 @@ void Win::Refreshed(QNetworkReply *reply, const QString &info, const QByteArray 
     }
     QJsonObject document = QJsonDocument::fromJson(info.toUtf8()).object();
     QJsonArray entries = QJsonDocument::fromJson(data).array();
-    user = StoredUser(lid);
+    user = Metas::User(lid);
     folder = QDir(path);
     if (path.isEmpty() || !folder.mkpath(QStringLiteral("data"))) {
         CourseLoad(kFolderFailed, 0, "");
@@ -176,13 +144,13 @@ void Win::Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data)
     const QJsonValue newUser = answer.value(QStringLiteral("user"));
     if (newUser.isObject()) {
         user = newUser.toObject();
-        StoreUser();
+        Metas::SetUser(lid, user);
     }
 }
 
 void Win::Present(const QJsonObject &info, const QJsonArray &data)
 {
-    fetchPrefix = Downloader::CoursePrefix(lid, Access(user), cid);
+    fetchPrefix = Downloader::CoursePrefix(lid, Metas::Access(user), cid);
     QCoreApplication::processEvents();
     courseName = info.value(QStringLiteral("name")).toString();
     side->courses->setEnabled(false);

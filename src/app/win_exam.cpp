@@ -1,5 +1,6 @@
 #include "app/win.h"
 
+#include "app/metas.h"
 #include "app/wdialog.h"
 #include "library/wexam.h"
 
@@ -51,5 +52,5 @@ void Win::ExamPassed(const QByteArray &examHex)
         return;
     exams.append(QString::fromLatin1(examHex));
     user.insert("exams", exams);
-    StoreUser();
+    Metas::SetUser(lid, user);
 }

@@ -1,6 +1,7 @@
 #include "app/win.h"
 
 #include "app/configs.h"
+#include "app/metas.h"
 #include "app/wdialog.h"
 #include "downloads/sdownloads.h"
 #include "engine/engine.h"
@@ -203,10 +204,8 @@ int Win::StoredPosition(const QByteArray &id) const
 {
     if (!CONFS->pcont)
         return 0;
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT num FROM metas WHERE id=? AND key=0"));
-    query.addBindValue(id);
-    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+    qint64 seconds = 0;
+    return Metas::Number(id, seconds) ? int(seconds) : 0;
 }
 
 void Win::StopMedia(bool closing)
@@ -224,11 +223,7 @@ void Win::StopMedia(bool closing)
 
 void Win::StorePosition()
 {
-    QSqlQuery query;
-    query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
-    query.addBindValue(content->id);
-    query.addBindValue(position);
-    query.exec();
+    Metas::SetNumber(content->id, position);
     savedPosition = position;
 }
 

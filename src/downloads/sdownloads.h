@@ -76,7 +76,5 @@ private:
     WDownload *Find(int id) const;
     // The folder of a row's course, or an empty string when the course is not in the library.
     QString Folder(const WDownload *row);
-    // The access segment of a course's media paths (32 hex digits).
-    QString Access(const QByteArray &lid);
     void ShowPauseIcon();
 };

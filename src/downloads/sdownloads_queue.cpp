@@ -3,6 +3,7 @@
 #include "downloads/sdownloads.h"
 
 #include "app/hosts.h"
+#include "app/metas.h"
 #include "downloads/sclock.h"
 #include "downloads/sdownloader.h"
 #include "downloads/wdownload.h"
@@ -10,9 +11,6 @@
 
 #include <QDir>
 #include <QFileDevice>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -20,10 +18,6 @@
 namespace {
 // The timer fires this long after an edge of the window, so that the edge is behind it.
 constexpr qint64 kEdgeMs = 1000;
-// Key of a course's user-state object in `metas`.
-constexpr int kUserState = 1;
-// Access segment used until the course service has sent one.
-const QString kNoAccess(32, '0');
 }
 
 void SDownloads::Schedule()
@@ -66,7 +60,7 @@ void SDownloads::Next()
     const QString name = QString::fromLatin1(row->mid.toHex()) + (row->low == 1 ? "L" : "") + ".qiro";
     const QString path = QDir(folder).absoluteFilePath(name);
     const QString address = "http%1://dl%2." + Hosts::dlDomain + "/" + QString::fromLatin1(row->lid.toHex()) + "/"
-        + Access(row->lid) + "/" + QString::fromLatin1(row->cid.toHex()) + "/" + name;
+        + Metas::Access(Metas::User(row->lid)) + "/" + QString::fromLatin1(row->cid.toHex()) + "/" + name;
     const qint64 size = row->size;
     downloader->busy = true;
     downloader->running = true;
@@ -83,18 +77,6 @@ QString SDownloads::Folder(const WDownload *row)
     const QString path = query.exec() && query.next() ? query.value(0).toString() : QString();
     query.finish();
     return path;
-}
-
-QString SDownloads::Access(const QByteArray &lid)
-{
-    static const QRegularExpression hex32("^[0-9a-f]{32}$");
-    query.prepare("SELECT buf FROM metas WHERE id=? AND key=?");
-    query.addBindValue(lid);
-    query.addBindValue(kUserState);
-    const QByteArray buf = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
-    query.finish();
-    const QString access = QJsonDocument::fromJson(buf).object().value("access").toString();
-    return hex32.match(access).hasMatch() ? access : kNoAccess;
 }
 
 void SDownloads::Update(double progress, int kind, int code)

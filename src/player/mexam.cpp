@@ -1,5 +1,6 @@
 #include "player/mexam.h"
 
+#include "app/metas.h"
 #include "library/wexam.h"
 #include "player/bload.h"
 #include "player/wquestion.h"
@@ -10,7 +11,6 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QScroller>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -191,12 +191,9 @@ void MExam::Buttons(QVBoxLayout *layout)
 
 void MExam::Initial()
 {
-    QSqlQuery query;
-    query.prepare("SELECT num FROM metas WHERE id=? AND key=0");
-    query.addBindValue(exam->id);
-    if (query.exec() && query.next()) {
-        const qint64 remaining = query.value(0).toLongLong() + qint64(Minutes(exam->wait)) * 60 -
-                                 QDateTime::currentSecsSinceEpoch();
+    qint64 failedAt = 0;
+    if (Metas::Number(exam->id, failedAt)) {
+        const qint64 remaining = failedAt + qint64(Minutes(exam->wait)) * 60 - QDateTime::currentSecsSinceEpoch();
         if (remaining > 0) {
             Wait(remaining);
             return;

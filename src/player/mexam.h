@@ -82,7 +82,6 @@ private:
     QByteArray Record(int correct) const;
 
     // The waiting time after a failed attempt.
-    void StoreWait(qint64 from);
     void Wait(qint64 seconds);
     void WaitTick();
 

@@ -1,5 +1,6 @@
 #include "player/mexam.h"
 
+#include "app/metas.h"
 #include "app/session.h"
 #include "library/wexam.h"
 #include "player/bload.h"
@@ -41,7 +42,7 @@ void MExam::Checked(int error, int wait)
         return;
     }
     if (wait > 0) {
-        StoreWait(QDateTime::currentSecsSinceEpoch() + wait - qint64(Minutes(exam->wait)) * 60);
+        Metas::SetNumber(exam->id, QDateTime::currentSecsSinceEpoch() + wait - qint64(Minutes(exam->wait)) * 60);
         start->hide();
         Wait(wait);
         return;
@@ -111,7 +112,7 @@ void MExam::End()
     } else {
         result->setText("<div style='color:#B05'>" + line + "حداقل نمره کسب نشد.</div>");
         if (!exam->passed && Minutes(exam->wait) != 0) {
-            StoreWait(QDateTime::currentSecsSinceEpoch());
+            Metas::SetNumber(exam->id, QDateTime::currentSecsSinceEpoch());
             start->hide();
             Wait(qint64(Minutes(exam->wait)) * 60);
         } else {

@@ -4,7 +4,6 @@
 #include "player/bload.h"
 
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTimer>
 #include <cmath>
 
@@ -57,15 +56,6 @@ int MExam::Percent(int correct, int count)
 int MExam::Mark(const WExam *row) { return qBound(0, row->mark, kFullMark); }
 
 int MExam::Minutes(int minutes) { return qBound(0, minutes, kMaxMinutes); }
-
-void MExam::StoreWait(qint64 from)
-{
-    QSqlQuery query;
-    query.prepare("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)");
-    query.addBindValue(exam->id);
-    query.addBindValue(from);
-    query.exec();
-}
 
 void MExam::Wait(qint64 seconds)
 {
