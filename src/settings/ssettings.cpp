@@ -103,14 +103,8 @@ void SSettings::InitGeneral(QFormLayout *form)
     language = Combo(langs, CONFS->plang);
     connect(language, &QComboBox::currentTextChanged, this, &SSettings::Language);
     form->addRow(tr("Language"), language);
-    cont = Check(form, tr("Continue Playback"), CONFS->pcont, [](bool on) {
-        CONFS->pcont = on;
-        CONFS->Update(QStringLiteral("pcont"), on ? 1 : 0);
-    });
-    focus = Check(form, tr("Pause on Focus Lost"), CONFS->ppause, [](bool on) {
-        CONFS->ppause = on;
-        CONFS->Update(QStringLiteral("ppause"), on ? 1 : 0);
-    });
+    cont = Switch(form, tr("Continue Playback"), CONFS->pcont, QStringLiteral("pcont"));
+    focus = Switch(form, tr("Pause on Focus Lost"), CONFS->ppause, QStringLiteral("ppause"));
 }
 
 void SSettings::InitNight(QFormLayout *form)
@@ -150,19 +144,13 @@ void SSettings::InitNetwork(QFormLayout *form)
         CONFS->Update(QStringLiteral("pcache"), buffer->value());
     });
     form->addRow(bufferLabel, buffer);
-    low = Check(form, tr("Download Low Complexity File"), CONFS->vlow, [](bool on) {
-        CONFS->vlow = on;
-        CONFS->Update(QStringLiteral("vlow"), on ? 1 : 0);
-    });
+    low = Switch(form, tr("Download Low Complexity File"), CONFS->vlow, QStringLiteral("vlow"));
 }
 
 void SSettings::InitVideo(QFormLayout *form)
 {
     Section(form, tr("Video Settings"));
-    gpu = Check(form, tr("Render Video Using GPU"), CONFS->vgpu, [](bool on) {
-        CONFS->vgpu = on;
-        CONFS->Update(QStringLiteral("vgpu"), on ? 1 : 0);
-    });
+    gpu = Switch(form, tr("Render Video Using GPU"), CONFS->vgpu, QStringLiteral("vgpu"));
     auto *group = new QGroupBox;
     group->setFlat(true);
     auto *row = new QHBoxLayout(group);

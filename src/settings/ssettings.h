@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/configs.h"
 #include "library/wpane.h"
 
 #include <functional>
@@ -57,6 +58,16 @@ private:
     void InitVideo(QFormLayout *form);
     void Section(QFormLayout *form, const QString &text, bool first = false);
     QCheckBox *Check(QFormLayout *form, const QString &text, bool on, const std::function<void(bool)> &store);
+    // A check box over one on/off member of the configuration store, written back and stored
+    // under `key` when the user clicks it.
+    template <typename Member>
+    QCheckBox *Switch(QFormLayout *form, const QString &text, Member &member, const QString &key)
+    {
+        return Check(form, text, member != 0, [&member, key](bool on) {
+            member = on;
+            CONFS->Update(key, on ? 1 : 0);
+        });
+    }
     QComboBox *Combo(const QStringList &items, const QString &current);
     void From(int index);
     void Till(const QString &text);

@@ -50,12 +50,6 @@ void SSettings::InitAudio(QFormLayout *form)
     });
     form->addRow(tr("Sample Rate"), rate);
 
-    mono = Check(form, tr("Mono Audio"), CONFS->amono != 0, [](bool on) {
-        CONFS->amono = on ? 1 : 0;
-        CONFS->Update(QStringLiteral("amono"), on ? 1 : 0);
-    });
-    amplify = Check(form, tr("Amplify Audio"), CONFS->aamp != 0, [](bool on) {
-        CONFS->aamp = on ? 1 : 0;
-        CONFS->Update(QStringLiteral("aamp"), on ? 1 : 0);
-    });
+    mono = Switch(form, tr("Mono Audio"), CONFS->amono, QStringLiteral("amono"));
+    amplify = Switch(form, tr("Amplify Audio"), CONFS->aamp, QStringLiteral("aamp"));
 }
