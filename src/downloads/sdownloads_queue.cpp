@@ -7,6 +7,8 @@
 #include "downloads/sclock.h"
 #include "downloads/sdownloader.h"
 #include "downloads/wdownload.h"
+#include "engine/downloader.h"
+#include "engine/mediaitem.h"
 #include "player/bbutton.h"
 
 #include <QDir>
@@ -57,10 +59,10 @@ void SDownloads::Next()
     }
     current = row;
     currentId = row->id;
-    const QString name = QString::fromLatin1(row->mid.toHex()) + (row->low == 1 ? "L" : "") + ".qiro";
+    const QString name = MediaItem::FileName(row->mid, row->low == 1);
     const QString path = QDir(folder).absoluteFilePath(name);
-    const QString address = "http%1://dl%2." + Hosts::dlDomain + "/" + QString::fromLatin1(row->lid.toHex()) + "/"
-        + Metas::Access(Metas::User(row->lid)) + "/" + QString::fromLatin1(row->cid.toHex()) + "/" + name;
+    const QString address = "http%1://dl%2." + Hosts::dlDomain +
+                            Downloader::CoursePrefix(row->lid, Metas::Access(Metas::User(row->lid)), row->cid) + name;
     const qint64 size = row->size;
     downloader->busy = true;
     downloader->running = true;

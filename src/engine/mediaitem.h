@@ -12,6 +12,12 @@ struct MediaItem
 {
     // The variant to play: the low-complexity file when preferred and present.
     bool Low(bool preferLow) const { return preferLow && sizes[1] != 0; }
+    // The media file of an item in its course folder and on the content-delivery hosts:
+    // hexadecimal id, "L" for the low-complexity variant, ".qiro".
+    static QString FileName(const QByteArray &id, bool low)
+    {
+        return QString::fromLatin1(id.toHex()) + (low ? QStringLiteral("L.qiro") : QStringLiteral(".qiro"));
+    }
 
     QByteArray id;                    // the item's id (12 bytes), as the session knows it
     QString folder;                   // course folder holding the media files

@@ -1,5 +1,7 @@
 #include "library/coursefiles.h"
 
+#include "engine/mediaitem.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -43,8 +45,8 @@ void CourseFiles::Delete(QDir folder, const QByteArray &info, const QByteArray &
         const QString id = value.toObject().value(QStringLiteral("_id")).toString();
         if (!hexId.match(id).hasMatch())
             continue;
-        folder.remove(id.toLower() + ".qiro");
-        folder.remove(id.toLower() + "L.qiro");
+        for (const bool low : {false, true})
+            folder.remove(MediaItem::FileName(QByteArray::fromHex(id.toLatin1()), low));
     }
     QDir pictures(folder.filePath(QStringLiteral("data")));
     QStringList names = Pictures(entries);

@@ -40,7 +40,7 @@ WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *g
 
 QString WMedia::FileName(bool low) const
 {
-    return QString::fromLatin1(id.toHex()) + (low ? QStringLiteral("L.qiro") : QStringLiteral(".qiro"));
+    return MediaItem::FileName(id, low);
 }
 
 bool WMedia::event(QEvent *event)
