@@ -41,6 +41,15 @@ const QString kSpan = "<span style='white-space: nowrap'>";
 const QString kSpanPassed = "<span style='white-space: nowrap; color: #098;'>";
 const QString kSpanPreq = "<span style='white-space: nowrap; color: #B05;'>";
 
+// A countdown's one-second tick, running on the page.
+QTimer *Ticker(QWidget *page)
+{
+    QTimer *ticker = new QTimer(page);
+    ticker->setTimerType(Qt::VeryCoarseTimer);
+    ticker->setInterval(kTickMs);
+    return ticker;
+}
+
 QLabel *Status(const QString &text, const char *name)
 {
     QLabel *label = new QLabel(text);
@@ -104,12 +113,10 @@ void MExam::Build()
     Questions(layout);
     Buttons(layout);
     layout->addStretch();
-    examTimer = new QTimer(page);
-    examTimer->setTimerType(Qt::VeryCoarseTimer);
-    examTimer->setInterval(kTickMs);
-    waitTimer = new QTimer(page);
-    waitTimer->setTimerType(Qt::VeryCoarseTimer);
-    waitTimer->setInterval(kTickMs);
+    examTimer = Ticker(page);
+    connect(examTimer, &QTimer::timeout, this, &MExam::Tick);
+    waitTimer = Ticker(page);
+    connect(waitTimer, &QTimer::timeout, this, &MExam::WaitTick);
     connect(end, &BLoad::Clicked, this, &MExam::End);
     connect(start, &BLoad::Clicked, this, &MExam::Begin);
     setWidget(page);

@@ -69,8 +69,6 @@ void MExam::Run()
     timer->setText(Clock(counter));
     timer->show();
     timer->raise();
-    examTimer->disconnect();
-    connect(examTimer, &QTimer::timeout, this, &MExam::Tick);
     examTimer->start();
 }
 

@@ -20,9 +20,9 @@ constexpr int kFullMark = 100;
 QString MExam::Clock(int seconds)
 {
     return QString("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QChar('0'))
-        .arg(seconds % 3600 / 60, 2, 10, QChar('0'))
-        .arg(seconds % 60, 2, 10, QChar('0'));
+        .arg(seconds / kSecondsPerHour, 2, 10, QChar('0'))
+        .arg(seconds % kSecondsPerHour / kSecondsPerMinute, 2, 10, QChar('0'))
+        .arg(seconds % kSecondsPerMinute, 2, 10, QChar('0'));
 }
 
 QString MExam::WaitPhrase(int minutes)
@@ -60,9 +60,6 @@ int MExam::Minutes(int minutes) { return qBound(0, minutes, kMaxMinutes); }
 void MExam::Wait(qint64 seconds)
 {
     waitCounter = seconds;
-    waitTimer->stop();
-    waitTimer->disconnect();
-    connect(waitTimer, &QTimer::timeout, this, &MExam::WaitTick);
     waiting->show();
     waitTimer->start();
     WaitTick();
@@ -73,7 +70,6 @@ void MExam::WaitTick()
     if (waitCounter <= 0) {
         // The whole wait has been counted down: the exam may be taken again.
         waitTimer->stop();
-        waitTimer->disconnect();
         result->hide();
         timeUp->hide();
         waiting->hide();
