@@ -2,10 +2,9 @@
 
 #include "engine/errorcode.h"
 
-#include <QDeadlineTimer>
-
 #include "buildconfig.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
