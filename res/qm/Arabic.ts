@@ -115,7 +115,7 @@
     </message>
 </context>
 <context>
-    <name>Downloader</name>
+    <name>Fetcher</name>
     <message>
         <source>Error %1 while downloading from %2</source>
         <translation>خطأ %1 أثناء التنزيل من %2</translation>

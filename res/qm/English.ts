@@ -122,7 +122,7 @@
     </message>
 </context>
 <context>
-    <name>Downloader</name>
+    <name>Fetcher</name>
     <message>
         <source>Error %1 while downloading from %2</source>
         <translation>Error %1 while downloading from %2</translation>

@@ -1,11 +1,11 @@
 #include "app/startup.h"
 
-#include "app/configs.h"
-#include "app/database.h"
-#include "app/globals.h"
-#include "app/resources.h"
-#include "app/stylesheet.h"
-#include "app/wdialog.h"
+#include "base/configs.h"
+#include "base/database.h"
+#include "base/globals.h"
+#include "base/resources.h"
+#include "base/stylesheet.h"
+#include "base/wdialog.h"
 #include "buildconfig.h"
 
 #include <QApplication>

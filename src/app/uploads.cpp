@@ -1,6 +1,6 @@
 #include "app/uploads.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -10,7 +10,7 @@
 #include <QPoint>
 #include <functional>
 
-#include "app/session.h"
+#include "base/session.h"
 #include "app/uploads.h"
 #include "app/vview.h"
 
@@ -127,7 +127,7 @@ public:
     QJsonObject user;   // user-state object of the open course's lid
     QDir folder;        // the open course's folder
     QString courseName; // the open course's title
-    QString fetchPrefix; // course part of the open course's fetch paths (Downloader::CoursePrefix)
+    QString fetchPrefix; // course part of the open course's fetch paths (Fetcher::CoursePrefix)
     Engine *engine = nullptr;
     Decoder *decoder = nullptr; // the engine's decoder
     WMedia *media = nullptr;

@@ -1,11 +1,11 @@
 #include "app/win.h"
 
-#include "app/configs.h"
-#include "app/globals.h"
-#include "app/hosts.h"
-#include "app/metas.h"
+#include "base/configs.h"
+#include "base/globals.h"
+#include "base/hosts.h"
+#include "base/metas.h"
 #include "engine/decoder.h"
-#include "engine/downloader.h"
+#include "engine/fetcher.h"
 #include "library/coursefiles.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
@@ -150,7 +150,7 @@ void Win::Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data)
 
 void Win::Present(const QJsonObject &info, const QJsonArray &data)
 {
-    fetchPrefix = Downloader::CoursePrefix(lid, Metas::Access(user), cid);
+    fetchPrefix = Fetcher::CoursePrefix(lid, Metas::Access(user), cid);
     QCoreApplication::processEvents();
     courseName = info.value(QStringLiteral("name")).toString();
     side->courses->setEnabled(false);

@@ -1,16 +1,16 @@
 #include "app/win.h"
 
-#include "app/configs.h"
-#include "app/displaysleep.h"
+#include "base/configs.h"
+#include "base/displaysleep.h"
 #include "engine/engine.h"
 #include "library/wmedia.h"
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 #include "player/wfoot.h"
 #include "player/wgain.h"
 #include "player/whead.h"
 #include "player/wmain.h"
 #include "player/wrate.h"
-#include "player/wslider.h"
+#include "widgets/wslider.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "app/win.h"
 
-#include "app/metas.h"
-#include "app/wdialog.h"
+#include "base/metas.h"
+#include "base/wdialog.h"
 #include "library/wexam.h"
 
 #include <QJsonArray>

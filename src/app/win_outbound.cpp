@@ -1,7 +1,7 @@
 #include "app/win.h"
 
-#include "app/configs.h"
-#include "app/globals.h"
+#include "base/configs.h"
+#include "base/globals.h"
 #include "player/merror.h"
 #include "player/wlogo.h"
 #include "player/wmain.h"

@@ -1,8 +1,8 @@
 #include "app/win.h"
 
-#include "app/configs.h"
-#include "app/metas.h"
-#include "app/wdialog.h"
+#include "base/configs.h"
+#include "base/metas.h"
+#include "base/wdialog.h"
 #include "downloads/sdownloads.h"
 #include "engine/engine.h"
 #include "engine/errorcode.h"
@@ -10,7 +10,7 @@
 #include "library/wmedia.h"
 #include "library/wside.h"
 #include "library/wtext.h"
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 #include "player/ltime.h"
 #include "player/merror.h"
 #include "player/mexam.h"
@@ -21,7 +21,7 @@
 #include "player/wfoot.h"
 #include "player/wmain.h"
 #include "player/wrate.h"
-#include "player/wslider.h"
+#include "widgets/wslider.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>

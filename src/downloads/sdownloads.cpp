@@ -1,9 +1,9 @@
 #include "downloads/sdownloads.h"
 
-#include "app/hosts.h"
-#include "downloads/sdownloader.h"
+#include "base/hosts.h"
+#include "downloads/nightdownloader.h"
 #include "downloads/wdownload.h"
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -46,7 +46,7 @@ SDownloads::SDownloads(QWidget *parent) : WPane(tr("Download List"), parent)
     rows->setSpacing(kMargin);
     area->addWidget(holder);
     area->addStretch();
-    downloader = new SDownloader([this](double progress, int kind, int code) { Update(progress, kind, code); });
+    downloader = new NightDownloader([this](double progress, int kind, int code) { Update(progress, kind, code); });
     Load();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/wpane.h"
+#include "panes/wpane.h"
 
 #include <QByteArray>
 #include <QSqlQuery>
@@ -11,7 +11,7 @@
 class BButton;
 class QLabel;
 class QVBoxLayout;
-class SDownloader;
+class NightDownloader;
 class WDownload;
 
 // The side panel's "Download List": the queue of files to download inside the night window,
@@ -43,7 +43,7 @@ public:
     void Reset();
     // Removes a row from the list and the database; aborts its transfer when it is running.
     void Delete(WDownload *row);
-    // Downloader thread: a report on the current row (see SDownloader::Report).
+    // Fetcher thread: a report on the current row (see NightDownloader::Report).
     void Update(double progress, int kind, int code);
     // Queues a file of a course (low 1 = its low-complexity variant) at the end of the list and
     // moves the queue on; false, changing nothing, when that file is queued already.
@@ -64,7 +64,7 @@ public:
     BButton *pauseButton;
     BButton *helpButton;
     QVBoxLayout *rows;
-    SDownloader *downloader;
+    NightDownloader *downloader;
     WDownload *current = nullptr;
     std::atomic<int> currentId{0};
     QSqlQuery query;

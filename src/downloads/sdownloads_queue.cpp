@@ -2,14 +2,14 @@
 // reports.
 #include "downloads/sdownloads.h"
 
-#include "app/hosts.h"
-#include "app/metas.h"
-#include "downloads/sclock.h"
-#include "downloads/sdownloader.h"
+#include "base/hosts.h"
+#include "base/metas.h"
+#include "downloads/wallclock.h"
+#include "downloads/nightdownloader.h"
 #include "downloads/wdownload.h"
-#include "engine/downloader.h"
+#include "engine/fetcher.h"
 #include "engine/mediaitem.h"
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -24,7 +24,7 @@ constexpr qint64 kEdgeMs = 1000;
 
 void SDownloads::Schedule()
 {
-    const QDateTime now = SClock::Now();
+    const QDateTime now = WallClock::Now();
     const QDate today = now.date();
     const QDateTime start(today, QTime(from, 0));
     const QDateTime end = till >= 24 ? QDateTime(today.addDays(1), QTime(0, 0)) : QDateTime(today, QTime(till, 0));
@@ -51,7 +51,7 @@ void SDownloads::Next()
     const QString folder = Folder(row);
     if (folder.isEmpty()) {
         // The course has left the library: there is nowhere to put the file.
-        row->state = SDownloader::OpenFailed;
+        row->state = NightDownloader::OpenFailed;
         row->Fail(row->state, QFileDevice::OpenError);
         resetButton->show();
         Next();
@@ -62,11 +62,11 @@ void SDownloads::Next()
     const QString name = MediaItem::FileName(row->mid, row->low == 1);
     const QString path = QDir(folder).absoluteFilePath(name);
     const QString address = "http%1://dl%2." + Hosts::dlDomain +
-                            Downloader::CoursePrefix(row->lid, Metas::Access(Metas::User(row->lid)), row->cid) + name;
+                            Fetcher::CoursePrefix(row->lid, Metas::Access(Metas::User(row->lid)), row->cid) + name;
     const qint64 size = row->size;
     downloader->busy = true;
     downloader->running = true;
-    SDownloader *d = downloader;
+    NightDownloader *d = downloader;
     QMetaObject::invokeMethod(d, [=] { d->Start(address, path, size); }, Qt::QueuedConnection);
     row->Pause(false);
 }
@@ -91,18 +91,18 @@ void SDownloads::Apply(int id, double progress, int kind, int code)
 {
     // A final report is sent just before the downloader clears busy: let it finish, so that the
     // next row can be handed over at once.
-    while (kind != SDownloader::Progress && downloader->busy)
+    while (kind != NightDownloader::Progress && downloader->busy)
         QThread::msleep(1);
     WDownload *row = Find(id);
     if (!row) {
         // The row was deleted during its transfer; this is the transfer's final report.
-        if (kind != SDownloader::Progress)
+        if (kind != NightDownloader::Progress)
             Next();
         return;
     }
     if (progress < 1) {
         row->Progress(progress);
-        if (kind != SDownloader::Progress) {
+        if (kind != NightDownloader::Progress) {
             row->Pause(true);
             row->state = kind;
             if (kind > 0)
@@ -111,7 +111,7 @@ void SDownloads::Apply(int id, double progress, int kind, int code)
     }
     if (progress >= 1)
         Delete(row);
-    else if (kind != SDownloader::Progress)
+    else if (kind != NightDownloader::Progress)
         Next();
     if (kind > 0)
         resetButton->show();

@@ -1,9 +1,9 @@
 #include "downloads/wdownload.h"
 
 #include "downloads/sdownloads.h"
-#include "downloads/sdownloader.h"
-#include "player/bbutton.h"
-#include "player/wload.h"
+#include "downloads/nightdownloader.h"
+#include "widgets/bbutton.h"
+#include "widgets/wload.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -75,11 +75,11 @@ void WDownload::Fail(int kind, int code)
 QString WDownload::Tip(int kind, int code)
 {
     switch (kind) {
-    case SDownloader::NoSpace:
+    case NightDownloader::NoSpace:
         return tr("File Space.");
-    case SDownloader::OpenFailed:
+    case NightDownloader::OpenFailed:
         return tr("File Open %1.").arg(code);
-    case SDownloader::WriteFailed:
+    case NightDownloader::WriteFailed:
         return tr("File Write %1.").arg(code);
     case kExpired:
         return tr("DL Expired.");

@@ -1,7 +1,7 @@
 #include "engine/decoder.h"
 
-#include "engine/downloader.h"
-#include "engine/player.h"
+#include "engine/fetcher.h"
+#include "engine/audiooutput.h"
 #include "engine/wakeup.h"
 
 extern "C" {
@@ -11,7 +11,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-Decoder::Decoder(Player *player, Downloader *downloader, Wakeup *wakeup)
+Decoder::Decoder(AudioOutput *player, Fetcher *downloader, Wakeup *wakeup)
     : player(player), downloader(downloader), wakeup(wakeup)
 {
     qRegisterMetaType<AVFrame *>("AVFrame*");

@@ -20,12 +20,12 @@ struct AVFrame;
 struct AVIOContext;
 struct AVPacket;
 struct AVStream;
-class Downloader;
+class Fetcher;
 class Engine;
-class Player;
+class AudioOutput;
 
 // The playback engine: one long-lived thread that plays one media item at a time. Engine builds
-// it together with its audio thread (Player) and its fetcher (Downloader).
+// it together with its audio thread (AudioOutput) and its fetcher (Fetcher).
 //
 // Threads:
 // - Engine thread (this QThread, time-critical, its own event loop): START and every step it
@@ -33,7 +33,7 @@ class Player;
 // - Main thread: Start (queues START into the engine thread), Configure and the requests
 //   SeekTo, SetRate, SetGain, SetScale and Stop.
 // - Fetcher thread: DlTimeEmit after every chunk written.
-// - Audio thread (Player): its Paint leaves through this object's Paint; a failed output stops
+// - Audio thread (AudioOutput): its Paint leaves through this object's Paint; a failed output stops
 //   this object (Fail) and leaves through Error.
 //
 // Requests: the writer stores the value fields, then the pending flag (release); the engine
@@ -125,7 +125,7 @@ private:
     friend class Engine;
     friend class DecoderProbe; // the engine tests' view of the read callback's state
 
-    Decoder(Player *player, Downloader *downloader, Wakeup *wakeup);
+    Decoder(AudioOutput *player, Fetcher *downloader, Wakeup *wakeup);
     // Audio thread: the output failed; stops the item and reports the failure.
     void Fail(int code, int number);
 
@@ -169,8 +169,8 @@ private:
     // Throws the failure that an FFmpeg callback recorded, if any.
     void RaiseIo();
 
-    Player *const player;
-    Downloader *const downloader;
+    AudioOutput *const player;
+    Fetcher *const downloader;
     // The engine thread's waits sleep here for at most 50 ms; new bytes, the end of a fetch,
     // the audio queue running dry, a stop and a seek end the sleep at once.
     Wakeup *const wakeup;

@@ -1,8 +1,8 @@
 #include "engine/decoder.h"
 
-#include "engine/downloader.h"
+#include "engine/fetcher.h"
 #include "engine/errorcode.h"
-#include "engine/player.h"
+#include "engine/audiooutput.h"
 #include "engine/wakeup.h"
 
 #include <QElapsedTimer>

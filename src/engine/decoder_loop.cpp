@@ -2,7 +2,7 @@
 
 #include "engine/errorcode.h"
 #include "engine/graphs.h"
-#include "engine/player.h"
+#include "engine/audiooutput.h"
 #include "engine/wakeup.h"
 
 #include <QDeadlineTimer>

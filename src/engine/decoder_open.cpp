@@ -1,8 +1,8 @@
 #include "engine/decoder.h"
 
-#include "demuxer/qiroinput.h"
+#include "qiro/qiroinput.h"
 #include "engine/errorcode.h"
-#include "engine/player.h"
+#include "engine/audiooutput.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "engine/errorcode.h"
 #include "engine/graphs.h"
-#include "engine/player.h"
+#include "engine/audiooutput.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -117,14 +117,14 @@ void Decoder::PreAud(AVStream *stream)
         Graphs::Add(audioGraph, "volume", "avolume",
                     QStringLiteral("volume=") + Graphs::Argument((settings.amplify + 1) * gain),
                     kErrVolumeCreate, kErrVolumeInit);
-    const QAudioDeviceInfo device = Player::ChooseDevice(settings.device);
-    QAudioFormat output = Player::ChooseFormat(device, audioCodec->ch_layout.nb_channels,
+    const QAudioDeviceInfo device = AudioOutput::ChooseDevice(settings.device);
+    QAudioFormat output = AudioOutput::ChooseFormat(device, audioCodec->ch_layout.nb_channels,
                                                settings.sampleRate, settings.mono, settings.sample);
     // Without a usable output (no sound server, no device) the graph could not be built either:
     // say that the audio cannot play, not that a filter failed.
     if (device.isNull() || output.sampleRate() <= 0 || output.channelCount() <= 0)
         throw EX(kErrAudioOutput, QAudio::OpenError);
-    const QString sample = Player::SampleName(output);
+    const QString sample = AudioOutput::SampleName(output);
     AVFilterContext *convert = Graphs::Add(
         audioGraph, "aformat", "aformat",
         Graphs::AudioFormat(output.sampleRate(), sample, output.channelCount()), kErrConvertCreate,

@@ -7,9 +7,9 @@ extern "C" {
 Engine::Engine(const QString &cdnHost)
     : player(&wakeup), downloader(cdnHost, &wakeup), decoder(&player, &downloader, &wakeup)
 {
-    QObject::connect(&player, &Player::Paint, &decoder, &Decoder::Paint, Qt::DirectConnection);
-    QObject::connect(&player, &Player::Failed, &decoder, &Decoder::Fail, Qt::DirectConnection);
-    QObject::connect(&downloader, &Downloader::Appended, &decoder, &Decoder::DlTimeEmit,
+    QObject::connect(&player, &AudioOutput::Paint, &decoder, &Decoder::Paint, Qt::DirectConnection);
+    QObject::connect(&player, &AudioOutput::Failed, &decoder, &Decoder::Fail, Qt::DirectConnection);
+    QObject::connect(&downloader, &Fetcher::Appended, &decoder, &Decoder::DlTimeEmit,
                      Qt::DirectConnection);
     downloader.start();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/decoder.h"
-#include "engine/downloader.h"
-#include "engine/player.h"
+#include "engine/fetcher.h"
+#include "engine/audiooutput.h"
 #include "engine/wakeup.h"
 
 // The playback engine as one unit, built and wired here and nowhere else: the engine thread
-// (Decoder), its audio thread (Player) and its fetcher (Downloader). The window, the engine
+// (Decoder), its audio thread (AudioOutput) and its fetcher (Fetcher). The window, the engine
 // tests and the tools all play through one of these.
 //
 // Wiring: the audio thread's Paint leaves as Decoder::Paint and its failure stops the decoder
@@ -28,7 +28,7 @@ public:
 
     // Declared in the order they are built; torn down in reverse.
     Wakeup wakeup;
-    Player player;
-    Downloader downloader;
+    AudioOutput player;
+    Fetcher downloader;
     Decoder decoder;
 };

@@ -24,7 +24,7 @@ struct MediaItem
     QString fileNames[2];             // file names of the normal and the low-complexity variant
     qint64 sizes[2] = {0, 0};         // byte sizes of the two variants (0: no such variant)
     int cdn[2] = {0, 0};              // content-delivery host masks of the two variants
-    QString prefix;                   // course part of the fetch path (Downloader::CoursePrefix)
+    QString prefix;                   // course part of the fetch path (Fetcher::CoursePrefix)
     bool audio = false;               // an audio recording: nothing to show
     int seconds = 0;                  // length
     QString title;

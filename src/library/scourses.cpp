@@ -1,10 +1,10 @@
 #include "library/scourses.h"
 
-#include "app/session.h"
+#include "base/session.h"
 #include "library/waddcourse.h"
 #include "library/wcourse.h"
 #include "library/wside.h"
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 
 #include <QHBoxLayout>
 #include <QSqlError>

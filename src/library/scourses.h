@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/wspane.h"
+#include "panes/wspane.h"
 
 class QVBoxLayout;
 class WSide;

@@ -1,8 +1,8 @@
 #include "library/waddcourse.h"
 
-#include "app/coursekey.h"
-#include "app/wdialog.h"
-#include "player/bbutton.h"
+#include "base/coursekey.h"
+#include "base/wdialog.h"
+#include "widgets/bbutton.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

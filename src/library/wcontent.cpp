@@ -1,7 +1,7 @@
 #include "library/wcontent.h"
 
-#include "app/icon.h"
-#include "app/session.h"
+#include "base/icon.h"
+#include "base/session.h"
 #include "library/wseghead.h"
 #include "library/wsegment.h"
 

@@ -1,8 +1,8 @@
 #include "library/wcourse.h"
 
-#include "app/hosts.h"
-#include "app/session.h"
-#include "app/wdialog.h"
+#include "base/hosts.h"
+#include "base/session.h"
+#include "base/wdialog.h"
 #include "library/coursefiles.h"
 #include "library/waction.h"
 #include "library/wsearch.h"

@@ -1,8 +1,8 @@
 #include "library/wmedia.h"
 
-#include "app/configs.h"
-#include "app/session.h"
-#include "app/wdialog.h"
+#include "base/configs.h"
+#include "base/session.h"
+#include "base/wdialog.h"
 #include "downloads/sdownloads.h"
 #include "library/scourse.h"
 #include "library/waction.h"

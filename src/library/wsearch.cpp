@@ -1,7 +1,7 @@
 #include "library/wsearch.h"
 
-#include "app/configs.h"
-#include "app/session.h"
+#include "base/configs.h"
+#include "base/session.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "library/wseghead.h"
 
-#include "app/icon.h"
+#include "base/icon.h"
 #include "library/wsegment.h"
 
 #include <QGraphicsOpacityEffect>

@@ -1,10 +1,10 @@
 #include "library/wside.h"
 
-#include "app/session.h"
+#include "base/session.h"
 #include "downloads/sdownloads.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 #include "settings/ssettings.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "player/mexam.h"
 
-#include "app/metas.h"
+#include "base/metas.h"
 #include "library/wexam.h"
-#include "player/bload.h"
+#include "widgets/bload.h"
 #include "player/wquestion.h"
 
 #include <QDateTime>

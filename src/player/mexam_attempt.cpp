@@ -1,9 +1,9 @@
 #include "player/mexam.h"
 
-#include "app/metas.h"
-#include "app/session.h"
+#include "base/metas.h"
+#include "base/session.h"
 #include "library/wexam.h"
-#include "player/bload.h"
+#include "widgets/bload.h"
 #include "player/wquestion.h"
 
 #include <QDateTime>

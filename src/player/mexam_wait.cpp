@@ -1,7 +1,7 @@
 #include "player/mexam.h"
 
 #include "library/wexam.h"
-#include "player/bload.h"
+#include "widgets/bload.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "player/mload.h"
 
-#include "app/hosts.h"
+#include "base/hosts.h"
 #include "player/mpanel.h"
-#include "player/wload.h"
+#include "widgets/wload.h"
 
 #include <QDesktopServices>
 #include <QLabel>

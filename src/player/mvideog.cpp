@@ -1,6 +1,6 @@
 #include "player/mvideog.h"
 
-#include "app/configs.h"
+#include "base/configs.h"
 
 #include <QOpenGLContext>
 

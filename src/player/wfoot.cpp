@@ -1,6 +1,6 @@
 #include "player/wfoot.h"
 
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 #include "player/ltime.h"
 #include "player/wgain.h"
 #include "player/wrate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/wslider.h"
+#include "widgets/wslider.h"
 
 #include <QFrame>
 #include <QIcon>

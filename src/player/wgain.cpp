@@ -1,8 +1,8 @@
 #include "player/wgain.h"
 
-#include "player/bbutton.h"
-#include "player/svgiconengine.h"
-#include "player/wslider.h"
+#include "widgets/bbutton.h"
+#include "widgets/svgiconengine.h"
+#include "widgets/wslider.h"
 
 #include <QFile>
 #include <QHBoxLayout>

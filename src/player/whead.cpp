@@ -1,7 +1,7 @@
 #include "player/whead.h"
 
-#include "app/hosts.h"
-#include "player/bbutton.h"
+#include "base/hosts.h"
+#include "widgets/bbutton.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

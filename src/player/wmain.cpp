@@ -1,7 +1,7 @@
 #include "player/wmain.h"
 
-#include "app/configs.h"
-#include "player/bbutton.h"
+#include "base/configs.h"
+#include "widgets/bbutton.h"
 #include "player/merror.h"
 #include "player/mexam.h"
 #include "player/mimage.h"

@@ -1,6 +1,6 @@
 #include "player/wrate.h"
 
-#include "player/wslider.h"
+#include "widgets/wslider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "settings/ssettings.h"
 
-#include "app/configs.h"
-#include "app/globals.h"
-#include "app/hosts.h"
-#include "app/wdialog.h"
+#include "base/configs.h"
+#include "base/globals.h"
+#include "base/hosts.h"
+#include "base/wdialog.h"
 #include "downloads/sdownloads.h"
-#include "player/bbutton.h"
-#include "player/wslider.h"
+#include "widgets/bbutton.h"
+#include "widgets/wslider.h"
 
 #include <QCheckBox>
 #include <QComboBox>

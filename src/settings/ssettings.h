@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/configs.h"
-#include "library/wpane.h"
+#include "base/configs.h"
+#include "panes/wpane.h"
 
 #include <functional>
 

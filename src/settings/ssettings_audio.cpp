@@ -1,7 +1,7 @@
 // The audio rows of the settings pane.
 #include "settings/ssettings.h"
 
-#include "app/configs.h"
+#include "base/configs.h"
 
 #include <QAudioDeviceInfo>
 #include <QCheckBox>

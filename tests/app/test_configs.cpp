@@ -1,6 +1,6 @@
 #include "testhome.h"
-#include "app/configs.h"
-#include "app/database.h"
+#include "base/configs.h"
+#include "base/database.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

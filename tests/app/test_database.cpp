@@ -1,5 +1,5 @@
 #include "testhome.h"
-#include "app/database.h"
+#include "base/database.h"
 
 #include <QCoreApplication>
 #include <QDir>

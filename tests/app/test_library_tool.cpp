@@ -2,8 +2,8 @@
 // through the code behind "Add Course", leaves courses already there as they are, and touches
 // nothing else.
 
-#include "app/coursekey.h"
-#include "app/database.h"
+#include "base/coursekey.h"
+#include "base/database.h"
 #include "app/startup.h"
 #include "testhome.h"
 

@@ -1,5 +1,5 @@
-#include "app/resources.h"
-#include "app/stylesheet.h"
+#include "base/resources.h"
+#include "base/stylesheet.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "testhome.h"
-#include "app/configs.h"
-#include "app/database.h"
-#include "app/globals.h"
-#include "app/hosts.h"
+#include "base/configs.h"
+#include "base/database.h"
+#include "base/globals.h"
+#include "base/hosts.h"
 #include "app/startup.h"
-#include "app/stylesheet.h"
+#include "base/stylesheet.h"
 
 #include <QApplication>
 #include <QDir>

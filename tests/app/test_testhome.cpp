@@ -1,6 +1,6 @@
 #include "testhome.h"
 #include "buildconfig.h"
-#include "app/database.h"
+#include "base/database.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "app/wdialog.h"
+#include "base/wdialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "simulator.h"
 
-#include "app/hosts.h"
+#include "base/hosts.h"
 
 #include <QFile>
 #include <QSslCertificate>

@@ -2,7 +2,7 @@
 // its stable ids and stamps, the descriptions it refuses, and a built course played by the
 // engine through the simulator.
 
-#include "../engine/enginerig.h"
+#include "enginerig.h"
 #include "simulator.h"
 #include "testhome.h"
 
@@ -403,7 +403,7 @@ private slots:
         const QByteArray cid = QByteArray::fromHex(c.value("cid").toString().toLatin1());
         const WMedia media(1, entry(c, "Clip"), nullptr, nullptr, nullptr, QDir(rig.folder.path()));
         MediaItem item = media.Value();
-        item.prefix = Downloader::CoursePrefix(lid, QString(32, '0'), cid);
+        item.prefix = Fetcher::CoursePrefix(lid, QString(32, '0'), cid);
         rig.decoder.Start(item);
         QTRY_VERIFY_WITH_TIMEOUT(rig.painted > 0, kPlayMs);
         QCOMPARE(rig.errors.size(), 0);

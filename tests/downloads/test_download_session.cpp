@@ -1,12 +1,12 @@
 #include "appboot.h"
 #include "simulator.h"
 
-#include "app/configs.h"
-#include "app/globals.h"
-#include "app/hosts.h"
+#include "base/configs.h"
+#include "base/globals.h"
+#include "base/hosts.h"
 #include "app/win.h"
-#include "downloads/sclock.h"
-#include "downloads/sdownloader.h"
+#include "downloads/wallclock.h"
+#include "downloads/nightdownloader.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdownload.h"
 #include "engine/decoder.h"
@@ -117,7 +117,7 @@ private slots:
         CONFS->pcont = false;
         CONFS->dlfrom = 1;
         CONFS->dltill = 5;
-        SClock::Set(kLongBefore);
+        WallClock::Set(kLongBefore);
         win = std::make_unique<Win>();
         QVERIFY(QTest::qWaitForWindowExposed(win.get()));
     }
@@ -126,7 +126,7 @@ private slots:
     {
         win.reset();
         sim.reset();
-        SClock::Reset();
+        WallClock::Reset();
         boot.reset();
     }
 
@@ -154,7 +154,7 @@ private slots:
 
         // At 01:00:01 the window opens and the downloader takes the file, from its first byte.
         // The clock moves to just before it and the pane looks at it again, as its timer does.
-        SClock::Set(kJustBefore);
+        WallClock::Set(kJustBefore);
         list->Schedule();
         QVERIFY(!list->inWindow);
         QTRY_VERIFY_WITH_TIMEOUT(list->inWindow, kWaitMs);

@@ -1,17 +1,17 @@
 #include "simulator.h"
 #include "testhome.h"
 
-#include "app/configs.h"
-#include "app/database.h"
-#include "app/hosts.h"
-#include "app/resources.h"
-#include "downloads/sclock.h"
-#include "downloads/sdownloader.h"
+#include "base/configs.h"
+#include "base/database.h"
+#include "base/hosts.h"
+#include "base/resources.h"
+#include "downloads/wallclock.h"
+#include "downloads/nightdownloader.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdownload.h"
-#include "engine/downloader.h"
-#include "player/bbutton.h"
-#include "player/wload.h"
+#include "engine/fetcher.h"
+#include "widgets/bbutton.h"
+#include "widgets/wload.h"
 
 #include <QApplication>
 #include <QFile>
@@ -88,7 +88,7 @@ private:
     // Builds the list over the queued rows with the clock at `time` of the test day.
     void open(int from, int till, const QTime &time)
     {
-        SClock::Set(QDateTime(kDay, time));
+        WallClock::Set(QDateTime(kDay, time));
         list = std::make_unique<SDownloads>();
         list->Set(from, till);
     }
@@ -150,7 +150,7 @@ private slots:
     {
         list.reset();
         sim.reset();
-        SClock::Reset();
+        WallClock::Reset();
         CONFS = nullptr;
         configs.reset();
         Database::Close();
@@ -313,7 +313,7 @@ private slots:
         queue(kMidA);
         open(0, 24, QTime(12, 0));
         WDownload *row = list->Rows().first();
-        QCOMPARE(row->state, int(SDownloader::OpenFailed));
+        QCOMPARE(row->state, int(NightDownloader::OpenFailed));
         QVERIFY(!list->resetButton->isHidden());
         QVERIFY(!list->downloader->busy);
     }
@@ -333,8 +333,8 @@ private slots:
         QVERIFY(row->error == nullptr);
 
         Wakeup wakeup; // the engine's part: woken by the fetcher
-        Downloader fetcher(sim->cdnHost(), &wakeup);
-        fetcher.prefix = Downloader::CoursePrefix(kLid, QString(32, '0'), kCid);
+        Fetcher fetcher(sim->cdnHost(), &wakeup);
+        fetcher.prefix = Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid);
         fetcher.start();
         QFile media(local(kMidA));
         QVERIFY(media.open(QIODevice::ReadWrite));

@@ -1,6 +1,6 @@
 #include "enginerig.h"
 
-#include "demuxer/qiroinput.h"
+#include "qiro/qiroinput.h"
 #include "testhome.h"
 
 #include <QBuffer>

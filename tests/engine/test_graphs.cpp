@@ -1,5 +1,5 @@
 #include "engine/graphs.h"
-#include "engine/player.h"
+#include "engine/audiooutput.h"
 
 #include <QtTest>
 
@@ -73,9 +73,9 @@ void TestGraphs::outputFormat()
     QFETCH(QString, sample);
     QFETCH(bool, mono);
     QFETCH(int, rate);
-    const QAudioDeviceInfo device = Player::ChooseDevice("Default Output Device");
-    QAudioFormat format = Player::ChooseFormat(device, 2, rate, mono, sample);
-    QTEST(Player::SampleName(format), "name");
+    const QAudioDeviceInfo device = AudioOutput::ChooseDevice("Default Output Device");
+    QAudioFormat format = AudioOutput::ChooseFormat(device, 2, rate, mono, sample);
+    QTEST(AudioOutput::SampleName(format), "name");
     QTEST(int(format.sampleType()), "type");
     QTEST(format.sampleSize(), "bits");
     QCOMPARE(format.channelCount(), mono ? 1 : 2);
@@ -85,17 +85,17 @@ void TestGraphs::outputFormat()
 
 void TestGraphs::unknownDeviceFallsBackToDefault()
 {
-    const QAudioDeviceInfo fallback = Player::ChooseDevice("No Such Device");
+    const QAudioDeviceInfo fallback = AudioOutput::ChooseDevice("No Such Device");
     QCOMPARE(fallback.deviceName(), QAudioDeviceInfo::defaultOutputDevice().deviceName());
     // Auto keeps the device's preferred type; an odd size of a signed type becomes 16 bits.
-    QAudioFormat format = Player::ChooseFormat(fallback, 2, 0, false, "Auto");
+    QAudioFormat format = AudioOutput::ChooseFormat(fallback, 2, 0, false, "Auto");
     QCOMPARE(format.sampleType(), fallback.preferredFormat().sampleType());
     format.setSampleType(QAudioFormat::SignedInt);
     format.setSampleSize(24);
-    QCOMPARE(Player::SampleName(format), QStringLiteral("s16"));
+    QCOMPARE(AudioOutput::SampleName(format), QStringLiteral("s16"));
     QCOMPARE(format.sampleSize(), 16);
     format.setSampleType(QAudioFormat::Unknown);
-    QCOMPARE(Player::SampleName(format), QStringLiteral("s16"));
+    QCOMPARE(AudioOutput::SampleName(format), QStringLiteral("s16"));
     QCOMPARE(format.sampleType(), QAudioFormat::SignedInt);
 }
 

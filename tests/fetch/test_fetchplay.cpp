@@ -1,8 +1,8 @@
-#include "../engine/enginerig.h"
+#include "enginerig.h"
 #include "simulator.h"
 #include "testhome.h"
 
-#include "engine/downloader.h"
+#include "engine/fetcher.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,7 +61,7 @@ private:
     MediaItem prepare(EngineRig &rig, int have, int mask = 1)
     {
         MediaItem item = rig.ItemWithBytes(have < 0 ? QByteArray() : clipBytes.left(have), clipBytes.size());
-        item.prefix = Downloader::CoursePrefix(kLid, QString(32, '0'), kCid);
+        item.prefix = Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid);
         item.cdn[0] = mask;
         QFile::remove(served.filePath(item.fileNames[0]));
         QFile::copy(clip, served.filePath(item.fileNames[0]));
@@ -359,7 +359,7 @@ private slots:
         settings.cacheMiB = pcache;
         rig.Configure(settings);
         openForReading(rig, bytes, have);
-        rig.downloader.prefix = Downloader::CoursePrefix(kLid, QString(32, '0'), kCid);
+        rig.downloader.prefix = Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid);
         rig.downloader.Begin(1, "00112233445566778899aabb.qiro");
         QByteArray out;
         QCOMPARE(readAt(rig, have, out), 4096);

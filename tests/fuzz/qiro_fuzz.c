@@ -4,7 +4,7 @@
 // catches up, the source answers try-again once, half-way through the input; like the player's
 // packet loop, the reading follows try-again by reading again. Built and run by scripts/fuzz.
 
-#include "demuxer/qiro.h"
+#include "qiro/qiro.h"
 
 #include <libavutil/intreadwrite.h>
 #include <libavutil/log.h>

@@ -1,7 +1,7 @@
 #include "appboot.h"
 
-#include "app/configs.h"
-#include "app/icon.h"
+#include "base/configs.h"
+#include "base/icon.h"
 #include "library/scourse.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"

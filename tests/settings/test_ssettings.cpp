@@ -1,11 +1,11 @@
 #include "testhome.h"
 
-#include "app/configs.h"
-#include "app/database.h"
-#include "app/resources.h"
-#include "app/wdialog.h"
+#include "base/configs.h"
+#include "base/database.h"
+#include "base/resources.h"
+#include "base/wdialog.h"
 #include "downloads/sdownloads.h"
-#include "player/wslider.h"
+#include "widgets/wslider.h"
 #include "settings/ssettings.h"
 
 #include <QApplication>

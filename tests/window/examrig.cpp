@@ -1,10 +1,10 @@
 #include "examrig.h"
 
-#include "app/configs.h"
-#include "app/globals.h"
+#include "base/configs.h"
+#include "base/globals.h"
 #include "app/win.h"
 #include "library/wexam.h"
-#include "player/bload.h"
+#include "widgets/bload.h"
 #include "player/mexam.h"
 #include "player/wmain.h"
 #include "player/wquestion.h"

@@ -2,7 +2,7 @@
 // playback while the course service cannot be reached, says "stopped" and waits to be killed.
 // It runs in the test's home, so it shares the test's database.
 
-#include "app/hosts.h"
+#include "base/hosts.h"
 #include "app/startup.h"
 #include "app/win.h"
 #include "library/wmedia.h"

@@ -1,7 +1,7 @@
 #include "appboot.h"
 #include "urlcatcher.h"
 
-#include "app/hosts.h"
+#include "base/hosts.h"
 #include "player/merror.h"
 
 #include <QDesktopServices>

@@ -2,9 +2,9 @@
 #include "urlcatcher.h"
 #include "simulator.h"
 
-#include "app/configs.h"
-#include "app/globals.h"
-#include "app/hosts.h"
+#include "base/configs.h"
+#include "base/globals.h"
+#include "base/hosts.h"
 #include "app/win.h"
 #include "library/wside.h"
 #include "player/merror.h"

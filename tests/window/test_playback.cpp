@@ -1,7 +1,7 @@
 #include "appboot.h"
 
-#include "app/configs.h"
-#include "app/displaysleep.h"
+#include "base/configs.h"
+#include "base/displaysleep.h"
 #include "app/win.h"
 #include "engine/engine.h"
 #include "library/wmedia.h"

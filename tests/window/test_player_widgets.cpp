@@ -1,6 +1,6 @@
 #include "appboot.h"
 
-#include "app/configs.h"
+#include "base/configs.h"
 #include "player/ltime.h"
 #include "player/merror.h"
 #include "player/mload.h"
@@ -12,7 +12,7 @@
 #include "player/whead.h"
 #include "player/wlogo.h"
 #include "player/wmain.h"
-#include "player/wslider.h"
+#include "widgets/wslider.h"
 
 #include <QApplication>
 #include <QHelpEvent>

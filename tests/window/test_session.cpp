@@ -1,8 +1,8 @@
 #include "appboot.h"
 #include "simulator.h"
 
-#include "app/configs.h"
-#include "app/globals.h"
+#include "base/configs.h"
+#include "base/globals.h"
 #include "app/win.h"
 #include "engine/decoder.h"
 #include "library/wexam.h"
@@ -13,7 +13,7 @@
 #include "player/mtext.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
-#include "player/wslider.h"
+#include "widgets/wslider.h"
 
 #include <QElapsedTimer>
 #include <QFile>

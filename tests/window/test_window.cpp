@@ -1,14 +1,14 @@
 #include "appboot.h"
 
-#include "app/configs.h"
-#include "app/icon.h"
-#include "app/wdialog.h"
+#include "base/configs.h"
+#include "base/icon.h"
+#include "base/wdialog.h"
 #include "app/win.h"
 #include "engine/engine.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 #include "player/ltime.h"
 #include "player/merror.h"
 #include "player/mload.h"
@@ -18,7 +18,7 @@
 #include "player/wlogo.h"
 #include "player/wmain.h"
 #include "player/wrate.h"
-#include "player/wslider.h"
+#include "widgets/wslider.h"
 
 #include <QApplication>
 #include <QGridLayout>

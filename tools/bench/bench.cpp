@@ -24,7 +24,7 @@ const int kMaxTick = 2;           // larger position steps are jumps, not playba
 const int kIdDigits = 24;         // hex digits of an item id
 const double kMB = 1e6;           // bytes in a megabyte, for the fetch figures
 // Threads that fetch: our fetcher and the network access manager's own HTTP thread.
-const char *const kFetchThreads[] = {"Downloader", "Qt HTTP thread"};
+const char *const kFetchThreads[] = {"Fetcher", "Qt HTTP thread"};
 
 double CpuSeconds()
 {
@@ -90,7 +90,7 @@ bool Bench::Run()
     item.title = QStringLiteral("bench");
     engine = std::make_unique<Engine>(options.cdn);
     if (fetch) {
-        item.prefix = Downloader::CoursePrefix(QByteArray(12, '\0'), QString(32, '0'), QByteArray(12, '\0'));
+        item.prefix = Fetcher::CoursePrefix(QByteArray(12, '\0'), QString(32, '0'), QByteArray(12, '\0'));
         auto *fetched = new QTimer(this);
         connect(fetched, &QTimer::timeout, this, &Bench::CheckFetched);
         fetched->start(kAudioPollMs);

@@ -1,7 +1,7 @@
 #include "scheduled.h"
 
-#include "app/hosts.h"
-#include "downloads/sdownloader.h"
+#include "base/hosts.h"
+#include "downloads/nightdownloader.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -44,8 +44,8 @@ int RunScheduled(const QString &domain, const QString &file)
     QElapsedTimer clock;
     std::atomic<qint64> endNs{0};
     std::atomic<int> kind{0};
-    SDownloader downloader([&](double, int k, int) {
-        if (k != SDownloader::Progress) {
+    NightDownloader downloader([&](double, int k, int) {
+        if (k != NightDownloader::Progress) {
             endNs = clock.nsecsElapsed();
             kind = k;
         }

@@ -1,8 +1,8 @@
 // kaverlon-library: adds courses to the library of the user running it, through the code behind
 // the player's "Add Course", unless they are in it already. Nothing else of the library changes.
 
-#include "app/coursekey.h"
-#include "app/database.h"
+#include "base/coursekey.h"
+#include "base/database.h"
 #include "app/startup.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "qirotool.h"
 
-#include "demuxer/qiroinput.h"
-#include "demuxer/qiropacker.h"
+#include "qiro/qiroinput.h"
+#include "qiro/qiropacker.h"
 
 #include <QFile>
 

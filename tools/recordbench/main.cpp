@@ -6,8 +6,8 @@
 // nothing listens, so every row stays. Prints the median, the 95th percentile and the maximum
 // in milliseconds, and the database's durability settings.
 
-#include "app/database.h"
-#include "app/hosts.h"
+#include "base/database.h"
+#include "base/hosts.h"
 #include "app/startup.h"
 #include "app/uploads.h"
 #include "app/win.h"

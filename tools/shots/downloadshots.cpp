@@ -1,11 +1,11 @@
 #include "downloadshots.h"
 
 #include "app/win.h"
-#include "downloads/sclock.h"
+#include "downloads/wallclock.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdownload.h"
 #include "library/wside.h"
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 #include "settings/ssettings.h"
 
 #include <QApplication>
@@ -83,13 +83,13 @@ void DownloadShots(Win &win, const QString &prefix, const std::function<void(con
     win.side->Download();
     Settle();
     save(prefix + "downloads-off", &win);
-    SClock::Set(kNoon);
+    WallClock::Set(kNoon);
     list->Set(1, 5);
     Settle();
     save(prefix + "downloads-empty", &win);
     Rows(win, prefix, save);
     list->Set(-1, 5);
-    SClock::Reset();
+    WallClock::Reset();
 
     win.side->Setting();
     Settle();

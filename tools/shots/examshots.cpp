@@ -1,10 +1,10 @@
 #include "examshots.h"
 
-#include "app/globals.h"
-#include "app/hosts.h"
+#include "base/globals.h"
+#include "base/hosts.h"
 #include "app/win.h"
 #include "library/wexam.h"
-#include "player/bload.h"
+#include "widgets/bload.h"
 #include "player/mexam.h"
 #include "player/wmain.h"
 #include "player/wquestion.h"

@@ -2,15 +2,15 @@
 
 #include "shots.h"
 
-#include "app/globals.h"
-#include "app/hosts.h"
+#include "base/globals.h"
+#include "base/hosts.h"
 #include "app/win.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "library/wcourse.h"
 #include "library/wmedia.h"
 #include "library/wsegment.h"
-#include "player/bbutton.h"
+#include "widgets/bbutton.h"
 #include "library/wside.h"
 
 #include <QApplication>

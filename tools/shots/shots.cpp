@@ -5,7 +5,7 @@
 
 #include "libraryshots.h"
 
-#include "app/configs.h"
+#include "base/configs.h"
 #include "app/startup.h"
 #include "app/win.h"
 #include "library/wmedia.h"

@@ -1,9 +1,9 @@
 #include "coursebench.h"
 #include "winbench.h"
 
-#include "app/configs.h"
-#include "app/globals.h"
-#include "app/hosts.h"
+#include "base/configs.h"
+#include "base/globals.h"
+#include "base/hosts.h"
 #include "app/win.h"
 #include "library/scourse.h"
 #include "library/wside.h"

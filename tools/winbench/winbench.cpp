@@ -1,7 +1,7 @@
 #include "winbench.h"
 
-#include "app/configs.h"
-#include "app/database.h"
+#include "base/configs.h"
+#include "base/database.h"
 #include "app/startup.h"
 #include "app/win.h"
 #include "engine/decoder.h"

@@ -1,7 +1,0 @@
-#include "app/resources.h"
-
-#include <QtGlobal>
-
-static void initKaverlonResources() { Q_INIT_RESOURCE(kaverlon); }
-
-void InitResources() { initKaverlonResources(); }

@@ -1,4 +1,0 @@
-#include "app/session.h"
-
-QFontMetrics *Session::fmetrics = nullptr;
-Session *SESSION = nullptr;

@@ -1,0 +1,133 @@
+#include "base/configs.h"
+
+#include "base/database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QVariant>
+#include <QtGlobal>
+#include <cstddef>
+#include <utility>
+
+Configs *CONFS = nullptr;
+
+// Size of the install token in bytes.
+static constexpr int kTokenSize = 16;
+// Range of the read-ahead buffer in mebibytes accepted from storage.
+static constexpr int kCacheMin = 1;
+static constexpr int kCacheMax = 100;
+// Range of the video quality level accepted from storage (1 high .. 3 low).
+static constexpr int kQualityMin = 1;
+static constexpr int kQualityMax = 3;
+
+Configs::Configs() : query(QSqlDatabase::database()) {}
+
+void Configs::Load()
+{
+    QSqlQuery rows(QSqlDatabase::database());
+    rows.exec(QStringLiteral("SELECT * FROM configs"));
+    while (rows.next())
+        Take(rows.value(QStringLiteral("key")).toString(), rows.value(QStringLiteral("val")));
+}
+
+// Keys read as integers; a flag becomes true when its value is not 0.
+static const std::pair<const char *, bool Configs::*> kFlags[] = {
+    {"ppause", &Configs::ppause}, {"pcont", &Configs::pcont}, {"pratea", &Configs::pratea},
+    {"vhwd", &Configs::vhwd}};
+static const std::pair<const char *, std::atomic<bool> Configs::*> kSharedFlags[] = {
+    {"vlow", &Configs::vlow}, {"vgpu", &Configs::vgpu}};
+static const std::pair<const char *, int Configs::*> kNumbers[] = {
+    {"prate", &Configs::prate}, {"pgain", &Configs::pgain}, {"dlfrom", &Configs::dlfrom},
+    {"dltill", &Configs::dltill}};
+static const std::pair<const char *, std::atomic<int> Configs::*> kSharedNumbers[] = {
+    {"arate", &Configs::arate}, {"amono", &Configs::amono}, {"aamp", &Configs::aamp}};
+
+// Assigns the number to the member that the table names `key`, if there is one.
+template <typename Member, std::size_t N>
+static void Assign(Configs &confs, const std::pair<const char *, Member Configs::*> (&table)[N],
+                   const QString &key, int number)
+{
+    for (const auto &[name, member] : table)
+        if (key == QLatin1String(name))
+            confs.*member = number;
+}
+
+void Configs::Take(const QString &key, const QVariant &val)
+{
+    const int number = val.toInt();
+    Assign(*this, kFlags, key, number);
+    Assign(*this, kSharedFlags, key, number);
+    Assign(*this, kNumbers, key, number);
+    Assign(*this, kSharedNumbers, key, number);
+    const QString text = QString::fromLocal8Bit(val.toByteArray());
+    if (key == QLatin1String("pcache"))
+        pcache = qBound(kCacheMin, number, kCacheMax);
+    else if (key == QLatin1String("vquality"))
+        vquality = qBound(kQualityMin, number, kQualityMax);
+    else if (key == QLatin1String("plang"))
+        plang = text;
+    else if (key == QLatin1String("adevice"))
+        adevice = text;
+    else if (key == QLatin1String("asample"))
+        asample = text;
+    else if (key == QLatin1String("token"))
+        token = val.toByteArray();
+}
+
+void Configs::EnsureToken()
+{
+    if (token.size() == kTokenSize)
+        return;
+    QByteArray bytes(kTokenSize, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
+                                          kTokenSize / int(sizeof(quint32)));
+    token = bytes;
+    Update(QStringLiteral("token"), token);
+}
+
+void Configs::Update(const QString &key, const QByteArray &val)
+{
+    query.prepare(QStringLiteral("REPLACE INTO configs (key, val) VALUES (?, ?)"));
+    query.addBindValue(key);
+    query.addBindValue(val);
+    query.exec();
+}
+
+void Configs::Update(const QString &key, const QString &val) { Update(key, val.toLocal8Bit()); }
+
+void Configs::Update(const QString &key, int val) { Update(key, QString::number(val)); }
+
+void Configs::Lang(QString name)
+{
+    plang = name;
+    Update(QStringLiteral("plang"), plang);
+}
+
+void Configs::Quality(int level)
+{
+    vquality = level;
+    Update(QStringLiteral("vquality"), vquality);
+}
+
+void Configs::DlTill(int hour)
+{
+    dltill = hour;
+    Update(QStringLiteral("dltill"), dltill);
+}
+
+void Configs::Reset() { Reset(QCoreApplication::applicationFilePath()); }
+
+void Configs::Reset(const QString &program)
+{
+    query.finish();
+    query = QSqlQuery();
+    Database::Close();
+    // The write-ahead log and its index go with the file, should closing have left them.
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(Database::FilePath() + QLatin1String(suffix));
+    QProcess::startDetached(program, QStringList());
+    QCoreApplication::quit();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/guardedtext.h"
+
+#include <QByteArray>
+#include <QSqlQuery>
+#include <QString>
+#include <atomic>
+
+// The user's settings: one member per key of the `configs` table, loaded once at start-up and
+// published through CONFS. A writer assigns the member and then stores it with Update (or uses
+// Lang, Quality, DlTill, which do both). Values are stored as the bytes of their text form.
+//
+// Threads: every write, and the loading, happen on the main thread. The members that engine
+// threads read while the settings pane may change them are atomic (vgpu, vlow, vquality, pcache,
+// arate, amono, aamp: read them as plain values) or GuardedText (adevice, asample: read them with
+// `CONFS->adevice.Get()` / `CONFS->asample.Get()`, assign them with `=`). The other members are
+// used on the main thread only.
+class Configs
+{
+public:
+    Configs();
+    Configs(const Configs &) = delete;
+    Configs &operator=(const Configs &) = delete;
+
+    // Overlays the rows of `configs` on the defaults; unknown keys (and `ver`) are ignored.
+    void Load();
+    // Creates the install token on first start: 16 bytes from the system's secure generator.
+    void EnsureToken();
+
+    void Update(const QString &key, const QByteArray &val);
+    void Update(const QString &key, const QString &val);
+    void Update(const QString &key, int val);
+
+    void Lang(QString name);
+    void Quality(int level);
+    void DlTill(int hour);
+
+    // Closes and deletes the database, starts a fresh instance of this program, quits.
+    void Reset();
+    // As Reset, starting `program` (with no arguments) in place of this executable.
+    void Reset(const QString &program);
+
+    std::atomic<bool> vgpu{false};
+    bool vhwd = false;
+    std::atomic<bool> vlow{false};
+    bool ppause = false;
+    bool pcont = true;
+    bool pratea = false;
+    bool ltr = false; // interface written left to right; derived at start-up, never stored
+    int prate = 5;
+    int pgain = 50;
+    std::atomic<int> vquality{1};
+    std::atomic<int> pcache{2};
+    int dlfrom = -1;
+    int dltill = 0;
+    std::atomic<int> arate{0};
+    std::atomic<int> amono{0};
+    std::atomic<int> aamp{0};
+    GuardedText adevice{QStringLiteral("Default Output Device")};
+    GuardedText asample{QStringLiteral("Auto")};
+    QString plang;
+    QByteArray token; // install token sent to the course service; never shown or logged
+
+private:
+    void Take(const QString &key, const QVariant &val);
+
+    QSqlQuery query;
+};
+
+// The single configuration store, set once by start-up.
+extern Configs *CONFS;

@@ -1,0 +1,4 @@
+#include "base/session.h"
+
+QFontMetrics *Session::fmetrics = nullptr;
+Session *SESSION = nullptr;

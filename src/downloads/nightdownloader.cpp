@@ -1,0 +1,213 @@
+#include "downloads/nightdownloader.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStorageInfo>
+
+namespace {
+// File revision asked for with every request (query key f), and after the host asked for a restart.
+constexpr int kRevision = 3;
+constexpr int kRestartRevision = 0;
+// Protocol number of this client (query key v).
+constexpr int kProtocol = 31;
+// Poll step of the wait before a retry.
+constexpr int kPollMs = 100;
+// Requests answered without data (redirects, restarts) that may follow each other at once; after
+// that each waits the retry pause, so that a host that always answers so is never hammered.
+constexpr int kQuickHops = 3;
+// Largest piece read from the reply at once.
+constexpr qint64 kPiece = 256 * 1024;
+// Bytes the reply holds before the transport waits for them to be read: pieces this small are
+// reused by the allocator instead of being mapped and faulted in afresh for every read.
+constexpr qint64 kReadBuffer = 128 * 1024;
+}
+
+NightDownloader::NightDownloader(Report report) : report(std::move(report))
+{
+    moveToThread(this);
+    start(QThread::InheritPriority);
+}
+
+NightDownloader::~NightDownloader()
+{
+    running = false;
+    quit();
+    wait();
+}
+
+void NightDownloader::run()
+{
+    manager = new QNetworkAccessManager();
+    manager->setAutoDeleteReplies(true);
+    manager->setTransferTimeout(kTransferTimeoutMs);
+    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    file = new QFile();
+    exec();
+    delete manager;
+    manager = nullptr;
+    delete file;
+    file = nullptr;
+}
+
+void NightDownloader::Start(const QString &addressTemplate, const QString &path, qint64 size)
+{
+    kind = Ended;
+    address = addressTemplate;
+    expected = size;
+    hops = 0;
+    shown = -1;
+    failure = 0;
+    file->setFileName(path);
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        report(0, OpenFailed, file->error());
+        busy = false;
+        return;
+    }
+    const qint64 have = file->size();
+    // A file already complete is a final report like any other, so the list moves on at once.
+    if (have >= expected) {
+        file->close();
+        report(1, Ended, 0);
+        busy = false;
+        return;
+    }
+    if (!file->seek(have)) {
+        kind = OpenFailed;
+        End(file->error());
+        return;
+    }
+    const QStorageInfo volume(path);
+    if (volume.isValid() && volume.bytesAvailable() < expected - have) {
+        kind = NoSpace;
+        End(0);
+        return;
+    }
+    Send(Progress, 0);
+    Download(kRevision, 0, 0);
+}
+
+void NightDownloader::Download(int f, int host, int attempt)
+{
+    // A stop that came before the request (or during a wait) ends the row's transfer here.
+    if (!running) {
+        End(failure);
+        return;
+    }
+    const QString url = address.arg(attempt % 2 ? QStringLiteral("s") : QString(), QString::number(host))
+        + QStringLiteral("?r=%1&f=%2&v=%3&bytes=%4").arg(attempt).arg(f).arg(kProtocol).arg(file->pos());
+    reply = manager->get(QNetworkRequest(QUrl(url)));
+    reply->setReadBufferSize(kReadBuffer);
+    QNetworkReply *answer = reply;
+    connect(answer, &QNetworkReply::readyRead, this, &NightDownloader::Chunk);
+    connect(answer, &QNetworkReply::finished, this, [=] { Finished(answer, f, host, attempt); });
+}
+
+void NightDownloader::Chunk()
+{
+    if (!reply || !running || kind == WriteFailed || reply->error() != QNetworkReply::NoError
+        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() > 299)
+        return;
+    buffer.resize(kPiece);
+    qint64 got = 0;
+    while ((got = reply->read(buffer.data(), kPiece)) > 0) {
+        if (file->write(buffer.constData(), got) != got) {
+            kind = WriteFailed;
+            // A short write (the disk filled up during it) leaves no error on the file.
+            failure = file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError;
+            reply->abort();
+            return;
+        }
+        hops = 0;
+    }
+    Send(Progress, 0);
+}
+
+void NightDownloader::Finished(QNetworkReply *answer, int f, int host, int attempt)
+{
+    if (answer == reply && answer->bytesAvailable() > 0)
+        Chunk();
+    const bool failed = answer->error() != QNetworkReply::NoError;
+    const int status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (answer == reply)
+        reply = nullptr;
+    if (running && kind != WriteFailed && FollowUp(f, host, attempt, status, failed))
+        return;
+    End(failure);
+}
+
+bool NightDownloader::FollowUp(int f, int host, int attempt, int status, bool failed)
+{
+    // An answer that ends short of the file without an error is retried like a broken one:
+    // choosing the row again at once would ask again at once, for ever if the host always does so.
+    if (!failed && status < 300 && file->pos() < expected)
+        failed = true;
+    if (!failed && status < 300)
+        return false;
+    if (status >= 300 && status <= 399) {
+        if (!Pause())
+            return false;
+        Download(f, status - 300, 0);
+        return true;
+    }
+    if (status < 300) {
+        if (!Wait())
+            return false;
+        Download(f, host, attempt + 1);
+        return true;
+    }
+    if (status == 400) {
+        if (!file->resize(0) || !file->seek(0)) {
+            kind = Refused400;
+            failure = file->error();
+            return false;
+        }
+        shown = -1;
+        Send(Progress, 0);
+        if (!Pause())
+            return false;
+        Download(kRestartRevision, 0, 0);
+        return true;
+    }
+    kind = status;
+    return false;
+}
+
+bool NightDownloader::Pause()
+{
+    return hops++ < kQuickHops || Wait();
+}
+
+bool NightDownloader::Wait()
+{
+    for (int waited = 0; waited < kRetryMs && running; waited += kPollMs)
+        QThread::msleep(kPollMs);
+    return running;
+}
+
+void NightDownloader::Send(int reportKind, int code)
+{
+    const double progress = expected > 0 ? double(file->pos()) / double(expected) : 1.0;
+    const int percent = int(progress * 100);
+    if (reportKind == Progress && percent == shown && progress < 1)
+        return;
+    shown = percent;
+    report(progress, reportKind, code);
+}
+
+void NightDownloader::End(int code)
+{
+    Send(kind, code);
+    file->close();
+    busy = false;
+}
+
+void NightDownloader::Stop(bool keepRunning)
+{
+    running = keepRunning;
+    QMetaObject::invokeMethod(this, [this] {
+        if (reply)
+            reply->abort();
+    }, Qt::QueuedConnection);
+}

@@ -1,0 +1,18 @@
+#include "downloads/wallclock.h"
+
+qint64 WallClock::offsetMs = 0;
+
+QDateTime WallClock::Now()
+{
+    return QDateTime::currentDateTime().addMSecs(offsetMs);
+}
+
+void WallClock::Set(const QDateTime &moment)
+{
+    offsetMs = QDateTime::currentDateTime().msecsTo(moment);
+}
+
+void WallClock::Reset()
+{
+    offsetMs = 0;
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QAudioDeviceInfo>
+#include <QAudioFormat>
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class Wakeup;
+struct AVFrame;
+class QAudioOutput;
+class QIODevice;
+
+// The audio thread: plays the audio frames of the item and releases its video frames on the
+// audio clock.
+//
+// Threads:
+// - Audio thread (run, time-critical, one run per item): takes frames from `frames`, writes
+//   audio to the output, stamps video frames and emits Paint / Failed (Engine passes both on
+//   to the Decoder).
+// - Engine thread: Start (from Decoder::PreAud), Push, Seek, Queued.
+// - Main thread: Pause, Resume, Stop, SetRate (through Decoder::SetRate). Any thread: Flush.
+//
+// `frames` and `pending` are guarded by `mutex`; every wait happens under it. The flags
+// `running`, `playing` and `seeking` are written without the mutex, and each write is followed
+// by a wake of the matching condition. Frames in both lists belong to this object; a frame
+// handed out through Paint belongs to the receiver.
+//
+// Presentation clock: a video frame is stamped with the output time of all audio written before
+// it and released once the audio heard passes that stamp. The output takes audio in bursts, so
+// what it has taken runs ahead of what is heard; the heard time follows the output's elapsed
+// wall time between bursts (HeardTime). A due frame is released after each audio write and on
+// each 2 ms wait for room, so that frames leave one at a time as they fall due.
+class AudioOutput : public QThread
+{
+    Q_OBJECT
+
+public:
+    // `drained` is woken whenever the queue or the frames waiting for their time run empty.
+    explicit AudioOutput(Wakeup *drained, QObject *parent = nullptr);
+    ~AudioOutput() override;
+
+    // Engine thread: takes ownership of the frame; blocks while the queue is full.
+    void Push(AVFrame *frame);
+    // Any thread: frees every queued and pending frame.
+    void Flush();
+    // Engine thread: waits for the previous run, then starts a run on this device and format;
+    // the audio frames' timestamps count `timeBase` seconds.
+    void Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat,
+               double timeBase);
+    // Main or engine thread: ends the run; nothing blocks afterwards.
+    void Stop();
+    void Pause();
+    void Resume();
+    // The playback rate, which scales the media time of the audio written.
+    void SetRate(double value);
+    // Engine thread, after a video seek: drop queued audio and show the next video frame at once.
+    void Seek();
+    // Number of frames in the queue.
+    int Queued();
+    // Engine thread: true while a video frame waits for its time.
+    bool Pending();
+    // Engine thread: the audio queued and not yet heard has run short since it last reached
+    // its normal level; video frames are then skipped until it recovers. A start or a flush
+    // empties the queue: the test stays off until the queue has filled again.
+    bool AudioLow();
+
+    // Output choice from the audio settings (runs inside Decoder::PreAud).
+    static QAudioDeviceInfo ChooseDevice(const QString &name);
+    static QAudioFormat ChooseFormat(const QAudioDeviceInfo &device, int channels, int rate,
+                                     bool mono, const QString &sample);
+    // FFmpeg's name of the format's samples: "s16", "s32", "u8" or "flt". Normalises the
+    // sample size of the format to match.
+    static QString SampleName(QAudioFormat &format);
+
+    // Run state: `running` is written by Start (engine thread) and Stop (main, engine or audio
+    // thread), `playing` by Pause and Resume (main thread), `seeking` by Seek (engine thread) and
+    // the audio thread; each write is followed by a wake. Read by every thread.
+    std::atomic<bool> running{false};
+    std::atomic<bool> playing{false};
+    std::atomic<bool> seeking{false};
+
+    // Figures for the benchmark, written by the audio thread: audio writes and times the
+    // output ran dry while playing.
+    std::atomic<long long> writes{0};
+    std::atomic<int> underruns{0};
+    // Audio thread only (for a directly connected Paint receiver): the media time
+    // (microseconds) of the audio being heard now.
+    qint64 HeardMedia();
+
+signals:
+    // Audio thread: a video frame falls due; the receiver owns it.
+    void Paint(AVFrame *frame);
+    // Audio thread: the output failed with a QAudio::Error; the run has ended.
+    void Failed(int code, int number);
+
+protected:
+    void run() override;
+
+private:
+    void Wake();
+    bool TakeFrame(AVFrame *&frame);
+    void Stamp(AVFrame *frame);
+    bool WriteAudio(AVFrame *frame);
+    void WaitForRoom();
+    void Release();
+    // Output clock, microseconds of output since the run began: audio handed to the output,
+    // audio still in its buffer, audio the output has taken (the first minus the second), and
+    // audio heard (audio thread only: it moves the clock's anchor).
+    qint64 Micros(qint64 bytes) const;
+    qint64 WrittenTime() const;
+    qint64 BufferedTime() const;
+    qint64 PlayedTime() const;
+    qint64 HeardTime();
+    qint64 BufferTime() const;
+
+    // Guarded by `mutex`: the queue from the engine thread and the stamped video frames.
+    QMutex mutex;
+    QWaitCondition frameReady;
+    QWaitCondition spaceReady;
+    QWaitCondition resume;
+    QList<AVFrame *> frames;
+    QList<AVFrame *> pending;
+
+    std::atomic<double> rate{1.0}; // written by SetRate, read by the audio thread
+    Wakeup *const drained;
+
+    // Written by Start before the run begins, read by the audio thread.
+    QAudioFormat format;
+    QAudioDeviceInfo device;
+    double mediaBase = 0;  // microseconds per unit of the audio frames' timestamps
+
+    // Audio thread only.
+    bool firstFrame = true;
+    QAudioOutput *output = nullptr;
+    QIODevice *sink = nullptr;
+    qint64 queuedSamples = 0; // audio samples in `frames` (guarded by `mutex`)
+    bool filled = false;      // the audio ahead reached its normal level since the last flush (`mutex`)
+    // Steady-clock microseconds at which all audio written so far will have been heard
+    // (written by the audio thread, read by the engine).
+    std::atomic<qint64> heardBy{0};
+    int bufferBytes = 0;
+    int frameBytes = 0;
+    int sampleRate = 1;
+    qint64 written = 0;    // bytes handed to the output in this run
+    bool paused = false;   // writing stopped on purpose (pause, seek) since the last write
+    qint64 heardEnd = 0;   // media time at the end of the last audio frame written
+    qint64 heardFrom = 0;  // heard clock: output time heard at the output's elapsed time...
+    qint64 heardAt = 0;    // ...heardAt, running on from there with the wall clock
+};

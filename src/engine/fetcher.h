@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/wakeup.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The progressive fetcher: fetches the missing tail of the item that plays, in one long GET per
+// item, appending every chunk to the engine's media file as it arrives.
+//
+// Threads:
+// - Fetcher thread (this QThread, inherited priority, Qt's event loop; the object lives in it):
+//   Start, Download, the ready-read and finished handlers, the queued abort of Stop, the wait
+//   before a retry, and Appended after each chunk (Engine connects it to Decoder::DlTimeEmit).
+// - Engine thread: Reset and Begin before an item's fetch, Stop in the engine's clean-up, and
+//   polling of count, error, ready and Status() while it waits for bytes.
+//
+// busy is set from the start of a request until the item's fetching has ended or paused without
+// a request in flight: it stays set across a follow-up request and through the pause before a
+// retry, so Stop never returns while a stale retry could still start a request for the next item.
+//
+// Shared state: busy, halt, ready, error and count are atomics written by one thread and polled
+// by the other. The engine writes every per-item field (Reset, Begin) before it queues Start, so
+// the fetcher sees them through the queued event. `status` is read and replaced under
+// statusLock. `fileMutex` is held around every positioned write here and every positioned read
+// in the engine; `control` is held while a request starts and while Stop runs, so a stop never
+// overlaps the start of a request. No lock is held while sleeping or waiting for the network.
+class Fetcher : public QThread
+{
+    Q_OBJECT
+
+public:
+    // `host` is the content-delivery host pattern, %1 standing for the host number.
+    // `listener` is woken after every chunk appended and whenever `busy` falls.
+    Fetcher(const QString &host, Wakeup *listener, QObject *parent = nullptr);
+    ~Fetcher() override;
+
+    // The course part of a request path: "/" + hex(lid) + "/" + access + "/" + hex(cid) + "/".
+    static QString CoursePrefix(const QByteArray &lid, const QString &access, const QByteArray &cid);
+    // Host numbers of a content-delivery mask (bits 0 to 9; 0 or less means host 0), shuffled.
+    static QList<int> HostList(int mask);
+    // Host number of request `a`: even hosts on the first pass over the list, odd on the next.
+    static int HostNumber(const QList<int> &list, int a);
+
+    // Engine thread: clears the per-item state and counts the bytes already in `media`.
+    void Reset(QFile *media);
+    // Engine thread: builds the host list, sets `path` and queues Start into the fetcher thread.
+    void Begin(int mask, const QString &fileName);
+    // Engine thread: stops fetching and returns once no request is in flight.
+    void Stop();
+    // Text for the loading overlay; empty while all is well. Any thread.
+    QString Status() const;
+
+    // Fetcher thread.
+    void Start();
+    void Download();
+
+    // Written by the fetcher thread, polled by the engine thread (`halt`: set by Stop on the
+    // engine thread and by a failed write here, read by the fetcher).
+    std::atomic<bool> busy{false};
+    std::atomic<bool> halt{false};
+    std::atomic<bool> ready{false};
+    std::atomic<int> error{0};
+    std::atomic<qint64> count{0};
+    // Held around every positioned write here and every positioned read in the engine.
+    QMutex fileMutex;
+
+    // Per item, written by the engine thread before Begin queues Start.
+    QString host;   // content-delivery host pattern, %1 = host number
+    QString prefix; // course part of the request path (CoursePrefix)
+
+signals:
+    // Fetcher thread: a chunk was appended to the file; `count` includes it.
+    void Appended();
+
+protected:
+    void run() override;
+
+private:
+    QString Address(int a) const;
+    void Chunk();
+    bool Append(const QByteArray &data);
+    bool Short(QNetworkReply *answer) const;
+    void Finished(QNetworkReply *answer, const QString &address, int position, int listSize);
+    void StartOver(int networkError, const QString &address, int listSize);
+    void Retry(int networkError, const QString &address, int listSize);
+    void SetStatus(const QString &text);
+    void Idle();
+
+    // Per item, written by the engine thread before Begin queues Start, then the fetcher's.
+    QFile *file = nullptr;
+    QList<int> hosts;
+    QString path;
+    // Fetcher thread only.
+    int revision = 3;
+    int attempt = 0;
+    QNetworkAccessManager *manager = nullptr;
+    QNetworkReply *reply = nullptr;
+    qint64 announced = -1; // body bytes the request in flight has announced (-1 = unknown)
+    qint64 delivered = 0;  // and delivered so far
+    QMutex control;        // held while a request starts and while Stop runs
+    Wakeup *const listener;
+    Wakeup halted;         // woken by Stop: ends the pause before a retry
+
+    QString status;
+    mutable QMutex statusLock;
+};

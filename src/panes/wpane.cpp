@@ -1,0 +1,71 @@
+#include "panes/wpane.h"
+
+#include "base/configs.h"
+#include "widgets/bbutton.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QVBoxLayout>
+
+// Icon and button sides of the head buttons, in pixels.
+static constexpr int kIconSize = 18;
+static constexpr int kButtonSize = 30;
+// Space between the back button and the title.
+static constexpr int kTitleGap = 3;
+
+static void Kinetic(QScrollArea *scroll)
+{
+    QScroller::grabGesture(scroll->viewport(), QScroller::LeftMouseButtonGesture);
+    QScrollerProperties properties = QScroller::scroller(scroll->viewport())->scrollerProperties();
+    const QVariant off = QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff);
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, off);
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, off);
+    QScroller::scroller(scroll->viewport())->setScrollerProperties(properties);
+}
+
+WPane::WPane(const QString &titleText, QWidget *parent) : QWidget(parent)
+{
+    hide();
+    layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    head = new QFrame;
+    head->setObjectName("SHead");
+    headLayout = new QVBoxLayout(head);
+    headLayout->setContentsMargins(10, 14, 10, 16);
+    titleRow = new QWidget;
+    titleLayout = new QHBoxLayout(titleRow);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->setSpacing(0);
+    back = new BButton(CONFS->ltr ? "a1l" : "a1r", tr("Back to Courses"), kIconSize, kButtonSize);
+    title = new QLabel(titleText);
+    title->setContentsMargins(0, 0, 0, 0);
+    titleLayout->addWidget(back);
+    titleLayout->addSpacing(kTitleGap);
+    titleLayout->addWidget(title);
+    titleLayout->addStretch();
+    headLayout->addWidget(titleRow);
+    layout->addWidget(head);
+    scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidgetResizable(true);
+    Kinetic(scroll);
+    content = new QWidget;
+    scroll->setWidget(content);
+    layout->addWidget(scroll);
+}
+
+void WPane::SetContent(QWidget *widget)
+{
+    if (QWidget *old = scroll->takeWidget())
+        old->deleteLater();
+    content = widget;
+    scroll->setWidget(widget);
+}

@@ -1,0 +1,102 @@
+#include "widgets/wslider.h"
+
+#include "widgets/clicktoposition.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QTextDocument>
+#include <QToolTip>
+#include <cmath>
+
+WSlider::WSlider(int minimum, int maximum, int value, QWidget *parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    ClickToPosition *clickable = new ClickToPosition;
+    clickable->setParent(this);
+    setStyle(clickable);
+    setRange(minimum, maximum);
+    setValue(value);
+}
+
+int WSlider::LoadedEnd() const { return int(std::lround(loadedPart * width())); }
+
+int WSlider::ChapterX(int seconds) const
+{
+    const int top = maximum() > 0 ? maximum() : 1;
+    return int(std::lround(double(seconds) * width() / top));
+}
+
+void WSlider::Segment(QPainter &painter, int from, int to, int loadedEnd, int playedEnd) const
+{
+    const int y = height() / 2 - 1;
+    auto band = [&](int end, const QColor &colour) {
+        if (end > from)
+            painter.fillRect(from, y, end - from, 2, colour);
+    };
+    band(to, track);
+    band(std::min(loadedEnd, to), loaded);
+    band(std::min(playedEnd, to), played);
+}
+
+void WSlider::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int loadedEnd = LoadedEnd();
+    const int playedEnd = ChapterX(value());
+    int from = 0;
+    for (const auto &mark : marks) {
+        const int x = ChapterX(mark.second);
+        Segment(painter, from, x - 1, loadedEnd, playedEnd);
+        from = x + 1;
+    }
+    Segment(painter, from, width(), loadedEnd, playedEnd);
+
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderHandle;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+}
+
+void WSlider::mousePressEvent(QMouseEvent *event)
+{
+    if (event->x() >= LoadedEnd()) {
+        event->accept();
+        return;
+    }
+    QSlider::mousePressEvent(event);
+}
+
+void WSlider::mouseMoveEvent(QMouseEvent *event)
+{
+    const int loadedEnd = LoadedEnd();
+    if (event->x() <= loadedEnd) {
+        QSlider::mouseMoveEvent(event);
+        return;
+    }
+    const QPointF local(loadedEnd, event->localPos().y());
+    QMouseEvent clamped(event->type(), local, mapToGlobal(local.toPoint()), event->button(),
+                        event->buttons(), event->modifiers());
+    QSlider::mouseMoveEvent(&clamped);
+}
+
+bool WSlider::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || marks.isEmpty())
+        return QSlider::event(event);
+    const QHelpEvent *help = static_cast<QHelpEvent *>(event);
+    const int top = maximum() > 0 ? maximum() : 1;
+    const QString *name = nullptr;
+    for (const auto &mark : marks)
+        if (double(mark.second) * (width() - 2) / top <= help->x())
+            name = &mark.first;
+    // Chapter names come from the course document: shown as plain text, whatever they hold.
+    if (name)
+        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(*name, Qt::WhiteSpaceNoWrap),
+                           this);
+    else
+        QToolTip::hideText();
+    return true;
+}

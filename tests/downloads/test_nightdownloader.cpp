@@ -1,0 +1,415 @@
+#include "simulator.h"
+
+#include "base/hosts.h"
+#include "downloads/nightdownloader.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+// Size of the served media file.
+constexpr int kFileSize = 3000000;
+const QString kLid = "0a0b0c0d0e0f101112131415";
+const QString kCid = "a1a2a3a4a5a6a7a8a9aaabac";
+const QString kName = "00112233445566778899aabb.qiro";
+// Longest wait for a transfer on loopback that involves no retry pause.
+constexpr int kTransferMs = 20000;
+// Environment variable that turns this executable into the child of the kill test.
+const char kChildVariable[] = "KAVERLON_SDOWNLOADER_CHILD";
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator gen(7);
+    for (char &c : bytes)
+        c = static_cast<char>(gen.bounded(256));
+    return bytes;
+}
+
+QString addressTemplate()
+{
+    return "http%1://dl%2." + Hosts::dlDomain + "/" + kLid + "/" + QString(32, '0') + "/" + kCid + "/" + kName;
+}
+
+struct Report
+{
+    double progress;
+    int kind;
+    int code;
+};
+}
+
+// The scheduled downloader against a real simulator reached through dl<N> names over plain and
+// TLS. Each test plays the list's part: set busy and running, queue Start, collect the reports.
+class TestNightDownloader : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir served;
+    QTemporaryDir local;
+    QByteArray content = pattern(kFileSize);
+    QMutex lock;
+    QList<Report> reports;
+    NightDownloader downloader{[this](double p, int k, int c) {
+        QMutexLocker hold(&lock);
+        reports.append({p, k, c});
+    }};
+
+    std::unique_ptr<Simulator> simulator(const QStringList &args)
+    {
+        auto sim = std::make_unique<Simulator>(QStringList{"--course", served.path(), "--hosts", "0-19"}
+                                               + Simulator::dlArgs() + args);
+        if (!sim->start() || !sim->pointDlHosts())
+            qWarning() << "simulator:" << sim->error();
+        return sim;
+    }
+
+    QString localFile() const { return local.filePath(kName); }
+
+    void prefill(const QByteArray &bytes)
+    {
+        QFile f(localFile());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    void start(qint64 size = kFileSize, const QString &path = QString())
+    {
+        {
+            QMutexLocker hold(&lock);
+            reports.clear();
+        }
+        downloader.busy = true;
+        downloader.running = true;
+        const QString file = path.isEmpty() ? localFile() : path;
+        const QString address = addressTemplate();
+        QMetaObject::invokeMethod(&downloader, [=] { downloader.Start(address, file, size); }, Qt::QueuedConnection);
+    }
+
+    bool ended(int ms = kTransferMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (downloader.busy && timer.elapsed() < ms)
+            QTest::qWait(10);
+        return !downloader.busy;
+    }
+
+    QList<Report> got()
+    {
+        QMutexLocker hold(&lock);
+        return reports;
+    }
+
+    QByteArray onDisk(const QString &path = QString())
+    {
+        QFile f(path.isEmpty() ? localFile() : path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Runs this executable as a downloader of its own for the local file, under a file size
+    // limit when `limit` is above 0.
+    void runChild(QProcess &child, qint64 limit)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kChildVariable, addressTemplate() + "\n" + localFile() + "\n" + QString::number(limit));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted());
+    }
+
+    static QStringList column(const QList<Simulator::Request> &requests, const QString &key)
+    {
+        QStringList out;
+        for (const auto &r : requests)
+            out << (key == "host" ? r.host : key == "scheme" ? r.scheme : r.param(key));
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(Simulator::dlNamesResolve(), "dl<N> names do not resolve: run under ctest (nss_wrapper)");
+        QFile f(served.filePath(kName));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), content.size());
+    }
+
+    void cleanup()
+    {
+        downloader.Stop(false);
+        QVERIFY(ended());
+        QFile::remove(localFile());
+    }
+
+    void newFileIsFetchedFromByteZeroOverPlainOnHostZero()
+    {
+        auto sim = simulator({});
+        start();
+        QVERIFY(ended());
+        QCOMPARE(onDisk(), content);
+        const auto requests = sim->requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].host, QString("0"));
+        QCOMPARE(requests[0].scheme, QString("http"));
+        QCOMPARE(requests[0].path, "/" + kLid + "/" + QString(32, '0') + "/" + kCid + "/" + kName);
+        QCOMPARE(requests[0].query, QString("r=0&f=3&v=31&bytes=0"));
+        const auto r = got();
+        QCOMPARE(r.first().progress, 0.0);
+        QCOMPARE(r.last().progress, 1.0);
+        QCOMPARE(r.last().kind, int(NightDownloader::Ended));
+        // Progress is reported as the row's whole percent changes, not for every piece.
+        QVERIFY2(r.size() <= 102, qPrintable(QString::number(r.size())));
+    }
+
+    void partFileResumesFromItsLength()
+    {
+        auto sim = simulator({});
+        prefill(content.left(1000000));
+        start();
+        QVERIFY(ended());
+        QCOMPARE(int(got().first().progress * 100), 33);
+        QCOMPARE(got().first().kind, int(NightDownloader::Progress));
+        QCOMPARE(sim->requests().value(0).param("bytes"), QString("1000000"));
+        QCOMPARE(onDisk(), content);
+    }
+
+    void completeFileIsReportedWithoutARequest()
+    {
+        auto sim = simulator({});
+        prefill(content);
+        start();
+        QVERIFY(ended());
+        QCOMPARE(got().size(), 1);
+        QCOMPARE(got().first().progress, 1.0);
+        QCOMPARE(got().first().kind, int(NightDownloader::Ended));
+        QVERIFY(sim->requests().isEmpty());
+    }
+
+    // Two broken answers (1000 bytes each, then the connection closes): r=1 over TLS 15 s later,
+    // verified against the throwaway certificate, then r=2 plain, each from the file's length.
+    void brokenTransfersRetryAlternatingPlainAndTls()
+    {
+        auto sim = simulator({"--scenario", "*:drop=1000,times=2"});
+        QElapsedTimer timer;
+        timer.start();
+        start();
+        QVERIFY(ended(3 * NightDownloader::kRetryMs));
+        QVERIFY2(timer.elapsed() >= 2 * NightDownloader::kRetryMs, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(onDisk(), content);
+        const auto requests = sim->requests();
+        QCOMPARE(column(requests, "r"), (QStringList{"0", "1", "2"}));
+        QCOMPARE(column(requests, "scheme"), (QStringList{"http", "https", "http"}));
+        QCOMPARE(column(requests, "bytes"), (QStringList{"0", "1000", "2000"}));
+        QCOMPARE(column(requests, "host"), (QStringList{"0", "0", "0"}));
+    }
+
+    void redirectMovesToTheNamedHostFromTheCurrentLength()
+    {
+        auto sim = simulator({"--scenario", "0:status=302"});
+        prefill(content.left(500000));
+        start();
+        QVERIFY(ended());
+        QCOMPARE(onDisk(), content);
+        const auto requests = sim->requests();
+        QCOMPARE(column(requests, "host"), (QStringList{"0", "2"}));
+        QCOMPARE(column(requests, "r"), (QStringList{"0", "0"}));
+        QCOMPARE(column(requests, "bytes"), (QStringList{"500000", "500000"}));
+    }
+
+    void status400EmptiesTheFileAndStartsOver()
+    {
+        auto sim = simulator({"--scenario", "*:status=400,times=1"});
+        prefill(QByteArray(1000000, 'x'));
+        start();
+        QVERIFY(ended());
+        QCOMPARE(onDisk(), content);
+        const auto requests = sim->requests();
+        QCOMPARE(column(requests, "f"), (QStringList{"3", "0"}));
+        QCOMPARE(column(requests, "bytes"), (QStringList{"1000000", "0"}));
+    }
+
+    // A host that answers 400 (or redirects) for ever gets a few quick requests, then one per
+    // retry pause.
+    void hostAnswering400ForEverIsNotHammered()
+    {
+        auto sim = simulator({"--scenario", "*:status=400"});
+        start();
+        QTest::qWait(2000);
+        QCOMPARE(sim->requests().size(), 4);
+        QVERIFY(downloader.busy);
+        downloader.Stop(false);
+        QVERIFY(ended(1000));
+        QCOMPARE(got().last().kind, int(NightDownloader::Ended));
+        QCOMPARE(sim->requests().size(), 4);
+    }
+
+    // A host whose file is shorter than the list expects ends each answer without an error; the
+    // next request waits the retry pause instead of following at once.
+    void answerShortOfTheFileWaitsBeforeAskingAgain()
+    {
+        auto sim = simulator({});
+        start(kFileSize + 1);
+        QTest::qWait(3000);
+        QCOMPARE(sim->requests().size(), 1);
+        QCOMPARE(onDisk(), content);
+        downloader.Stop(false);
+        QVERIFY(ended(1000));
+        QCOMPARE(got().last().kind, int(NightDownloader::Ended));
+    }
+
+    void refusalsEndTheTransferWithTheirStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("404") << 404;
+        QTest::newRow("498 expired") << 498;
+        QTest::newRow("499 limited") << 499;
+        QTest::newRow("503") << 503;
+    }
+    void refusalsEndTheTransferWithTheirStatus()
+    {
+        QFETCH(int, status);
+        auto sim = simulator({"--scenario", "*:status=" + QString::number(status)});
+        start();
+        QVERIFY(ended());
+        QCOMPARE(got().last().kind, status);
+        QCOMPARE(sim->requests().size(), 1);
+    }
+
+    void localFailuresEndTheTransferWithoutARequest_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no space") << QString() << (qint64(1) << 52) << int(NightDownloader::NoSpace) << 0;
+        QTest::newRow("cannot open") << "/nonexistent-folder/x.qiro" << qint64(kFileSize)
+                                     << int(NightDownloader::OpenFailed) << int(QFileDevice::OpenError);
+    }
+    void localFailuresEndTheTransferWithoutARequest()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, size);
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        auto sim = simulator({});
+        start(size, path);
+        QVERIFY(ended());
+        QCOMPARE(got().last().kind, kind);
+        QCOMPARE(got().last().code, code);
+        QCOMPARE(got().last().progress, 0.0);
+        QTest::qWait(200);
+        QVERIFY(sim->requests().isEmpty());
+    }
+
+    // A full disk (here a file size limit on a child process) ends the row with kind 3 at once
+    // instead of retrying the write for ever.
+    void writeFailureEndsTheTransfer()
+    {
+        auto sim = simulator({});
+        QProcess child;
+        runChild(child, 1000000);
+        QVERIFY(child.waitForFinished(kTransferMs));
+        QCOMPARE(QString(child.readAllStandardOutput()).trimmed(),
+                 QString("%1 %2").arg(int(NightDownloader::WriteFailed)).arg(int(QFileDevice::WriteError)));
+        QCOMPARE(QFileInfo(localFile()).size(), qint64(1000000));
+        QCOMPARE(sim->requests().size(), 1);
+    }
+
+    void stopAbortsAndTheNextStartResumesFromTheLength()
+    {
+        auto sim = simulator({"--scenario", "*:rate=2000000"});
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(localFile()).size() > 500000, kTransferMs);
+        downloader.Stop(false);
+        QVERIFY(ended(1000));
+        const Report last = got().last();
+        QCOMPARE(last.kind, int(NightDownloader::Ended));
+        QVERIFY(last.progress < 1);
+        const qint64 have = QFileInfo(localFile()).size();
+        QCOMPARE(qint64(last.progress * kFileSize + 0.5), have);
+        start();
+        QVERIFY(ended());
+        QCOMPARE(sim->requests().last().param("bytes"), QString::number(have));
+        QCOMPARE(onDisk(), content);
+    }
+
+    void stopBeforeTheStartRunsSendsNoRequest()
+    {
+        auto sim = simulator({});
+        start();
+        downloader.Stop(false);
+        QVERIFY(ended());
+        QTest::qWait(200);
+        QCOMPARE(got().last().kind, int(NightDownloader::Ended));
+        QVERIFY(sim->requests().size() <= 1);
+    }
+
+    // A downloading process killed outright leaves a part file that the next start completes
+    // byte for byte.
+    void killedDownloadResumesToAnIdenticalFile()
+    {
+        auto sim = simulator({"--scenario", "*:rate=2000000"});
+        QProcess child;
+        runChild(child, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(localFile()).size() > 1000000, kTransferMs);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished());
+        const qint64 have = QFileInfo(localFile()).size();
+        QVERIFY(have < kFileSize);
+        start();
+        QVERIFY(ended());
+        QCOMPARE(sim->requests().last().param("bytes"), QString::number(have));
+        QCOMPARE(onDisk(), content);
+    }
+};
+
+// A child downloads the file its environment names, under a file size limit when one is given,
+// and prints the kind and code of its last report.
+static int runChild(const QString &spec)
+{
+    const QStringList parts = spec.split('\n');
+    const rlim_t limit = parts.value(2).toULongLong();
+    if (limit > 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &size);
+    }
+    int kind = 0;
+    int code = 0;
+    NightDownloader downloader([&](double, int k, int c) {
+        kind = k;
+        code = c;
+    });
+    downloader.busy = true;
+    downloader.running = true;
+    QMetaObject::invokeMethod(&downloader, [&] { downloader.Start(parts[0], parts[1], kFileSize); },
+                              Qt::QueuedConnection);
+    while (downloader.busy)
+        QThread::msleep(10);
+    std::printf("%d %d\n", kind, code);
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString child = qEnvironmentVariable(kChildVariable);
+    if (!child.isEmpty())
+        return runChild(child);
+    TestNightDownloader test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_nightdownloader.moc"
