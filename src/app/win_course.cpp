@@ -1,4 +1,5 @@
 #include "app/win.h"
+#include "engine/errorcode.h"
 
 #include "base/configs.h"
 #include "base/globals.h"
@@ -33,11 +34,6 @@ namespace {
 // First bytes of a refresh request: the message kind and the body format.
 const char kRefreshKind = 11;
 const char kRefreshFormat = 2;
-// Error codes of an opening: the course's row is gone; its folder cannot be created.
-const int kCourseMissing = 404;
-const int kFolderFailed = 13;
-// Notice over the opened course when the refresh failed on the network.
-const int kOfflineNotice = 18;
 // Refresh answers and pictures larger than this are cut off.
 const qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 const qint64 kMaxPictureBytes = 32 * 1024 * 1024;
@@ -76,7 +72,7 @@ void Win::Course(const QByteArray &lid, const QByteArray &cid)
         return;
     }
     if (!query.next()) {
-        CourseLoad(kCourseMissing, 0, "");
+        CourseLoad(kErrCourseMissing, 0, "");
         return;
     }
     const QString info = query.value(0).toString();
@@ -111,14 +107,14 @@ void Win::Refreshed(QNetworkReply *reply, const QString &info, const QByteArray 
     user = Metas::User(lid);
     folder = QDir(path);
     if (path.isEmpty() || !folder.mkpath(QStringLiteral("data"))) {
-        CourseLoad(kFolderFailed, 0, "");
+        CourseLoad(kErrFileWrite, 0, "");
         return;
     }
     if (reply->error() == QNetworkReply::NoError) {
         Answer(reply->readAll(), document, entries);
     } else {
         main->HideAll();
-        main->error->Show(kOfflineNotice, int(reply->error()), "");
+        main->error->Show(kErrNetUpdate, int(reply->error()), "");
     }
     Present(document, entries);
 }

@@ -1,4 +1,5 @@
 #include "app/win.h"
+#include "engine/errorcode.h"
 
 #include "base/configs.h"
 #include "base/globals.h"
@@ -10,9 +11,6 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-// Error codes of the two update notices.
-static constexpr int kUpdateRequired = 550;
-static constexpr int kUpdateAvailable = 1;
 
 void Win::Upload(int code, const QByteArray &body, bool storeOnly)
 {
@@ -51,9 +49,9 @@ void Win::UpdateNotice(const QByteArray &answer)
     // The start screen lies above the overlays.
     main->logo->hide();
     if (oldest > BUILD) {
-        main->error->Show(kUpdateRequired, 0, "");
+        main->error->Show(kErrUpdateRequired, 0, "");
         SideShown(false);
     } else {
-        main->error->Show(kUpdateAvailable, 0, "");
+        main->error->Show(kErrUpdate, 0, "");
     }
 }

@@ -53,7 +53,7 @@ void NightDownloader::run()
 
 void NightDownloader::Start(const QString &addressTemplate, const QString &path, qint64 size)
 {
-    kind = Ended;
+    kind = kDlEnded;
     address = addressTemplate;
     expected = size;
     hops = 0;
@@ -61,7 +61,7 @@ void NightDownloader::Start(const QString &addressTemplate, const QString &path,
     failure = 0;
     file->setFileName(path);
     if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        report(0, OpenFailed, file->error());
+        report(0, kDlOpenFailed, file->error());
         busy = false;
         return;
     }
@@ -69,22 +69,22 @@ void NightDownloader::Start(const QString &addressTemplate, const QString &path,
     // A file already complete is a final report like any other, so the list moves on at once.
     if (have >= expected) {
         file->close();
-        report(1, Ended, 0);
+        report(1, kDlEnded, 0);
         busy = false;
         return;
     }
     if (!file->seek(have)) {
-        kind = OpenFailed;
+        kind = kDlOpenFailed;
         End(file->error());
         return;
     }
     const QStorageInfo volume(path);
     if (volume.isValid() && volume.bytesAvailable() < expected - have) {
-        kind = NoSpace;
+        kind = kDlNoSpace;
         End(0);
         return;
     }
-    Send(Progress, 0);
+    Send(kDlProgress, 0);
     Download(kRevision, 0, 0);
 }
 
@@ -106,14 +106,14 @@ void NightDownloader::Download(int f, int host, int attempt)
 
 void NightDownloader::Chunk()
 {
-    if (!reply || !running || kind == WriteFailed || reply->error() != QNetworkReply::NoError
+    if (!reply || !running || kind == kDlWriteFailed || reply->error() != QNetworkReply::NoError
         || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() > 299)
         return;
     buffer.resize(kPiece);
     qint64 got = 0;
     while ((got = reply->read(buffer.data(), kPiece)) > 0) {
         if (file->write(buffer.constData(), got) != got) {
-            kind = WriteFailed;
+            kind = kDlWriteFailed;
             // A short write (the disk filled up during it) leaves no error on the file.
             failure = file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError;
             reply->abort();
@@ -121,7 +121,7 @@ void NightDownloader::Chunk()
         }
         hops = 0;
     }
-    Send(Progress, 0);
+    Send(kDlProgress, 0);
 }
 
 void NightDownloader::Finished(QNetworkReply *answer, int f, int host, int attempt)
@@ -132,7 +132,7 @@ void NightDownloader::Finished(QNetworkReply *answer, int f, int host, int attem
     const int status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (answer == reply)
         reply = nullptr;
-    if (running && kind != WriteFailed && FollowUp(f, host, attempt, status, failed))
+    if (running && kind != kDlWriteFailed && FollowUp(f, host, attempt, status, failed))
         return;
     End(failure);
 }
@@ -159,12 +159,12 @@ bool NightDownloader::FollowUp(int f, int host, int attempt, int status, bool fa
     }
     if (status == 400) {
         if (!file->resize(0) || !file->seek(0)) {
-            kind = Refused400;
+            kind = kDlRefused400;
             failure = file->error();
             return false;
         }
         shown = -1;
-        Send(Progress, 0);
+        Send(kDlProgress, 0);
         if (!Pause())
             return false;
         Download(kRestartRevision, 0, 0);
@@ -190,7 +190,7 @@ void NightDownloader::Send(int reportKind, int code)
 {
     const double progress = expected > 0 ? double(file->pos()) / double(expected) : 1.0;
     const int percent = int(progress * 100);
-    if (reportKind == Progress && percent == shown && progress < 1)
+    if (reportKind == kDlProgress && percent == shown && progress < 1)
         return;
     shown = percent;
     report(progress, reportKind, code);

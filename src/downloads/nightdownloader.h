@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/errorcode.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QThread>
@@ -31,16 +33,8 @@ class NightDownloader : public QThread
 
 public:
     // Result kinds of a report.
-    enum Kind {
-        Progress = 0,  // the transfer goes on
-        Ended = -1,    // the transfer ended without an error, complete or short
-        NoSpace = 1,   // not enough disk space for the rest of the file
-        OpenFailed = 2,
-        WriteFailed = 3,
-        Refused400 = 400  // the host answered 400 and the file could not be emptied
-    };
-    // Receives progress (file length / expected length), a kind (above, or a host status above
-    // 400) and the file's error code. Called on the downloader thread.
+    // Receives progress (file length / expected length), a kind (`DownloadKind`, or a host status
+    // above 400) and the file's error code. Called on the downloader thread.
     using Report = std::function<void(double progress, int kind, int code)>;
 
     explicit NightDownloader(Report report);
@@ -75,7 +69,7 @@ private:
 
     const Report report;
     qint64 expected = 0;
-    int kind = Ended;
+    int kind = kDlEnded;
     QString address;
     QNetworkAccessManager *manager = nullptr;
     QNetworkReply *reply = nullptr;

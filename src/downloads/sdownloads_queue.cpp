@@ -51,7 +51,7 @@ void SDownloads::Next()
     const QString folder = Folder(row);
     if (folder.isEmpty()) {
         // The course has left the library: there is nowhere to put the file.
-        row->state = NightDownloader::OpenFailed;
+        row->state = kDlOpenFailed;
         row->Fail(row->state, QFileDevice::OpenError);
         resetButton->show();
         Next();
@@ -91,18 +91,18 @@ void SDownloads::Apply(int id, double progress, int kind, int code)
 {
     // A final report is sent just before the downloader clears busy: let it finish, so that the
     // next row can be handed over at once.
-    while (kind != NightDownloader::Progress && downloader->busy)
+    while (kind != kDlProgress && downloader->busy)
         QThread::msleep(1);
     WDownload *row = Find(id);
     if (!row) {
         // The row was deleted during its transfer; this is the transfer's final report.
-        if (kind != NightDownloader::Progress)
+        if (kind != kDlProgress)
             Next();
         return;
     }
     if (progress < 1) {
         row->Progress(progress);
-        if (kind != NightDownloader::Progress) {
+        if (kind != kDlProgress) {
             row->Pause(true);
             row->state = kind;
             if (kind > 0)
@@ -111,7 +111,7 @@ void SDownloads::Apply(int id, double progress, int kind, int code)
     }
     if (progress >= 1)
         Delete(row);
-    else if (kind != NightDownloader::Progress)
+    else if (kind != kDlProgress)
         Next();
     if (kind > 0)
         resetButton->show();

@@ -1,4 +1,5 @@
 #include "downloads/wdownload.h"
+#include "engine/errorcode.h"
 
 #include "downloads/sdownloads.h"
 #include "downloads/nightdownloader.h"
@@ -20,9 +21,6 @@ constexpr int kSpinnerSize = 14;
 constexpr int kSpinnerPen = 3;
 // Side of the error icon.
 constexpr int kErrorIcon = 16;
-// Failure kinds with a message of their own (besides the local ones of the downloader).
-constexpr int kExpired = 498;
-constexpr int kLimited = 499;
 }
 
 WDownload::WDownload(SDownloads *list, int id, const QByteArray &lid, const QByteArray &cid, const QByteArray &mid,
@@ -75,15 +73,15 @@ void WDownload::Fail(int kind, int code)
 QString WDownload::Tip(int kind, int code)
 {
     switch (kind) {
-    case NightDownloader::NoSpace:
+    case kDlNoSpace:
         return tr("File Space.");
-    case NightDownloader::OpenFailed:
+    case kDlOpenFailed:
         return tr("File Open %1.").arg(code);
-    case NightDownloader::WriteFailed:
+    case kDlWriteFailed:
         return tr("File Write %1.").arg(code);
-    case kExpired:
+    case kDlExpired:
         return tr("DL Expired.");
-    case kLimited:
+    case kDlLimited:
         return tr("DL Limited.");
     default:
         return QString();

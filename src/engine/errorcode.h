@@ -12,10 +12,11 @@ enum ErrorCode : int {
     kErrExam = 5,            // the item lies behind an exam not passed yet
     kErrFileOpen = 11,       // the media file cannot be opened (number: QFileDevice::FileError)
     kErrFileRead = 12,       // seeking or reading the media file failed
-    kErrFileWrite = 13,      // writing a fetched chunk failed
+    kErrFileWrite = 13,      // writing a fetched chunk, or creating a course folder, failed
     kErrFileSpace = 14,      // not enough free space (number: MiB missing, detail: volume)
     kErrFileParse = 15,      // a stored course file cannot be parsed
     kErrNetUpdate = 18,      // refreshing the course failed (number: network error)
+    kErrCourseMissing = 404, // the course's row is gone from the library
     kErrUpdateRequired = 550,   // the course service requires a newer version
     kErrNoHost = 580,           // no content-delivery host left to ask
     kErrDlUpdateRequired = 581, // the content-delivery hosts require a newer version
@@ -75,4 +76,17 @@ enum ErrorCode : int {
     kErrNoAudioFrame = 714,
     kErrNoVideoFrame = 715,
     kErrRgbCreate = 716,
+};
+
+// What the night downloader reports of a queued file: one of these, or a host's status above 400.
+// The download list keys a row's state and the tool tip of its error icon on them.
+enum DownloadKind : int {
+    kDlEnded = -1,       // the transfer ended without an error, complete or short
+    kDlProgress = 0,     // the transfer goes on
+    kDlNoSpace = 1,      // not enough disk space for the rest of the file
+    kDlOpenFailed = 2,
+    kDlWriteFailed = 3,
+    kDlRefused400 = 400, // the host answered 400 and the file could not be emptied
+    kDlExpired = 498,    // the host says access to the course has expired
+    kDlLimited = 499,    // the host says the download limit is reached
 };

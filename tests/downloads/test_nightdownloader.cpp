@@ -168,7 +168,7 @@ private slots:
         const auto r = got();
         QCOMPARE(r.first().progress, 0.0);
         QCOMPARE(r.last().progress, 1.0);
-        QCOMPARE(r.last().kind, int(NightDownloader::Ended));
+        QCOMPARE(r.last().kind, int(kDlEnded));
         // Progress is reported as the row's whole percent changes, not for every piece.
         QVERIFY2(r.size() <= 102, qPrintable(QString::number(r.size())));
     }
@@ -180,7 +180,7 @@ private slots:
         start();
         QVERIFY(ended());
         QCOMPARE(int(got().first().progress * 100), 33);
-        QCOMPARE(got().first().kind, int(NightDownloader::Progress));
+        QCOMPARE(got().first().kind, int(kDlProgress));
         QCOMPARE(sim->requests().value(0).param("bytes"), QString("1000000"));
         QCOMPARE(onDisk(), content);
     }
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(ended());
         QCOMPARE(got().size(), 1);
         QCOMPARE(got().first().progress, 1.0);
-        QCOMPARE(got().first().kind, int(NightDownloader::Ended));
+        QCOMPARE(got().first().kind, int(kDlEnded));
         QVERIFY(sim->requests().isEmpty());
     }
 
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(downloader.busy);
         downloader.Stop(false);
         QVERIFY(ended(1000));
-        QCOMPARE(got().last().kind, int(NightDownloader::Ended));
+        QCOMPARE(got().last().kind, int(kDlEnded));
         QCOMPARE(sim->requests().size(), 4);
     }
 
@@ -266,15 +266,15 @@ private slots:
         QCOMPARE(onDisk(), content);
         downloader.Stop(false);
         QVERIFY(ended(1000));
-        QCOMPARE(got().last().kind, int(NightDownloader::Ended));
+        QCOMPARE(got().last().kind, int(kDlEnded));
     }
 
     void refusalsEndTheTransferWithTheirStatus_data()
     {
         QTest::addColumn<int>("status");
         QTest::newRow("404") << 404;
-        QTest::newRow("498 expired") << 498;
-        QTest::newRow("499 limited") << 499;
+        QTest::newRow("498 expired") << int(kDlExpired);
+        QTest::newRow("499 limited") << int(kDlLimited);
         QTest::newRow("503") << 503;
     }
     void refusalsEndTheTransferWithTheirStatus()
@@ -293,9 +293,9 @@ private slots:
         QTest::addColumn<qint64>("size");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("code");
-        QTest::newRow("no space") << QString() << (qint64(1) << 52) << int(NightDownloader::NoSpace) << 0;
+        QTest::newRow("no space") << QString() << (qint64(1) << 52) << int(kDlNoSpace) << 0;
         QTest::newRow("cannot open") << "/nonexistent-folder/x.qiro" << qint64(kFileSize)
-                                     << int(NightDownloader::OpenFailed) << int(QFileDevice::OpenError);
+                                     << int(kDlOpenFailed) << int(QFileDevice::OpenError);
     }
     void localFailuresEndTheTransferWithoutARequest()
     {
@@ -322,7 +322,7 @@ private slots:
         runChild(child, 1000000);
         QVERIFY(child.waitForFinished(kTransferMs));
         QCOMPARE(QString(child.readAllStandardOutput()).trimmed(),
-                 QString("%1 %2").arg(int(NightDownloader::WriteFailed)).arg(int(QFileDevice::WriteError)));
+                 QString("%1 %2").arg(int(kDlWriteFailed)).arg(int(QFileDevice::WriteError)));
         QCOMPARE(QFileInfo(localFile()).size(), qint64(1000000));
         QCOMPARE(sim->requests().size(), 1);
     }
@@ -335,7 +335,7 @@ private slots:
         downloader.Stop(false);
         QVERIFY(ended(1000));
         const Report last = got().last();
-        QCOMPARE(last.kind, int(NightDownloader::Ended));
+        QCOMPARE(last.kind, int(kDlEnded));
         QVERIFY(last.progress < 1);
         const qint64 have = QFileInfo(localFile()).size();
         QCOMPARE(qint64(last.progress * kFileSize + 0.5), have);
@@ -352,7 +352,7 @@ private slots:
         downloader.Stop(false);
         QVERIFY(ended());
         QTest::qWait(200);
-        QCOMPARE(got().last().kind, int(NightDownloader::Ended));
+        QCOMPARE(got().last().kind, int(kDlEnded));
         QVERIFY(sim->requests().size() <= 1);
     }
 

@@ -313,7 +313,7 @@ private slots:
         queue(kMidA);
         open(0, 24, QTime(12, 0));
         WDownload *row = list->Rows().first();
-        QCOMPARE(row->state, int(NightDownloader::OpenFailed));
+        QCOMPARE(row->state, int(kDlOpenFailed));
         QVERIFY(!list->resetButton->isHidden());
         QVERIFY(!list->downloader->busy);
     }

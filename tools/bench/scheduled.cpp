@@ -45,7 +45,7 @@ int RunScheduled(const QString &domain, const QString &file)
     std::atomic<qint64> endNs{0};
     std::atomic<int> kind{0};
     NightDownloader downloader([&](double, int k, int) {
-        if (k != NightDownloader::Progress) {
+        if (k != kDlProgress) {
             endNs = clock.nsecsElapsed();
             kind = k;
         }
