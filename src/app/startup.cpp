@@ -19,6 +19,8 @@
 
 // Identity of the application; the name also names the per-user data folder.
 static const char *const kAppName = "KAVERLON";
+// The desktop entry's name, without ".desktop", which also names the icon and the metainfo.
+static const char *const kDesktopId = "org.kaverlon.Player";
 // Language preselected when the system language is not one of ours.
 static const char *const kFallbackLanguage = "English";
 
@@ -33,6 +35,7 @@ void Startup::Identity()
 {
     QCoreApplication::setApplicationName(kAppName);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 }
 
 void Startup::Appearance()
