@@ -6,11 +6,6 @@
 #include "base/wdialog.h"
 #include "engine/engine.h"
 #include "library/wside.h"
-#include "widgets/bbutton.h"
-#include "player/wfoot.h"
-#include "player/whead.h"
-#include "player/merror.h"
-#include "player/wlogo.h"
 #include "player/wmain.h"
 
 #include <QApplication>
@@ -104,6 +99,7 @@ void Win::MakeEngine()
     engine = new Engine(Hosts::cdnHost);
     decoder = &engine->decoder;
     Reconfigure();
+    connect(CONFS, &Configs::Changed, this, &Win::Reconfigure);
 }
 
 EngineSettings Win::EngineSnapshot() const
@@ -164,8 +160,8 @@ void Win::Error(int code, int detail, const QString &text)
     SideShown(true);
     main->HideAll();
     // The start screen lies above the overlays: an error before the first item would be hidden.
-    main->logo->hide();
-    main->error->Show(code, detail, text);
+    main->Logo(false);
+    main->Error(code, detail, text);
 }
 
 bool Win::DbError(const QSqlError &error)

@@ -59,8 +59,6 @@ public:
     void Start(WContent *item) override;
     void Remove(WMedia *item) override;
     void Stop(bool keepScreen, bool closing) override;
-    // Hands the engine the settings it reads, again after any of them changed.
-    void Reconfigure() override;
 
     // Opens a course from the library: reads its row, refreshes it from the course service and
     // builds the course view (win_course.cpp).
@@ -151,6 +149,8 @@ private:
     void MakeEngine();
     // The settings the engine reads, as they stand.
     EngineSettings EngineSnapshot() const;
+    // Hands the engine the settings it reads: before an item starts and whenever one changes.
+    void Reconfigure();
     void Connect();
     void ConnectHead();
     void ConnectFoot();

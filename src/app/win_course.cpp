@@ -11,11 +11,6 @@
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "library/wside.h"
-#include "player/merror.h"
-#include "player/mexam.h"
-#include "player/mimage.h"
-#include "player/mload.h"
-#include "player/wlogo.h"
 #include "player/wmain.h"
 
 #include <QCoreApplication>
@@ -114,7 +109,7 @@ void Win::Refreshed(QNetworkReply *reply, const QString &info, const QByteArray 
         Answer(reply->readAll(), document, entries);
     } else {
         main->HideAll();
-        main->error->Show(kErrNetUpdate, int(reply->error()), "");
+        main->Error(kErrNetUpdate, int(reply->error()), "");
     }
     Present(document, entries);
 }
@@ -149,25 +144,22 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
     fetchPrefix = Fetcher::CoursePrefix(lid, Metas::Access(user), cid);
     QCoreApplication::processEvents();
     courseName = info.value(QStringLiteral("name")).toString();
-    side->courses->setEnabled(false);
+    side->CoursesEnabled(false);
     QCoreApplication::processEvents();
-    side->HidePanes();
-    side->course->Course(folder, info, data, user);
+    side->Course(folder, info, data, user);
     // The viewers read the course's pictures from its data folder from the first row on.
     const QDir pictures(folder.filePath(QStringLiteral("data")));
-    main->exam->folder = pictures;
-    main->image->folder = pictures;
+    main->Pictures(pictures);
     QCoreApplication::processEvents();
     unsetCursor();
     side->setEnabled(true);
     QCoreApplication::processEvents();
     const QString picture = info.value(QStringLiteral("img")).toString();
     Image(picture, [this, picture] {
-        if (!main->load->hidden)
-            main->load->Down();
-        main->cover = CourseFiles::Plain(picture) ? picture : QString();
+        main->LoadDone();
+        main->Cover(CourseFiles::Plain(picture) ? picture : QString());
         if (!content)
-            main->image->Show(main->cover);
+            main->ShowCover();
         main->Surface();
     });
     Images(data);
@@ -184,8 +176,8 @@ void Win::CourseLoad(int code, int number, const QString &text)
     QCoreApplication::processEvents();
     if (code != 0) {
         main->HideAll();
-        main->logo->hide();
-        main->error->Show(code, number, text);
+        main->Logo(false);
+        main->Error(code, number, text);
         courseOpen = false;
     }
     unsetCursor();
@@ -235,7 +227,7 @@ void Win::Images(const QJsonArray &entries)
 void Win::Idle()
 {
     main->HideAll();
-    main->logo->show();
+    main->Logo(true);
 }
 
 bool Win::CloseCourse()

@@ -4,13 +4,7 @@
 #include "base/displaysleep.h"
 #include "engine/engine.h"
 #include "library/wmedia.h"
-#include "widgets/bbutton.h"
-#include "player/wfoot.h"
-#include "player/wgain.h"
-#include "player/whead.h"
 #include "player/wmain.h"
-#include "player/wrate.h"
-#include "widgets/wslider.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,8 +58,6 @@ bool Win::event(QEvent *event)
 
 bool Win::Key(int key)
 {
-    WSlider *gain = main->foot->gain->slider;
-    WSlider *rate = main->foot->rate->slider;
     switch (key) {
     case Qt::Key_Escape:
         if (isFullScreen())
@@ -81,8 +73,7 @@ bool Win::Key(int key)
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        gain->triggerAction(key == Qt::Key_Up ? QAbstractSlider::SliderSingleStepAdd
-                                              : QAbstractSlider::SliderSingleStepSub);
+        main->StepVolume(key == Qt::Key_Up);
         return true;
     case Qt::Key_Space:
     case Qt::Key_MediaPlay:
@@ -91,8 +82,7 @@ bool Win::Key(int key)
         return true;
     case Qt::Key_BracketLeft:
     case Qt::Key_BracketRight:
-        rate->triggerAction(key == Qt::Key_BracketRight ? QAbstractSlider::SliderSingleStepAdd
-                                                        : QAbstractSlider::SliderSingleStepSub);
+        main->StepRate(key == Qt::Key_BracketRight);
         return true;
     default:
         return false;
@@ -110,9 +100,7 @@ bool Win::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         return Mouse(event);
     case QEvent::Wheel: {
-        const bool up = static_cast<QWheelEvent *>(event)->angleDelta().y() > 0;
-        main->foot->gain->slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
-                                                   : QAbstractSlider::SliderSingleStepSub);
+        main->StepVolume(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
         return true;
     }
     case QEvent::HoverMove:
@@ -174,7 +162,7 @@ void Win::Toggle()
         engine->player.Resume();
         playing = true;
     }
-    main->foot->Play(playing);
+    main->PlayState(playing);
     Assert();
 }
 
@@ -205,7 +193,7 @@ void Win::Pause()
     if (engine->player.running)
         engine->player.Pause();
     playing = false;
-    main->foot->Play(false);
+    main->PlayState(false);
     Assert();
 }
 
@@ -223,7 +211,7 @@ void Win::Activation(bool active)
         return;
     engine->player.Resume();
     playing = true;
-    main->foot->Play(true);
+    main->PlayState(true);
     Assert();
 }
 
@@ -232,10 +220,7 @@ void Win::WindowState()
     const Qt::WindowStates state = windowState();
     const bool maximised = state & Qt::WindowMaximized;
     const bool full = state & Qt::WindowFullScreen;
-    main->head->norm->setVisible(maximised || full);
-    main->head->max->setVisible(!maximised);
-    main->head->full->setVisible(!full);
-    main->Controls(true);
+    main->WindowState(maximised, full);
 }
 
 void Win::Closing(QEvent *event)

@@ -3,8 +3,6 @@
 
 #include "base/configs.h"
 #include "base/globals.h"
-#include "player/merror.h"
-#include "player/wlogo.h"
 #include "player/wmain.h"
 
 #include <QNetworkReply>
@@ -47,11 +45,11 @@ void Win::UpdateNotice(const QByteArray &answer)
         return;
     main->HideAll();
     // The start screen lies above the overlays.
-    main->logo->hide();
+    main->Logo(false);
     if (oldest > BUILD) {
-        main->error->Show(kErrUpdateRequired, 0, "");
+        main->Error(kErrUpdateRequired, 0, "");
         SideShown(false);
     } else {
-        main->error->Show(kErrUpdate, 0, "");
+        main->Error(kErrUpdate, 0, "");
     }
 }

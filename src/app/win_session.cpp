@@ -10,18 +10,7 @@
 #include "library/wmedia.h"
 #include "library/wside.h"
 #include "library/wtext.h"
-#include "widgets/bbutton.h"
-#include "player/ltime.h"
-#include "player/merror.h"
-#include "player/mexam.h"
-#include "player/mimage.h"
-#include "player/mload.h"
-#include "player/mtext.h"
-#include "player/mvideo.h"
-#include "player/wfoot.h"
 #include "player/wmain.h"
-#include "player/wrate.h"
-#include "widgets/wslider.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>
@@ -37,27 +26,12 @@ static constexpr int kShortestInterval = 5;
 
 void Win::Started(const MediaItem &item, int width, int height)
 {
-    main->active = true;
-    main->videoWidth = width;
-    main->videoHeight = height;
-    main->foot->Start(item.title, item.seconds, item.parts);
-    if (!main->load->hidden)
-        main->load->Down();
-    main->image->hide();
-    if (item.audio)
-        main->image->Show(item.image.isEmpty() ? main->cover : item.image);
-    else if (main->surface)
-        main->surface->Show(width, height);
-    main->Controls(true);
-    QResizeEvent resize(main->size(), main->size());
-    QCoreApplication::sendEvent(main, &resize);
+    main->Started(item, width, height);
 }
 
 void Win::Downloading(int seconds)
 {
-    WSlider *seek = main->foot->seek;
-    seek->loadedPart = seek->maximum() > 0 ? double(seconds) / seek->maximum() : 0;
-    seek->repaint();
+    main->Loaded(seconds);
 }
 
 void Win::Playing(int seconds, bool seeked)
@@ -72,7 +46,7 @@ void Win::Playing(int seconds, bool seeked)
             intervalStart = seconds;
         }
         position = seconds;
-        main->foot->Playing(seconds);
+        main->Position(seconds);
         if (content && content == media && qAbs(position - savedPosition) >= kSaveEvery)
             StorePosition();
         return;
@@ -88,7 +62,7 @@ void Win::Playing(int seconds, bool seeked)
             engine->player.Pause();
         playing = false;
     }
-    main->foot->Play(playing);
+    main->PlayState(playing);
     Assert();
     SideShown(true);
 }
@@ -106,7 +80,6 @@ void Win::Rate(int step)
     CONFS->prate = step;
     const double rate = step * 0.1 + 0.5;
     decoder->SetRate(rate);
-    main->foot->rate->label->setText(QString::asprintf("%01.1fx", rate));
     if (step <= kNormalRate || CONFS->pratea)
         return;
     (new WDialog(this))
@@ -127,26 +100,26 @@ void Win::Start(WContent *item)
     pendingItem = item->gate;
     if (item->gate && !item->gate->passed) {
         main->HideAll();
-        main->error->Show(kErrExam, 0, "");
+        main->Error(kErrExam, 0, "");
         return;
     }
     content = item;
     item->Mark(true);
     if (item->type != WContent::MEDIA) {
         main->HideAll();
-        main->side->show();
+        main->ShowSideButton();
         if (item->type == WContent::EXAM) {
             pendingItem = item;
-            main->exam->Show(static_cast<WExam *>(item));
+            main->ShowExam(static_cast<WExam *>(item));
         } else if (item->type == WContent::TEXT) {
             auto *page = static_cast<WText *>(item);
-            main->text->Show(page->searchName, page->text, main->image->folder);
+            main->ShowText(page->searchName, page->text);
         }
         main->Controls(true);
         return;
     }
     // The scheduled downloader lets go of this file before the engine opens it.
-    side->downloads->Pause(true, item->id);
+    side->PauseDownloads(true, item->id);
     media = static_cast<WMedia *>(item);
     Reconfigure();
     MediaItem value = media->Value();
@@ -160,12 +133,12 @@ void Win::Remove(WMedia *item)
         Stop(false, false);
     // The scheduled downloader lets go of the file first; a queued row then fetches it afresh
     // instead of finishing a file that is no longer on disk.
-    const bool queuePaused = side->downloads->paused;
-    side->downloads->Pause(true, item->id);
+    const bool queuePaused = side->DownloadsPaused();
+    side->PauseDownloads(true, item->id);
     item->folder.remove(item->FileName(false));
     item->folder.remove(item->FileName(true));
     if (!queuePaused)
-        side->downloads->Pause(false, QByteArray());
+        side->PauseDownloads(false, QByteArray());
 }
 
 void Win::Stop(bool keepScreen, bool closing)
@@ -175,11 +148,11 @@ void Win::Stop(bool keepScreen, bool closing)
     if (!decoder->stopping && engine->player.running)
         engine->player.Pause();
     playing = false;
-    main->foot->Play(false);
+    main->PlayState(false);
     Assert();
     if (!keepScreen) {
         main->HideAll();
-        main->image->Show(main->cover);
+        main->ShowCover();
     }
     const bool stopsMedia = content && content->type == WContent::MEDIA;
     if (content) {
@@ -197,7 +170,7 @@ void Win::Stop(bool keepScreen, bool closing)
     }
     // The scheduled downloads go on, even when the user had paused them.
     if (stopsMedia)
-        side->downloads->Pause(false, QByteArray());
+        side->PauseDownloads(false, QByteArray());
 }
 
 int Win::StoredPosition(const QByteArray &id) const
@@ -213,7 +186,7 @@ void Win::StopMedia(bool closing)
     StorePosition();
     CloseInterval();
     position = intervalStart = savedPosition = 0;
-    main->foot->Playing(0);
+    main->Position(0);
     if (!views.isEmpty()) {
         Upload(-1, VView::Report(content->id, views), closing);
         views.clear();

@@ -94,6 +94,7 @@ void Configs::Update(const QString &key, const QByteArray &val)
     query.addBindValue(key);
     query.addBindValue(val);
     query.exec();
+    emit Changed(key);
 }
 
 void Configs::Update(const QString &key, const QString &val) { Update(key, val.toLocal8Bit()); }

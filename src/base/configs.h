@@ -3,6 +3,7 @@
 #include "base/guardedtext.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QSqlQuery>
 #include <QString>
 #include <atomic>
@@ -16,12 +17,14 @@
 // arate, amono, aamp: read them as plain values) or GuardedText (adevice, asample: read them with
 // `CONFS->adevice.Get()` / `CONFS->asample.Get()`, assign them with `=`). The other members are
 // used on the main thread only.
-class Configs
+//
+// Every stored change is announced by Changed, so that those who copy settings (the engine's
+// snapshot) refresh their copy.
+class Configs : public QObject
 {
+    Q_OBJECT
 public:
     Configs();
-    Configs(const Configs &) = delete;
-    Configs &operator=(const Configs &) = delete;
 
     // Overlays the rows of `configs` on the defaults; unknown keys (and `ver`) are ignored.
     void Load();
@@ -61,6 +64,10 @@ public:
     GuardedText asample{QStringLiteral("Auto")};
     QString plang;
     QByteArray token; // install token sent to the course service; never shown or logged
+
+signals:
+    // A setting was assigned and stored under `key`.
+    void Changed(const QString &key);
 
 private:
     void Take(const QString &key, const QVariant &val);

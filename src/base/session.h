@@ -41,8 +41,6 @@ public:
     // The course being opened or open.
     virtual QByteArray Lid() const = 0;
     virtual QByteArray Cid() const = 0;
-    // A setting the engine reads has changed: hand the engine the new values.
-    virtual void Reconfigure() = 0;
 };
 
 // The window while it exists, null before and after.

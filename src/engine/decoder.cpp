@@ -58,12 +58,26 @@ void Decoder::Configure(const EngineSettings &settings)
     settingsPending = true;
 }
 
+EngineSettings Decoder::Configured() const
+{
+    QMutexLocker hold(&settingsLock);
+    return handed;
+}
+
 void Decoder::TakeSettings()
+{
+    settingsPending = false;
+    QMutexLocker hold(&settingsLock);
+    settings = handed;
+}
+
+void Decoder::TakeLiveSettings()
 {
     if (!settingsPending.exchange(false))
         return;
     QMutexLocker hold(&settingsLock);
-    settings = handed;
+    settings.cacheMiB = handed.cacheMiB;
+    settings.amplify = handed.amplify;
 }
 
 void Decoder::START(const MediaItem &next, int startSeconds)

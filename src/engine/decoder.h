@@ -62,9 +62,11 @@ public:
     // the session remembered for it; a resume near the end or beyond the bytes on disk starts
     // from 0).
     void Start(const MediaItem &item, int resumeSeconds = 0);
-    // Main thread: the settings the engine reads; taken by the next item, and by the item
-    // playing at its next packet.
+    // Main thread: the settings the engine reads; taken whole by the next item, and the buffer
+    // size and "amplify" by the item playing too.
     void Configure(const EngineSettings &settings);
+    // The settings handed in last.
+    EngineSettings Configured() const;
     // Engine thread: play the item until it is stopped or fails; returns with everything closed.
     void START(const MediaItem &next, int startSeconds);
     void PreVid(AVStream *stream);
@@ -131,7 +133,12 @@ private:
 
     // decoder.cpp
     void Reset();
+    // At an item's start: every setting handed in so far.
     void TakeSettings();
+    // While the item plays: the settings that apply at once (the buffer at the next wait,
+    // "amplify" at the next volume command), when new ones were handed in. The others wait for
+    // the next item, whose look and sound they decide.
+    void TakeLiveSettings();
     void Play(int startSeconds);
     void CleanUp();
     // decoder_open.cpp
@@ -176,8 +183,9 @@ private:
     Wakeup *const wakeup;
 
     // Settings: handed in by Configure under settingsLock (main thread), then `settingsPending`;
-    // the engine thread copies them into `settings` at each start and when the flag is up.
-    QMutex settingsLock;
+    // the engine thread copies them all into `settings` at each start, and the live ones while
+    // an item plays when the flag is up.
+    mutable QMutex settingsLock;
     EngineSettings handed;
     std::atomic<bool> settingsPending{false};
     std::atomic<int> stops{0};   // Stop calls so far; a start queued before a stop is dropped

@@ -112,6 +112,7 @@ bool Decoder::WaitForBytes()
         wakeup->Sleep(kPollMs);
     if (stopping)
         throw EX(kErrNone);
+    TakeLiveSettings();
     const qint64 start = Fetched();
     const qint64 need = qMin(size - start, qMax<qint64>(0, readPos - start) + settings.cacheMiB * kMiB);
     QElapsedTimer shown;

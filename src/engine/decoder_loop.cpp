@@ -26,7 +26,7 @@ const int kEndWaitMs = 1000; // longest wait at the end for the last video frame
 void Decoder::Loop()
 {
     while (!stopping) {
-        TakeSettings();
+        TakeLiveSettings();
         HandleSeek();
         HandleScale();
         HandleTempoVolume();

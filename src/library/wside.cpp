@@ -77,3 +77,16 @@ void WSide::Leave()
     if (SESSION && SESSION->CloseCourse())
         Home();
 }
+
+void WSide::Course(const QDir &folder, const QJsonObject &info, const QJsonArray &data,
+                   const QJsonObject &user)
+{
+    HidePanes();
+    course->Course(folder, info, data, user);
+}
+
+void WSide::CoursesEnabled(bool enabled) { courses->setEnabled(enabled); }
+
+void WSide::PauseDownloads(bool pause, const QByteArray &id) { downloads->Pause(pause, id); }
+
+bool WSide::DownloadsPaused() const { return downloads->paused; }

@@ -2,6 +2,9 @@
 
 #include <QFrame>
 
+class QDir;
+class QJsonArray;
+class QJsonObject;
 class QVBoxLayout;
 class SCourse;
 class SCourses;
@@ -27,6 +30,15 @@ public:
     void Leave();
     // Hides every pane.
     void HidePanes();
+    // Shows a course that the window opened in the course view.
+    void Course(const QDir &folder, const QJsonObject &info, const QJsonArray &data,
+                const QJsonObject &user);
+    // While a course opens, the courses list takes no clicks.
+    void CoursesEnabled(bool enabled);
+    // Has the scheduled downloader let go of the file `id` (pause) or go on (resume; an empty
+    // id); DownloadsPaused says whether the learner had paused the list.
+    void PauseDownloads(bool pause, const QByteArray &id);
+    bool DownloadsPaused() const;
 
     QVBoxLayout *layout;
     SCourses *courses;

@@ -114,6 +114,11 @@ MError::MError(QWidget *parent)
     panel->Add(message);
     panel->Add(foot);
     connect(help, &QPushButton::clicked, this, &MError::Link);
+    connect(retry, &QPushButton::clicked, this, &MError::RetryClicked);
+    connect(redownload, &QPushButton::clicked, this, &MError::RedownloadClicked);
+    connect(exam, &QPushButton::clicked, this, &MError::ExamClicked);
+    connect(courseRetry, &QPushButton::clicked, this, &MError::CourseRetryClicked);
+    connect(support, &QPushButton::clicked, this, &MError::SupportClicked);
     hide();
 }
 

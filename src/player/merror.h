@@ -35,6 +35,15 @@ public:
     // Address that Link opens.
     QUrl HelpUrl() const;
 
+signals:
+    void RetryClicked();
+    void RedownloadClicked();
+    void ExamClicked();
+    void CourseRetryClicked();
+    void SupportClicked();
+
+public:
+
     QWidget *foot;
     QLabel *message;
     QLabel *icon;

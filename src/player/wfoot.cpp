@@ -4,6 +4,7 @@
 #include "player/ltime.h"
 #include "player/wgain.h"
 #include "player/wrate.h"
+#include "widgets/wslider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +68,19 @@ WFoot::WFoot(QWidget *parent)
     layout->addLayout(transport);
     connect(seek, &QSlider::sliderPressed, this, [this] { dragging = true; });
     connect(seek, &QSlider::sliderReleased, this, [this] { dragging = false; });
+    Connect();
+}
+
+void WFoot::Connect()
+{
+    connect(playButton, &QPushButton::clicked, this, &WFoot::PlayClicked);
+    connect(sideButton, &QPushButton::clicked, this, &WFoot::SideClicked);
+    connect(seek, &QSlider::valueChanged, this, &WFoot::SeekMoved);
+    connect(gain->slider, &QSlider::valueChanged, this, &WFoot::VolumeMoved);
+    connect(rate->slider, &QSlider::valueChanged, this, [this](int step) {
+        rate->label->setText(QString::asprintf("%01.1fx", step * 0.1 + 0.5));
+        emit RateMoved(step);
+    });
 }
 
 void WFoot::Start(const QString &name, int seconds, const Chapters &chapters)
@@ -114,3 +128,24 @@ void WFoot::Chapter(int seconds)
 }
 
 void WFoot::Play(bool playing) { playButton->setIcon(playing ? iconPause : iconPlay); }
+
+void WFoot::Loaded(int seconds)
+{
+    seek->loadedPart = seek->maximum() > 0 ? double(seconds) / seek->maximum() : 0;
+    seek->repaint();
+}
+
+void WFoot::SetVolume(int step) { gain->slider->setValue(step); }
+
+void WFoot::SetRate(int step) { rate->slider->setValue(step); }
+
+int WFoot::Volume() const { return gain->slider->value(); }
+
+static QAbstractSlider::SliderAction StepAction(bool up)
+{
+    return up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
+}
+
+void WFoot::StepVolume(bool up) { gain->slider->triggerAction(StepAction(up)); }
+
+void WFoot::StepRate(bool up) { rate->slider->triggerAction(StepAction(up)); }

@@ -24,6 +24,25 @@ public:
     void Playing(int seconds);
     // Shows the pause icon while playing, the play icon otherwise.
     void Play(bool playing);
+    // Marks the part of the item on disk, from its start to `seconds`.
+    void Loaded(int seconds);
+    // Sets the volume slider (0 to 100) and the rate slider (tenths above 0.5x).
+    void SetVolume(int step);
+    void SetRate(int step);
+    int Volume() const;
+    // One step of the volume or the rate up or down, as a key or the wheel asks.
+    void StepVolume(bool up);
+    void StepRate(bool up);
+
+signals:
+    void PlayClicked();
+    // The learner moved the seek slider to `seconds`.
+    void SeekMoved(int seconds);
+    void VolumeMoved(int step);
+    void RateMoved(int step);
+    void SideClicked();
+
+public:
 
     bool dragging = false;
     Chapters marks;
@@ -40,5 +59,6 @@ public:
     QLabel *chapterLabel;
 
 private:
+    void Connect();
     void Chapter(int seconds);
 };

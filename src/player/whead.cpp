@@ -47,6 +47,19 @@ WHead::WHead(QWidget *parent)
     connect(title, &QPushButton::clicked, this, [] {
         QDesktopServices::openUrl(QUrl("https://" + Hosts::helpHost.mid(kHelpLabel) + "/"));
     });
+    connect(pin, &QPushButton::clicked, this, &WHead::PinClicked);
+    connect(min, &QPushButton::clicked, this, &WHead::MinimizeClicked);
+    connect(max, &QPushButton::clicked, this, &WHead::MaximizeClicked);
+    connect(norm, &QPushButton::clicked, this, &WHead::RestoreClicked);
+    connect(full, &QPushButton::clicked, this, &WHead::FullScreenClicked);
+    connect(close, &QPushButton::clicked, this, &WHead::CloseClicked);
 }
 
 void WHead::Pin(bool on) { pin->SetIcon(on ? "pin_on" : "pin"); }
+
+void WHead::WindowState(bool maximised, bool full)
+{
+    norm->setVisible(maximised || full);
+    max->setVisible(!maximised);
+    this->full->setVisible(!full);
+}

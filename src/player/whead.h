@@ -14,6 +14,18 @@ public:
 
     // Shows the pin as on or off.
     void Pin(bool on);
+    // Shows the buttons that fit the window's state.
+    void WindowState(bool maximised, bool full);
+
+signals:
+    void PinClicked();
+    void MinimizeClicked();
+    void MaximizeClicked();
+    void RestoreClicked();
+    void FullScreenClicked();
+    void CloseClicked();
+
+public:
 
     QPushButton *title;
     BButton *pin;

@@ -12,7 +12,9 @@
 #include "player/wfoot.h"
 #include "player/whead.h"
 #include "player/wlogo.h"
+#include "engine/mediaitem.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -45,6 +47,7 @@ void WMain::Init()
     side->hide();
     logo->raise();
     head->raise();
+    Relay();
     ready = true;
     HideAll();
     SideIcons();
@@ -166,4 +169,97 @@ void WMain::resizeEvent(QResizeEvent *)
         overlay->resize(size());
     side->move(width() - kSideInset, height() - kSideInset);
     foot->setGeometry(0, height() - foot->height(), width(), foot->height());
+}
+
+void WMain::Relay()
+{
+    connect(foot, &WFoot::PlayClicked, this, &WMain::PlayClicked);
+    connect(foot, &WFoot::SeekMoved, this, &WMain::SeekMoved);
+    connect(foot, &WFoot::VolumeMoved, this, &WMain::VolumeMoved);
+    connect(foot, &WFoot::RateMoved, this, &WMain::RateMoved);
+    connect(foot, &WFoot::SideClicked, this, &WMain::SideClicked);
+    connect(side, &QPushButton::clicked, this, &WMain::SideClicked);
+    connect(head, &WHead::PinClicked, this, &WMain::PinClicked);
+    connect(head, &WHead::MinimizeClicked, this, &WMain::MinimizeClicked);
+    connect(head, &WHead::MaximizeClicked, this, &WMain::MaximizeClicked);
+    connect(head, &WHead::RestoreClicked, this, &WMain::RestoreClicked);
+    connect(head, &WHead::FullScreenClicked, this, &WMain::FullScreenClicked);
+    connect(head, &WHead::CloseClicked, this, &WMain::CloseClicked);
+    connect(error, &MError::RetryClicked, this, &WMain::RetryClicked);
+    connect(error, &MError::RedownloadClicked, this, &WMain::RedownloadClicked);
+    connect(error, &MError::ExamClicked, this, &WMain::ExamClicked);
+    connect(error, &MError::CourseRetryClicked, this, &WMain::CourseRetryClicked);
+    connect(error, &MError::SupportClicked, this, &WMain::SupportClicked);
+}
+
+void WMain::Started(const MediaItem &item, int width, int height)
+{
+    active = true;
+    videoWidth = width;
+    videoHeight = height;
+    foot->Start(item.title, item.seconds, item.parts);
+    LoadDone();
+    image->hide();
+    if (item.audio)
+        image->Show(item.image.isEmpty() ? cover : item.image);
+    else if (surface)
+        surface->Show(width, height);
+    Controls(true);
+    // Through the event system, so that the window's filter sees the new scale too.
+    QResizeEvent resize(size(), size());
+    QCoreApplication::sendEvent(this, &resize);
+}
+
+void WMain::Position(int seconds) { foot->Playing(seconds); }
+
+void WMain::Loaded(int seconds) { foot->Loaded(seconds); }
+
+void WMain::PlayState(bool playing) { foot->Play(playing); }
+
+void WMain::Error(int code, int number, const QString &detail) { error->Show(code, number, detail); }
+
+void WMain::Logo(bool shown) { logo->setVisible(shown); }
+
+void WMain::LoadDone()
+{
+    if (!load->hidden)
+        load->Down();
+}
+
+void WMain::Pictures(const QDir &folder)
+{
+    exam->folder = folder;
+    image->folder = folder;
+}
+
+void WMain::Cover(const QString &picture) { cover = picture; }
+
+void WMain::ShowCover() { image->Show(cover); }
+
+void WMain::ShowExam(WExam *item) { exam->Show(item); }
+
+void WMain::ShowText(const QString &title, QString &file) { text->Show(title, file, image->folder); }
+
+void WMain::ShowSideButton() { side->show(); }
+
+bool WMain::SideButtonShown() const { return side->isVisible(); }
+
+bool WMain::HasFrame() const { return surface && surface->frame; }
+
+void WMain::SetVolume(int step) { foot->SetVolume(step); }
+
+void WMain::SetRate(int step) { foot->SetRate(step); }
+
+int WMain::Volume() const { return foot->Volume(); }
+
+void WMain::StepVolume(bool up) { foot->StepVolume(up); }
+
+void WMain::StepRate(bool up) { foot->StepRate(up); }
+
+void WMain::Pin(bool on) { head->Pin(on); }
+
+void WMain::WindowState(bool maximised, bool full)
+{
+    head->WindowState(maximised, full);
+    Controls(true);
 }

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 struct AVFrame;
+struct MediaItem;
+class QDir;
+class WExam;
 class BButton;
 class MError;
 class MExam;
@@ -43,6 +46,58 @@ public:
     // The surface as a widget (null before the first course).
     QWidget *SurfaceWidget() const;
 
+    // What the window shows in the player area.
+    // An item began: the foot bar for it, its picture (audio) or its surface (video).
+    void Started(const MediaItem &item, int width, int height);
+    void Position(int seconds);
+    void Loaded(int seconds);
+    void PlayState(bool playing);
+    // The error overlay with the message of `code`, above everything but the head bar.
+    void Error(int code, int number, const QString &detail);
+    void Logo(bool shown);
+    // Takes the loading ring down, if it is up.
+    void LoadDone();
+    // The open course's pictures folder, from which the viewers read.
+    void Pictures(const QDir &folder);
+    // The course's own picture, shown while no item is; an empty name shows none.
+    void Cover(const QString &picture);
+    void ShowCover();
+    void ShowExam(WExam *exam);
+    void ShowText(const QString &title, QString &file);
+    // The floating side-panel button over a page that has no foot bar.
+    void ShowSideButton();
+    bool SideButtonShown() const;
+    // Whether the surface holds a frame to show (the last one stays after an item ends).
+    bool HasFrame() const;
+    void SetVolume(int step);
+    void SetRate(int step);
+    int Volume() const;
+    void StepVolume(bool up);
+    void StepRate(bool up);
+    void Pin(bool on);
+    void WindowState(bool maximised, bool full);
+
+signals:
+    // What the learner asks of the window through the player area's bars and overlays.
+    void PlayClicked();
+    void SeekMoved(int seconds);
+    void VolumeMoved(int step);
+    void RateMoved(int step);
+    void SideClicked();
+    void PinClicked();
+    void MinimizeClicked();
+    void MaximizeClicked();
+    void RestoreClicked();
+    void FullScreenClicked();
+    void CloseClicked();
+    void RetryClicked();
+    void RedownloadClicked();
+    void ExamClicked();
+    void CourseRetryClicked();
+    void SupportClicked();
+
+public:
+
     bool ready = false;
     bool narrow = false;
     bool sideOpen = true;
@@ -73,4 +128,6 @@ protected:
 
 private:
     void PlaceSurface();
+    // Passes the bars' and the error overlay's requests on as the player area's own.
+    void Relay();
 };

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "part.h"
 #include "simulator.h"
 
 #include "base/configs.h"
@@ -135,8 +136,8 @@ private slots:
         SDownloads *list = win->side->downloads;
         QVERIFY(!list->inWindow);
         win->Course(kLid, kCid);
-        QTRY_VERIFY_WITH_TIMEOUT(win->side->course->isVisible() && win->side->isEnabled(), kWaitMs);
-        const QList<WMedia *> rows = win->side->course->findChildren<WMedia *>();
+        QTRY_VERIFY_WITH_TIMEOUT(Part<SCourse>(win)->isVisible() && win->side->isEnabled(), kWaitMs);
+        const QList<WMedia *> rows = Part<SCourse>(win)->findChildren<WMedia *>();
         QCOMPARE(rows.size(), 1);
         WMedia *row = rows.first();
 
@@ -204,7 +205,7 @@ private slots:
     {
         SDownloads *list = win->side->downloads;
         QVERIFY(list->inWindow);
-        WMedia *row = win->side->course->findChildren<WMedia *>().first();
+        WMedia *row = Part<SCourse>(win)->findChildren<WMedia *>().first();
         win->Remove(row);
         QVERIFY(!QFile::exists(Local()));
         std::unique_ptr<QMenu> menu(row->MakeMenu());

@@ -377,6 +377,42 @@ private slots:
         rig.downloader.Stop();
         DecoderProbe::File(rig.decoder).close();
     }
+
+    // A buffer size handed in while an item plays is what the next wait asks for.
+    void bufferChangedWhilePlayingAppliesAtTheNextWait()
+    {
+        QByteArray bytes(6 * 1048576, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 13 + i / 4096);
+        QTemporaryDir dir;
+        QFile source(dir.filePath("00112233445566778899aabb.qiro"));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write(bytes);
+        source.close();
+        Simulator sim({"--course", dir.path(), "--hosts", "0-1", "--scenario", "*:rate=4000000"});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        EngineRig rig(sim.cdnHost());
+        EngineSettings settings;
+        settings.cacheMiB = 1;
+        rig.Configure(settings);
+        const int have = 1000000;
+        openForReading(rig, bytes, have);
+        rig.downloader.prefix = Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid);
+        rig.downloader.Begin(1, "00112233445566778899aabb.qiro");
+        QByteArray out;
+        QCOMPARE(readAt(rig, have, out), 4096);
+        const qint64 frontier = rig.downloader.count;
+        QVERIFY(frontier < have + 2 * 1048576);
+
+        settings.cacheMiB = 3;
+        rig.Configure(settings);
+        QCOMPARE(readAt(rig, frontier, out), 4096);
+        QCOMPARE(out, bytes.mid(frontier, 4096));
+        QVERIFY2(rig.downloader.count >= frontier + 3 * 1048576,
+                 qPrintable(QString("%1 < %2").arg(rig.downloader.count.load()).arg(frontier + 3 * 1048576)));
+        rig.downloader.Stop();
+        DecoderProbe::File(rig.decoder).close();
+    }
 };
 
 QTEST_MAIN(TestFetchPlay)

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "part.h"
 #include "simulator.h"
 
 #include "base/configs.h"
@@ -99,7 +100,7 @@ class TestCourseOpen : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(win->side->isEnabled(), 10000);
     }
 
-    QString Notice() const { return win->main->error->isVisible() ? win->main->error->message->text() : QString(); }
+    QString Notice() const { return Part<MError>(win)->isVisible() ? Part<MError>(win)->message->text() : QString(); }
 
 private slots:
     void initTestCase()
@@ -149,9 +150,9 @@ private slots:
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         Open();
         QVERIFY(win->courseOpen);
-        QVERIFY(win->side->course->isVisible());
-        QVERIFY(win->side->courses->isHidden());
-        QCOMPARE(win->side->course->title->text(), QString("Served"));
+        QVERIFY(Part<SCourse>(win)->isVisible());
+        QVERIFY(Part<SCourses>(win)->isHidden());
+        QCOMPARE(Part<SCourse>(win)->title->text(), QString("Served"));
         QCOMPARE(win->courseName, QString("Served"));
         const QList<Simulator::Request> requests = sim->requests();
         QCOMPARE(requests[0].method, QString("POST"));
@@ -172,9 +173,9 @@ private slots:
         QTRY_COMPARE(data.entryList(QDir::Files), QStringList({"cover.png", "q1.png", "t.png"}));
         // The course picture is shown once it is in, and again whenever nothing plays.
         QCOMPARE(win->main->cover, QString("cover.png"));
-        QVERIFY(win->main->image->isVisible());
-        QCOMPARE(win->main->image->picture.size(), QSize(64, 48));
-        QVERIFY(win->main->load->hidden);
+        QVERIFY(Part<MImage>(win)->isVisible());
+        QCOMPARE(Part<MImage>(win)->picture.size(), QSize(64, 48));
+        QVERIFY(Part<MLoad>(win)->hidden);
         for (const Simulator::Request &request : sim->requests())
             QVERIFY(!request.path.contains("q2"));
         // A second opening while the course is open does nothing.
@@ -183,9 +184,9 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(sim->requests().size(), count);
         // Leaving the course returns to the list, where it can be opened again.
-        win->side->course->back->click();
+        Part<SCourse>(win)->back->click();
         QVERIFY(!win->courseOpen);
-        QVERIFY(win->side->courses->isVisible());
+        QVERIFY(Part<SCourses>(win)->isVisible());
     }
 
     void currentDocumentIsKept()
@@ -199,8 +200,8 @@ private slots:
         QCOMPARE(row[1].toByteArray(), stored);
         QCOMPARE(row[2].toLongLong(), qint64(5));
         QVERIFY(row[3].toLongLong() > 1);
-        QCOMPARE(win->side->course->title->text(), QString("Stored"));
-        QCOMPARE(win->side->course->content->findChildren<WContent *>().size(), 1);
+        QCOMPARE(Part<SCourse>(win)->title->text(), QString("Stored"));
+        QCOMPARE(Part<SCourse>(win)->content->findChildren<WContent *>().size(), 1);
     }
 
     void offlineUsesTheStoredCopy()
@@ -210,14 +211,14 @@ private slots:
         BuildApi();
         Open();
         QVERIFY(win->courseOpen);
-        QVERIFY(win->side->course->isVisible());
-        QCOMPARE(win->side->course->content->findChildren<WContent *>().size(), 2);
+        QVERIFY(Part<SCourse>(win)->isVisible());
+        QCOMPARE(Part<SCourse>(win)->content->findChildren<WContent *>().size(), 2);
         QVERIFY(Notice().contains("while updating"));
-        QVERIFY(win->main->error->courseRetry->isVisible());
+        QVERIFY(Part<MError>(win)->courseRetry->isVisible());
         QVERIFY(Row()[3].toLongLong() > 1);
         // Retry repeats the opening, which reaches the service once it answers.
         auto sim = Serve();
-        win->main->error->courseRetry->click();
+        Part<MError>(win)->courseRetry->click();
         QTRY_VERIFY_WITH_TIMEOUT(!sim->requests().isEmpty(), 10000);
         QTRY_VERIFY(win->side->isEnabled());
         QTRY_COMPARE(Row()[2].toLongLong(), qint64(5));
@@ -238,15 +239,15 @@ private slots:
         auto sim = Serve({"--scenario", QString("api:status=%1,times=1").arg(status)});
         Open();
         QVERIFY(!win->courseOpen);
-        QVERIFY(win->side->course->isHidden());
-        QVERIFY(win->main->error->isVisible());
+        QVERIFY(Part<SCourse>(win)->isHidden());
+        QVERIFY(Part<MError>(win)->isVisible());
         QCOMPARE(Row()[3].toLongLong(), qint64(1));
         if (status == 404)
             QVERIFY(Notice().contains("404"));
         // Opening again is possible at once.
         Open();
         QVERIFY(win->courseOpen);
-        QVERIFY(win->side->course->isVisible());
+        QVERIFY(Part<SCourse>(win)->isVisible());
     }
 
     void missingRowAndUncreatableFolder()
@@ -261,8 +262,8 @@ private slots:
         Store("{}", "", 0, blocker.fileName() + "/below");
         Open();
         QVERIFY(!win->courseOpen);
-        QVERIFY(win->main->error->isVisible());
-        QVERIFY(win->side->course->isHidden());
+        QVERIFY(Part<MError>(win)->isVisible());
+        QVERIFY(Part<SCourse>(win)->isHidden());
     }
 
     void hostileAnswersChangeNothing_data()

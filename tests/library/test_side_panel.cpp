@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "part.h"
 
 #include "base/configs.h"
 #include "base/coursekey.h"
@@ -88,7 +89,7 @@ class TestSidePanel : public QObject
 
     QList<WCourse *> Courses() const
     {
-        return win->side->courses->content->findChildren<WCourse *>();
+        return Part<SCourses>(win)->content->findChildren<WCourse *>();
     }
 
 private slots:
@@ -123,17 +124,17 @@ private slots:
         QCOMPARE(side->layout->itemAt(2)->widget(), static_cast<QWidget *>(side->settings));
         QCOMPARE(side->layout->itemAt(3)->widget(), static_cast<QWidget *>(side->course));
         QVERIFY(side->courses->isVisible());
-        side->courses->download->click();
+        Part<SCourses>(side)->download->click();
         QVERIFY(side->downloads->isVisible() && side->courses->isHidden());
-        QVERIFY(win->main->logo->isVisible());
-        side->downloads->back->click();
+        QVERIFY(Part<WLogo>(win)->isVisible());
+        Part<SDownloads>(side)->back->click();
         QVERIFY(side->courses->isVisible() && side->downloads->isHidden());
-        side->courses->setting->click();
+        Part<SCourses>(side)->setting->click();
         QVERIFY(side->settings->isVisible() && side->courses->isHidden());
-        side->settings->back->click();
+        Part<SSettings>(side)->back->click();
         QVERIFY(side->courses->isVisible() && side->settings->isHidden());
         // Without an open course the course view's back button does nothing.
-        side->course->back->click();
+        Part<SCourse>(side)->back->click();
         QVERIFY(side->courses->isVisible());
     }
 

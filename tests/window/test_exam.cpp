@@ -1,4 +1,5 @@
 #include "examrig.h"
+#include "part.h"
 #include "simulator.h"
 
 #include "base/database.h"
@@ -426,13 +427,13 @@ private slots:
         WExam *gated = rig->Row(ExamRig::Entry("0000000000000000000000ec", {}, ExamRig::FourQuestions()), gate);
         rig->win->Start(gated);
         QVERIFY(!Runner()->isVisible());
-        QVERIFY(rig->win->main->error->isVisible()); // code 5 and its way to the exam
+        QVERIFY(Part<MError>(rig->win)->isVisible()); // code 5 and its way to the exam
         rig->Open(gate);
         rig->ClickStart();
         rig->ClickEnd();
         QVERIFY(gate->passed);
         rig->win->Start(gated);
-        QVERIFY(!rig->win->main->error->isVisible());
+        QVERIFY(!Part<MError>(rig->win)->isVisible());
         QCOMPARE(rig->win->content, gated);
     }
 

@@ -1,4 +1,5 @@
 #include "examrig.h"
+#include "part.h"
 
 #include "app/win.h"
 #include "library/scourse.h"
@@ -88,7 +89,7 @@ class TestExamCourse : public QObject
     std::unique_ptr<ExamRig> rig;
 
     MExam *Runner() const { return rig->Runner(); }
-    MError *Error() const { return rig->win->main->error; }
+    MError *Error() const { return Part<MError>(rig->win); }
 
     int Checks()
     {
@@ -134,8 +135,8 @@ private slots:
 
     void failWaitRetakePassUnlock()
     {
-        WExam *exam = rig->win->side->course->content->findChild<WExam *>();
-        WText *after = rig->win->side->course->content->findChild<WText *>();
+        WExam *exam = Part<SCourse>(rig->win)->content->findChild<WExam *>();
+        WText *after = Part<SCourse>(rig->win)->content->findChild<WText *>();
         QVERIFY(exam && after);
         QCOMPARE(after->gate, exam);
 
@@ -149,7 +150,7 @@ private slots:
         QCOMPARE(Runner()->exam.data(), exam);
         QCOMPARE(rig->win->content, exam);
         QCOMPARE(rig->win->pendingItem, exam);
-        QVERIFY(rig->win->main->side->isVisible());
+        QVERIFY(rig->win->main->SideButtonShown());
         QVERIFY(Runner()->start->isVisible());
         // Question pictures come from the course's own data folder.
         QVERIFY(Runner()->questions.at(0)->findChild<LImage *>("image"));

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "part.h"
 #include "urlcatcher.h"
 #include "simulator.h"
 
@@ -150,10 +151,10 @@ private slots:
         QCOMPARE(check.param("v"), QString::number(BUILD));
         if (message.isEmpty()) {
             QTest::qWait(300);
-            QVERIFY(win.main->error->isHidden());
+            QVERIFY(Part<MError>(&win)->isHidden());
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(win.main->error->isVisible(), 5000);
-            QVERIFY(win.main->error->message->text().contains(message));
+            QTRY_VERIFY_WITH_TIMEOUT(Part<MError>(&win)->isVisible(), 5000);
+            QVERIFY(Part<MError>(&win)->message->text().contains(message));
         }
         QCOMPARE(win.side->isHidden(), sideHidden);
     }

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "part.h"
 
 #include "base/configs.h"
 #include "base/displaysleep.h"
@@ -139,9 +140,9 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(painted >= 20, 10000);
         QCOMPARE(wrongFormat, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(win.main->foot->time->text(), QString("01/02"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Part<WFoot>(&win)->time->text(), QString("01/02"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!win.playing, 10000); // the end pauses at the start
-        QVERIFY(win.main->surface->frame != nullptr);
+        QVERIFY(win.main->HasFrame());
         if (bus) {
             QCOMPARE(saver.calls.value(0), QString("Inhibit KAVERLON Palying Video"));
             QCOMPARE(saver.calls.value(3), QString("UnInhibit 7"));
@@ -159,6 +160,28 @@ private slots:
         query.addBindValue(item->id);
         QVERIFY(query.exec() && query.next());
         QVERIFY(query.value(0).toInt() >= 0);
+    }
+
+    // A setting stored while an item plays is handed to the engine at once.
+    void storedSettingReachesThePlayingItem()
+    {
+        std::unique_ptr<WMedia> item = Clip();
+        QVERIFY(item);
+        Win win;
+        win.Start(item.get());
+        QTRY_VERIFY_WITH_TIMEOUT(win.playing, 10000);
+        const int before = CONFS->pcache;
+        CONFS->pcache = 9;
+        CONFS->Update("pcache", 9);
+        CONFS->aamp = 2;
+        CONFS->Update("aamp", 2);
+        QCOMPARE(win.decoder->Configured().cacheMiB, 9);
+        QCOMPARE(win.decoder->Configured().amplify, 2);
+        win.Stop(false, false);
+        CONFS->pcache = before;
+        CONFS->Update("pcache", before);
+        CONFS->aamp = 0;
+        CONFS->Update("aamp", 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "part.h"
 #include "simulator.h"
 
 #include "base/configs.h"
@@ -196,7 +197,7 @@ private slots:
         win.content = win.media = second.get();
         win.Playing(41, false);
         QCOMPARE(StoredPosition(second->id), -1);
-        QCOMPARE(win.main->foot->seek->value(), 0);
+        QCOMPARE(Part<WFoot>(&win)->seek->value(), 0);
         win.Playing(Decoder::ITEM_BEGINS, false);
         win.Playing(0, true);
         win.Playing(7, false);
@@ -265,18 +266,18 @@ private slots:
         Picture("cover.png", Qt::red);
         Picture("voice.png", Qt::blue);
         Win win;
-        win.main->image->folder = QDir(folder.filePath("data"));
+        Part<MImage>(&win)->folder = QDir(folder.filePath("data"));
         win.main->cover = "cover.png";
         win.Stop(false, false);
-        QVERIFY(win.main->image->isVisible());
-        QCOMPARE(win.main->image->picture.toImage().pixelColor(5, 5), QColor(Qt::red));
+        QVERIFY(Part<MImage>(&win)->isVisible());
+        QCOMPARE(Part<MImage>(&win)->picture.toImage().pixelColor(5, 5), QColor(Qt::red));
         std::unique_ptr<WMedia> own = Item("00112233445566778899aac0", "aud", "voice.png");
         std::unique_ptr<WMedia> none = Item("00112233445566778899aac1", "aud");
         for (const auto &[item, colour] : {std::pair{own.get(), QColor(Qt::blue)}, std::pair{none.get(), QColor(Qt::red)}}) {
-            win.main->image->hide();
+            Part<MImage>(&win)->hide();
             win.Started(item->Value(), 0, 0);
-            QVERIFY(win.main->image->isVisible());
-            QCOMPARE(win.main->image->picture.toImage().pixelColor(5, 5), colour);
+            QVERIFY(Part<MImage>(&win)->isVisible());
+            QCOMPARE(Part<MImage>(&win)->picture.toImage().pixelColor(5, 5), colour);
         }
     }
 
@@ -286,19 +287,19 @@ private slots:
     {
         Picture("page.png", Qt::green);
         Win win;
-        win.main->image->folder = QDir(folder.filePath("data"));
+        Part<MImage>(&win)->folder = QDir(folder.filePath("data"));
         WText page(3, QJsonObject{{"_id", "00112233445566778899aad0"}, {"type", "txt"}, {"name", "Reading Notes"},
                                   {"text", "<p>first</p><br> <img src='/img/page.png'>"}},
                    nullptr, nullptr, QDir(folder.path()));
         win.Start(&page);
         QCOMPARE(win.content, &page);
-        QVERIFY(win.main->text->isVisible());
-        QVERIFY(win.main->text->toPlainText().startsWith("reading notes\nfirst"));
-        QCOMPARE(win.main->text->images.size(), 1);
+        QVERIFY(Part<MText>(&win)->isVisible());
+        QVERIFY(Part<MText>(&win)->toPlainText().startsWith("reading notes\nfirst"));
+        QCOMPARE(Part<MText>(&win)->images.size(), 1);
         QVERIFY(!page.styleSheet().isEmpty());
         win.Stop(false, false);
         QVERIFY(page.styleSheet().isEmpty());
-        QVERIFY(!win.main->text->isVisible());
+        QVERIFY(!Part<MText>(&win)->isVisible());
 
         WExam exam(4, QJsonObject{{"_id", "00112233445566778899aad1"}, {"type", "exm"}, {"name", "Check"}},
                    nullptr, nullptr);
@@ -307,9 +308,9 @@ private slots:
         win.Start(&gated);
         QVERIFY(!win.content);
         QCOMPARE(win.pendingItem, &exam);
-        QVERIFY(win.main->error->isVisible() && win.main->error->exam->isVisible());
+        QVERIFY(Part<MError>(&win)->isVisible() && Part<MError>(&win)->exam->isVisible());
         QVERIFY(gated.styleSheet().isEmpty());
-        QVERIFY(!win.main->text->isVisible());
+        QVERIFY(!Part<MText>(&win)->isVisible());
     }
 
     // Removing an item deletes both variants of its file, passing over a missing one.

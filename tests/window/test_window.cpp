@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "part.h"
 
 #include "base/configs.h"
 #include "base/icon.h"
@@ -128,17 +129,17 @@ private slots:
         QTRY_COMPARE(win->narrow, 1);
         QCOMPARE(cell(), QPoint(0, 1));
         QCOMPARE(win->side->maximumWidth(), QWIDGETSIZE_MAX);
-        QVERIFY(SameIcon(main->foot->sideButton->icon(), QIcon(":/img/side_on_v.svg")));
+        QVERIFY(SameIcon(Part<WFoot>(main)->sideButton->icon(), QIcon(":/img/side_on_v.svg")));
         QVERIFY(SameIcon(main->side->icon(), QIcon(":/img/side_on_v.svg")));
         win->resize(651, 600);
         QTRY_COMPARE(win->narrow, 0);
         QCOMPARE(cell(), QPoint(1, 0));
         QCOMPARE(win->side->maximumWidth(), 350);
         QCOMPARE(win->side->minimumWidth(), 350);
-        QVERIFY(SameIcon(main->foot->sideButton->icon(), QIcon(":/img/side_on.svg")));
+        QVERIFY(SameIcon(Part<WFoot>(main)->sideButton->icon(), QIcon(":/img/side_on.svg")));
         win->SideTog();
         QVERIFY(win->side->isHidden());
-        QVERIFY(SameIcon(main->foot->sideButton->icon(), QIcon(":/img/side.svg")));
+        QVERIFY(SameIcon(Part<WFoot>(main)->sideButton->icon(), QIcon(":/img/side.svg")));
         win->resize(600, 600);
         QTRY_COMPARE(win->narrow, 1);
         QVERIFY(SameIcon(main->side->icon(), QIcon(":/img/side.svg")));
@@ -162,7 +163,7 @@ private slots:
 
     void volumeAndRateKeys()
     {
-        WSlider *gain = win->main->foot->gain->slider;
+        WSlider *gain = Part<WGain>(win)->slider;
         QCOMPARE(gain->value(), 50);
         QCOMPARE(win->decoder->gain.load(), 0.5); // the stored volume, though unchanged
         QTest::keyClick(win.get(), Qt::Key_Up);
@@ -174,16 +175,16 @@ private slots:
         QCOMPARE(CONFS->pgain, 49);
         QTest::keyClick(win.get(), Qt::Key_BracketLeft);
         QCOMPARE(CONFS->prate, 4);
-        QCOMPARE(win->main->foot->rate->label->text(), QString("0.9x"));
+        QCOMPARE(Part<WRate>(win)->label->text(), QString("0.9x"));
         QTest::keyClick(win.get(), Qt::Key_BracketRight);
         QTest::keyClick(win.get(), Qt::Key_BracketRight);
-        QCOMPARE(win->main->foot->rate->label->text(), QString("1.1x"));
+        QCOMPARE(Part<WRate>(win)->label->text(), QString("1.1x"));
         QCOMPARE(win->decoder->rate.load(), 6 * 0.1 + 0.5);
     }
 
     void wheelWithoutDeltaLowersVolume()
     {
-        WSlider *gain = win->main->foot->gain->slider;
+        WSlider *gain = Part<WGain>(win)->slider;
         gain->setValue(50);
         const QPointF at(100, 100);
         auto wheel = [&](int delta) {
@@ -223,7 +224,7 @@ private slots:
 
     void pinTwice()
     {
-        BButton *pin = win->main->head->pin;
+        BButton *pin = Part<WHead>(win)->pin;
         QTest::mouseClick(pin, Qt::LeftButton);
         QVERIFY(win->onTop);
         QVERIFY(win->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -239,8 +240,8 @@ private slots:
     {
         QTest::keyClick(win.get(), Qt::Key_Return);
         QVERIFY(win->isFullScreen());
-        QVERIFY(win->main->head->full->isHidden());
-        QVERIFY(!win->main->head->norm->isHidden());
+        QVERIFY(Part<WHead>(win)->full->isHidden());
+        QVERIFY(!Part<WHead>(win)->norm->isHidden());
         QTest::keyClick(win.get(), Qt::Key_Escape);
         QVERIFY(!win->isFullScreen());
         QTest::keyClick(win.get(), Qt::Key_Escape);
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(win->isFullScreen());
         QTest::keyClick(win.get(), Qt::Key_Enter);
         QVERIFY(!win->isFullScreen());
-        QVERIFY(win->main->head->norm->isHidden());
+        QVERIFY(Part<WHead>(win)->norm->isHidden());
         QTest::mouseClick(win->main, Qt::MiddleButton, Qt::NoModifier, QPoint(200, 200));
         QVERIFY(win->isFullScreen());
         QTest::mouseClick(win->main, Qt::MiddleButton, Qt::NoModifier, QPoint(200, 200));
@@ -278,10 +279,10 @@ private slots:
         MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
         QVERIFY(!win->playing);
         QVERIFY(!win->engine->player.playing);
-        QVERIFY(SameIcon(win->main->foot->playButton->icon(), QIcon(":/img/play.svg")));
+        QVERIFY(SameIcon(Part<WFoot>(win)->playButton->icon(), QIcon(":/img/play.svg")));
         MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
         QVERIFY(win->playing);
-        QVERIFY(SameIcon(win->main->foot->playButton->icon(), QIcon(":/img/pause.svg")));
+        QVERIFY(SameIcon(Part<WFoot>(win)->playButton->icon(), QIcon(":/img/pause.svg")));
         EndFakePlayback();
     }
 
@@ -326,9 +327,9 @@ private slots:
 
     void closingStoresRateAndVolume()
     {
-        win->main->foot->rate->slider->setValue(10);
-        QCOMPARE(win->main->foot->rate->label->text(), QString("1.5x"));
-        win->main->foot->gain->slider->setValue(70);
+        Part<WRate>(win)->slider->setValue(10);
+        QCOMPARE(Part<WRate>(win)->label->text(), QString("1.5x"));
+        Part<WGain>(win)->slider->setValue(70);
         win->close();
         QVERIFY(!win->isVisible());
         QVERIFY(win->decoder->isFinished());
@@ -342,15 +343,15 @@ private slots:
     void rateWarningUntilUnderstood()
     {
         CONFS->pratea = false;
-        win->Rate(5);
+        win->main->SetRate(5);
         QVERIFY(!OpenDialog());
-        win->Rate(6);
+        win->main->SetRate(6);
         WDialog *dialog = OpenDialog();
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>()->click();
         QVERIFY(CONFS->pratea);
-        win->Rate(7);
-        QCOMPARE(win->main->foot->rate->label->text(), QString("1.2x"));
+        win->main->SetRate(7);
+        QCOMPARE(Part<WRate>(win)->label->text(), QString("1.2x"));
         QTRY_VERIFY(!OpenDialog());
     }
 
@@ -384,20 +385,20 @@ private slots:
         WMedia video(2, QJsonObject{{"_id", "0123456789abcdef01234568"}, {"type", "vid"}},
                      nullptr, &exam, nullptr, QDir());
         win->Start(&video);
-        QVERIFY(win->main->error->isVisible());
-        QVERIFY(!win->main->error->exam->isHidden());
+        QVERIFY(Part<MError>(win)->isVisible());
+        QVERIFY(!Part<MError>(win)->exam->isHidden());
         QVERIFY(win->content == nullptr);
         QCOMPARE(win->pendingItem, &exam);
-        QTest::mouseClick(win->main->error->exam, Qt::LeftButton);
+        QTest::mouseClick(Part<MError>(win)->exam, Qt::LeftButton);
         QCOMPARE(win->content, &exam);
         QCOMPARE(win->pendingItem, &exam);
-        QVERIFY(!win->main->error->isVisible());
+        QVERIFY(!Part<MError>(win)->isVisible());
         win->Stop(true, false);
         exam.passed = true;
         QTemporaryDir folder;
         video.folder = QDir(folder.path());
         win->Start(&video);
-        QVERIFY(!win->main->error->isVisible());
+        QVERIFY(!Part<MError>(win)->isVisible());
         QCOMPARE(win->content, &video);
         QCOMPARE(win->media, &video);
         win->Stop(false, false);
@@ -417,7 +418,7 @@ private slots:
         WFoot *foot = win->main->foot;
         QVERIFY(win->main->active);
         QVERIFY(foot->isVisible());
-        QVERIFY(!win->main->load->isVisible());
+        QVERIFY(!Part<MLoad>(win)->isVisible());
         QCOMPARE(foot->seek->maximum(), 600);
         QCOMPARE(foot->seek->marks.size(), 2);
         QCOMPARE(foot->title->text(), QChar(0x200F) + QString("Lesson"));
@@ -436,14 +437,14 @@ private slots:
     {
         win->SideTog();
         QVERIFY(win->side->isHidden());
-        QVERIFY(win->main->logo->isVisible()); // nothing has played yet
+        QVERIFY(Part<WLogo>(win)->isVisible()); // nothing has played yet
         win->Error(12, 5, "");
-        QVERIFY(win->main->logo->isHidden());
+        QVERIFY(Part<WLogo>(win)->isHidden());
         QVERIFY(!win->side->isHidden());
-        QVERIFY(win->main->error->isVisible());
-        QCOMPARE(win->main->error->message->text(),
+        QVERIFY(Part<MError>(win)->isVisible());
+        QCOMPARE(Part<MError>(win)->message->text(),
                  QString("Error 5 occured while reading the file."));
-        QVERIFY(win->main->foot->isHidden());
+        QVERIFY(Part<WFoot>(win)->isHidden());
     }
 };
 
