@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "base/session.h"
+#include "base/watched.h"
 #include "app/uploads.h"
 #include "app/vview.h"
 
@@ -18,6 +19,7 @@ class Decoder;
 class Engine;
 class QFontMetrics;
 class QGridLayout;
+class QKeyEvent;
 class QSizeGrip;
 class QSqlError;
 class WContent;
@@ -27,6 +29,7 @@ class WSide;
 class QNetworkReply;
 struct EngineSettings;
 struct MediaItem;
+enum class KeyAction;
 
 // The application's single frameless window: the player area with its head bar, the side
 // panel beside or below it, the engine objects and every connection between them, the
@@ -132,6 +135,7 @@ public:
     WContent *content = nullptr;
     WContent *pendingItem = nullptr;
     QList<VView> views; // watched intervals of the media item, not yet reported
+    Spans watched;      // stretches of the media item watched before, as stored
     QSizeGrip *grip;
     QGridLayout *grid;
     WMain *main;
@@ -158,7 +162,17 @@ private:
     void Scale();
     void Layout();
     void SideShown(bool shown);
+    // A key of the window's key table; false for any other key.
     bool Key(int key);
+    void Act(KeyAction action);
+    // A key sent to a widget of the window: the window's key unless a text field or a side panel
+    // row with the focus takes it.
+    bool ChildKey(QObject *watched, QKeyEvent *event);
+    bool TakesTyping(QWidget *focus) const;
+    // Goes to a little before the end of the media item, as far as the file is available.
+    void ToEnd();
+    // Starts the next (1) or previous (-1) item of the open course.
+    void Neighbour(int step);
     bool Mouse(QEvent *event);
     void Activation(bool active);
     void WindowState();
@@ -176,6 +190,10 @@ private:
     void StorePosition();
     // Records the interval played since the last jump, when it lasted more than 5 seconds.
     void CloseInterval();
+    // Stores the stretch played since the last jump with what was watched of the item before.
+    void StoreWatched();
+    // The watched map of the item: what was stored and the stretch now being played.
+    void ShowWatched();
     // The rest of an opening once the course service has answered.
     void Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
                    const QString &path);

@@ -27,6 +27,7 @@ static constexpr int kShortestInterval = 5;
 void Win::Started(const MediaItem &item, int width, int height)
 {
     main->Started(item, width, height);
+    ShowWatched();
 }
 
 void Win::Downloading(int seconds)
@@ -43,10 +44,12 @@ void Win::Playing(int seconds, bool seeked)
             return;
         if (seeked) {
             CloseInterval();
+            StoreWatched();
             intervalStart = seconds;
         }
         position = seconds;
         main->Position(seconds);
+        ShowWatched();
         if (content && content == media && qAbs(position - savedPosition) >= kSaveEvery)
             StorePosition();
         return;
@@ -121,6 +124,7 @@ void Win::Start(WContent *item)
     // The scheduled downloader lets go of this file before the engine opens it.
     side->PauseDownloads(true, item->id);
     media = static_cast<WMedia *>(item);
+    watched = Watched::Of(media->id);
     Reconfigure();
     MediaItem value = media->Value();
     value.prefix = fetchPrefix;
@@ -187,6 +191,7 @@ void Win::StopMedia(bool closing)
     CloseInterval();
     position = intervalStart = savedPosition = 0;
     main->Position(0);
+    watched.clear();
     if (!views.isEmpty()) {
         Upload(-1, VView::Report(content->id, views), closing);
         views.clear();
@@ -198,7 +203,18 @@ void Win::StorePosition()
 {
     Metas::SetNumber(content->id, position);
     savedPosition = position;
+    StoreWatched();
 }
+
+void Win::StoreWatched()
+{
+    if (!content || content != media || position <= intervalStart)
+        return;
+    Watched::Add(content->id, {intervalStart, position});
+    watched = Watched::Merge(watched, {intervalStart, position});
+}
+
+void Win::ShowWatched() { main->Watched(Watched::Merge(watched, {intervalStart, position})); }
 
 void Win::CloseInterval()
 {

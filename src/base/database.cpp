@@ -1,5 +1,7 @@
 #include "base/database.h"
 
+#include "base/watched.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -143,6 +145,8 @@ Database::Prepared Database::Prepare(const QDateTime &now)
     const int version = Version();
     if (version == 0)
         CreateSchema();
+    // The player's own tables beside the schema: made when missing, on old files too.
+    Watched::CreateTable();
     if (version != 0 && version != 1)
         return Ready;
     return Migrate(now) ? Ready : OldKept;

@@ -49,6 +49,8 @@ WFoot::WFoot(QWidget *parent)
     info->addWidget(time, 0, Qt::AlignBottom);
     info->addLayout(names);
     seek->setTracking(false);
+    seek->setAccessibleName(tr("Position"));
+    seek->setAccessibleDescription(tr("The parts already watched are marked under the bar."));
     seek->loadedPart = 0;
     QHBoxLayout *transport = new QHBoxLayout;
     transport->setContentsMargins(0, 0, 0, 0);
@@ -90,6 +92,7 @@ void WFoot::Start(const QString &name, int seconds, const Chapters &chapters)
     seek->setValue(0);
     seek->loadedPart = 0;
     seek->marks = chapters;
+    seek->watched.clear();
     seek->repaint();
     marks = chapters;
     chapter = -1;
@@ -149,3 +152,12 @@ static QAbstractSlider::SliderAction StepAction(bool up)
 void WFoot::StepVolume(bool up) { gain->slider->triggerAction(StepAction(up)); }
 
 void WFoot::StepRate(bool up) { rate->slider->triggerAction(StepAction(up)); }
+
+void WFoot::Watched(const Spans &spans)
+{
+    const Spans shown = Watched::Clip(spans, seek->maximum());
+    if (shown == seek->watched)
+        return;
+    seek->watched = shown;
+    seek->update();
+}

@@ -33,6 +33,8 @@ public:
     // One step of the volume or the rate up or down, as a key or the wheel asks.
     void StepVolume(bool up);
     void StepRate(bool up);
+    // Shows the parts of the item already watched under the seek slider, cut to its length.
+    void Watched(const Spans &spans);
 
 signals:
     void PlayClicked();

@@ -212,6 +212,8 @@ void WMain::Started(const MediaItem &item, int width, int height)
 
 void WMain::Position(int seconds) { foot->Playing(seconds); }
 
+void WMain::Watched(const Spans &spans) { foot->Watched(spans); }
+
 void WMain::Loaded(int seconds) { foot->Loaded(seconds); }
 
 void WMain::PlayState(bool playing) { foot->Play(playing); }

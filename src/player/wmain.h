@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/watched.h"
+
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -50,6 +52,8 @@ public:
     // An item began: the foot bar for it, its picture (audio) or its surface (video).
     void Started(const MediaItem &item, int width, int height);
     void Position(int seconds);
+    // The parts of the item watched, under the seek slider.
+    void Watched(const Spans &spans);
     void Loaded(int seconds);
     void PlayState(bool playing);
     // The error overlay with the message of `code`, above everything but the head bar.

@@ -8,6 +8,7 @@ BButton::BButton(const QString &icon, const QString &tip, int iconSize, int widt
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setToolTip(tip);
+    setAccessibleName(tip);
     setFixedSize(width, height ? height : width);
     setIconSize(QSize(iconSize, iconSize));
     SetIcon(icon);

@@ -8,7 +8,11 @@
 #include <QStyleOptionSlider>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <cmath>
+
+// Angle of one wheel notch, in eighths of a degree.
+static constexpr int kNotch = 120;
 
 WSlider::WSlider(int minimum, int maximum, int value, QWidget *parent)
     : QSlider(Qt::Horizontal, parent)
@@ -53,6 +57,11 @@ void WSlider::paintEvent(QPaintEvent *)
         from = x + 1;
     }
     Segment(painter, from, width(), loadedEnd, playedEnd);
+    const int y = height() / 2 + 2;
+    for (const Span &span : watched) {
+        const int left = ChapterX(span.first);
+        painter.fillRect(left, y, std::max(ChapterX(span.second) - left, 1), 2, seen);
+    }
 
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -99,4 +108,15 @@ bool WSlider::event(QEvent *event)
     else
         QToolTip::hideText();
     return true;
+}
+
+void WSlider::wheelEvent(QWheelEvent *event)
+{
+    // Fine-grained wheels and touchpads send parts of a notch: they add up to whole steps.
+    wheelRest += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    while (std::abs(wheelRest) >= kNotch) {
+        triggerAction(wheelRest > 0 ? SliderSingleStepAdd : SliderSingleStepSub);
+        wheelRest -= wheelRest > 0 ? kNotch : -kNotch;
+    }
+    event->accept();
 }

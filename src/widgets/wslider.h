@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/watched.h"
+
 #include <QColor>
 #include <QPair>
 #include <QSlider>
@@ -10,7 +12,8 @@
 using Chapters = QList<QPair<QString, int>>;
 
 // Horizontal slider that draws its own groove: the track, the part of the file that is on disk
-// and the played part, split into one segment per chapter. Clicks and drags stop at the loaded end.
+// and the played part, split into one segment per chapter, with the parts already watched as a
+// thin band under it. Clicks and drags stop at the loaded end; the wheel moves one step a notch.
 class WSlider : public QSlider
 {
     Q_OBJECT
@@ -21,16 +24,21 @@ public:
     QColor track{"#555"};
     QColor loaded{"#CCC"};
     QColor played{"#0055d4"};
+    QColor seen{"#2fb5a8"};
     double loadedPart = 1.0;
+    Spans watched; // in the slider's units
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     int LoadedEnd() const;
     int ChapterX(int seconds) const;
     void Segment(QPainter &painter, int from, int to, int loadedEnd, int playedEnd) const;
+
+    int wheelRest = 0; // wheel angle not yet turned into a step
 };

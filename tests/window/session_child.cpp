@@ -1,6 +1,8 @@
 // Helper of the session test: a window that stops a media item after 0-40 s and 100-130 s of
-// playback while the course service cannot be reached, says "stopped" and waits to be killed.
-// It runs in the test's home, so it shares the test's database.
+// playback while the course service cannot be reached, says "stopped" and waits to be killed
+// ("stop"); or that plays another item to 0-40 s and 100-125 s, says "playing" and waits to be
+// killed without stopping it ("play"). It runs in the test's home, so it shares the test's
+// database.
 
 #include "base/hosts.h"
 #include "app/startup.h"
@@ -10,6 +12,8 @@
 #include <QApplication>
 #include <QJsonObject>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 int main(int argc, char **argv)
 {
@@ -24,14 +28,20 @@ int main(int argc, char **argv)
     Win win;
     win.lid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
     win.cid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
-    WMedia item(1, QJsonObject{{"_id", "00112233445566778899aabe"}, {"type", "vid"}}, nullptr, nullptr,
-                nullptr, QDir());
+    const bool stop = app.arguments().value(1) == "stop";
+    WMedia item(1, QJsonObject{{"_id", stop ? "00112233445566778899aabe" : "00112233445566778899aabf"},
+                               {"type", "vid"}},
+                nullptr, nullptr, nullptr, QDir());
     win.content = win.media = &item;
     win.reportsCurrent = true;
-    for (const auto &[seconds, seeked] : {std::pair{0, true}, {40, false}, {100, true}, {130, false}})
+    const std::vector<std::pair<int, bool>> stopped{{0, true}, {40, false}, {100, true}, {130, false}};
+    const std::vector<std::pair<int, bool>> playing{{0, true},    {40, false},  {100, true},
+                                                    {110, false}, {120, false}, {125, false}};
+    for (const auto &[seconds, seeked] : stop ? stopped : playing)
         win.Playing(seconds, seeked);
-    win.Stop(false, false);
-    std::puts("stopped");
+    if (stop)
+        win.Stop(false, false);
+    std::puts(stop ? "stopped" : "playing");
     std::fflush(stdout);
     return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include "base/configs.h"
 #include "base/globals.h"
+#include "base/watched.h"
 #include "app/win.h"
 #include "engine/decoder.h"
 #include "library/wexam.h"
@@ -30,6 +31,7 @@
 
 // One report of the engine: a position and whether it is the first after a seek.
 using Report = std::pair<int, bool>;
+Q_DECLARE_METATYPE(Spans)
 
 static QByteArray Body(const QByteArray &id, const QList<qint16> &units)
 {
@@ -114,21 +116,33 @@ private slots:
         boot = std::make_unique<AppBoot>();
     }
     void cleanupTestCase() { boot.reset(); }
-    void init() { QSqlQuery("DELETE FROM uploads").exec(); }
+    void init()
+    {
+        QSqlQuery("DELETE FROM uploads").exec();
+        QSqlQuery("DELETE FROM watched").exec();
+    }
 
     void viewReport_data()
     {
         QTest::addColumn<QList<Report>>("reports");
         QTest::addColumn<QList<qint16>>("units"); // empty: no record
+        QTest::addColumn<Spans>("watched");       // what the item's watched map keeps
         QTest::newRow("0-40 and 100-130")
             << QList<Report>{{0, true}, {20, false}, {40, false}, {100, true}, {115, false}, {130, false}}
-            << QList<qint16>{0, 8, 20, 26};
-        QTest::newRow("5 seconds: nothing") << QList<Report>{{0, true}, {5, false}} << QList<qint16>{};
-        QTest::newRow("6 seconds") << QList<Report>{{0, true}, {6, false}} << QList<qint16>{0, 1};
+            << QList<qint16>{0, 8, 20, 26} << Spans{{0, 40}, {100, 130}};
+        QTest::newRow("5 seconds: nothing") << QList<Report>{{0, true}, {5, false}} << QList<qint16>{}
+                                             << Spans{{0, 5}};
+        QTest::newRow("6 seconds") << QList<Report>{{0, true}, {6, false}} << QList<qint16>{0, 1}
+                                   << Spans{{0, 6}};
         QTest::newRow("0:00-1:00, then 5:00-5:04")
-            << QList<Report>{{0, true}, {60, false}, {300, true}, {304, false}} << QList<qint16>{0, 12};
+            << QList<Report>{{0, true}, {60, false}, {300, true}, {304, false}} << QList<qint16>{0, 12}
+            << Spans{{0, 60}, {300, 304}};
         QTest::newRow("rewind at the end closes the last interval")
-            << QList<Report>{{13, true}, {598, false}, {0, true}} << QList<qint16>{3, 120};
+            << QList<Report>{{13, true}, {598, false}, {0, true}} << QList<qint16>{3, 120}
+            << Spans{{13, 598}};
+        QTest::newRow("a seek back into a watched part")
+            << QList<Report>{{0, true}, {50, false}, {20, true}, {70, false}} << QList<qint16>{0, 10, 4, 14}
+            << Spans{{0, 70}};
     }
 
     // What the simulator receives when an item stops after these engine reports.
@@ -136,6 +150,7 @@ private slots:
     {
         QFETCH(QList<Report>, reports);
         QFETCH(QList<qint16>, units);
+        QFETCH(Spans, watched);
         Simulator sim({});
         QVERIFY2(Serve(sim), qPrintable(sim.error()));
         Win win;
@@ -143,9 +158,13 @@ private slots:
         win.cid = cid;
         std::unique_ptr<WMedia> item = Item("00112233445566778899aabb", "vid");
         Open(win, item.get());
+        win.main->foot->Start(item->title, item->seconds, {});
         for (const Report &report : reports)
             win.Playing(report.first, report.second);
+        // The seek bar's map shows the same while the item is still on screen.
+        QCOMPARE(win.main->foot->seek->watched, watched);
         win.Stop(false, false);
+        QCOMPARE(Watched::Of(item->id), watched);
         if (units.isEmpty()) {
             QCOMPARE(StoredRows(), 0);
             return;
@@ -229,6 +248,26 @@ private slots:
         QVERIFY(sim.waitForRequests(1, 5000)); // the version check
         QCOMPARE(Received(sim, 110).size(), 0);
         QCOMPARE(StoredRows(), 1);
+    }
+
+    // A process killed while an item plays keeps what was watched up to the last 10-second save.
+    void watchedSurvivesKill()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(KAVERLON_BUILD_DIR) + "/tests/window/session_child", {"play"});
+        QVERIFY(child.waitForStarted());
+        QElapsedTimer line;
+        line.start();
+        QByteArray said;
+        while (!said.contains("playing") && line.elapsed() < 30000)
+            if (child.waitForReadyRead(100))
+                said += child.readAllStandardOutput();
+        QVERIFY2(said.contains("playing"), said.constData());
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(Watched::Of(QByteArray::fromHex("00112233445566778899aabf")),
+                 (Spans{{0, 40}, {100, 120}}));
     }
 
     // A record queued at a stop survives the process being killed right after; the next
