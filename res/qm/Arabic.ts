@@ -99,12 +99,24 @@
         <source>Open Sidebar</source>
         <translation>فتح الشريط الجانبي</translation>
     </message>
+    <message>
+        <source>Position</source>
+        <translation>موضع التشغيل</translation>
+    </message>
+    <message>
+        <source>The parts already watched are marked under the bar.</source>
+        <translation>تظهر الأجزاء التي شاهدتها تحت الشريط.</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
     <message>
         <source>Mute/Unmute</source>
         <translation>كتم/إلغاء الكتم</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
     </message>
 </context>
 <context>
@@ -588,6 +600,83 @@
     <message>
         <source>DB %1 Error.</source>
         <translation>خطأ في قاعدة البيانات %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Play or pause</source>
+        <translation>تشغيل أو إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>الرجوع ١٠ ثوانٍ</translation>
+    </message>
+    <message>
+        <source>10 seconds forward</source>
+        <translation>التقدم ١٠ ثوانٍ</translation>
+    </message>
+    <message>
+        <source>Start of the item</source>
+        <translation>بداية العنصر</translation>
+    </message>
+    <message>
+        <source>End of the item</source>
+        <translation>نهاية العنصر</translation>
+    </message>
+    <message>
+        <source>Next item of the course</source>
+        <translation>العنصر التالي من الدورة</translation>
+    </message>
+    <message>
+        <source>Previous item of the course</source>
+        <translation>العنصر السابق من الدورة</translation>
+    </message>
+    <message>
+        <source>Volume up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute or unmute</source>
+        <translation>كتم الصوت أو إعادته</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>أبطأ</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>أسرع</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>ملء الشاشة أو الخروج منه</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>الخروج من ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>قائمة المفاتيح هذه</translation>
+    </message>
+</context>
+<context>
+    <name>MHelp</name>
+    <message>
+        <source>Keys</source>
+        <translation>المفاتيح</translation>
+    </message>
+</context>
+<context>
+    <name>WRate</name>
+    <message>
+        <source>Playback speed</source>
+        <translation>سرعة التشغيل</translation>
     </message>
 </context>
 </TS>

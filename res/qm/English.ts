@@ -106,12 +106,24 @@
         <source>Open Sidebar</source>
         <translation>Open Slidebar</translation>
     </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>The parts already watched are marked under the bar.</source>
+        <translation>The parts already watched are marked under the bar.</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
     <message>
         <source>Mute/Unmute</source>
         <translation>Mute/Unmute</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
@@ -583,6 +595,83 @@
     <message>
         <source>DB %1 Error.</source>
         <translation>Database error %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Play or pause</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>10 seconds back</translation>
+    </message>
+    <message>
+        <source>10 seconds forward</source>
+        <translation>10 seconds forward</translation>
+    </message>
+    <message>
+        <source>Start of the item</source>
+        <translation>Start of the item</translation>
+    </message>
+    <message>
+        <source>End of the item</source>
+        <translation>End of the item</translation>
+    </message>
+    <message>
+        <source>Next item of the course</source>
+        <translation>Next item of the course</translation>
+    </message>
+    <message>
+        <source>Previous item of the course</source>
+        <translation>Previous item of the course</translation>
+    </message>
+    <message>
+        <source>Volume up</source>
+        <translation>Volume up</translation>
+    </message>
+    <message>
+        <source>Volume down</source>
+        <translation>Volume down</translation>
+    </message>
+    <message>
+        <source>Mute or unmute</source>
+        <translation>Mute or unmute</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>Full screen on or off</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>These keys</translation>
+    </message>
+</context>
+<context>
+    <name>MHelp</name>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+</context>
+<context>
+    <name>WRate</name>
+    <message>
+        <source>Playback speed</source>
+        <translation>Playback speed</translation>
     </message>
 </context>
 </TS>

@@ -106,12 +106,24 @@
         <source>Open Sidebar</source>
         <translation>باز کردن نوار کناری</translation>
     </message>
+    <message>
+        <source>Position</source>
+        <translation>موقعیت پخش</translation>
+    </message>
+    <message>
+        <source>The parts already watched are marked under the bar.</source>
+        <translation>بخش‌هایی که دیده‌اید زیر نوار نشان داده می‌شوند.</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
     <message>
         <source>Mute/Unmute</source>
         <translation>بی‌صدا/باصدا</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>بلندی صدا</translation>
     </message>
 </context>
 <context>
@@ -595,6 +607,83 @@
     <message>
         <source>DB %1 Error.</source>
         <translation>خطای پایگاه داده %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Play or pause</source>
+        <translation>پخش یا توقف</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>۱۰ ثانیه به عقب</translation>
+    </message>
+    <message>
+        <source>10 seconds forward</source>
+        <translation>۱۰ ثانیه به جلو</translation>
+    </message>
+    <message>
+        <source>Start of the item</source>
+        <translation>ابتدای مورد</translation>
+    </message>
+    <message>
+        <source>End of the item</source>
+        <translation>انتهای مورد</translation>
+    </message>
+    <message>
+        <source>Next item of the course</source>
+        <translation>مورد بعدی دوره</translation>
+    </message>
+    <message>
+        <source>Previous item of the course</source>
+        <translation>مورد قبلی دوره</translation>
+    </message>
+    <message>
+        <source>Volume up</source>
+        <translation>افزایش صدا</translation>
+    </message>
+    <message>
+        <source>Volume down</source>
+        <translation>کاهش صدا</translation>
+    </message>
+    <message>
+        <source>Mute or unmute</source>
+        <translation>قطع یا وصل صدا</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>کندتر</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>تندتر</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>تمام صفحه یا خروج از آن</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>خروج از تمام صفحه</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>همین فهرست کلیدها</translation>
+    </message>
+</context>
+<context>
+    <name>MHelp</name>
+    <message>
+        <source>Keys</source>
+        <translation>کلیدها</translation>
+    </message>
+</context>
+<context>
+    <name>WRate</name>
+    <message>
+        <source>Playback speed</source>
+        <translation>سرعت پخش</translation>
     </message>
 </context>
 </TS>

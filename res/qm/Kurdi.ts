@@ -106,12 +106,24 @@
         <source>Open Sidebar</source>
         <translation>کردنەوەی شریتی لاتەنیشت</translation>
     </message>
+    <message>
+        <source>Position</source>
+        <translation>شوێنی لێدان</translation>
+    </message>
+    <message>
+        <source>The parts already watched are marked under the bar.</source>
+        <translation>ئەو بەشانەی بینیوتن لە ژێر شریتەکە دیاری دەکرێن.</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
     <message>
         <source>Mute/Unmute</source>
         <translation>بێدەنگ/دەنگدار</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>بەرزی دەنگ</translation>
     </message>
 </context>
 <context>
@@ -595,6 +607,83 @@
     <message>
         <source>DB %1 Error.</source>
         <translation>هەڵەی بنکەی زانیاری %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>Play or pause</source>
+        <translation>لێدان یان ڕاگرتن</translation>
+    </message>
+    <message>
+        <source>10 seconds back</source>
+        <translation>١٠ چرکە بۆ دواوە</translation>
+    </message>
+    <message>
+        <source>10 seconds forward</source>
+        <translation>١٠ چرکە بۆ پێشەوە</translation>
+    </message>
+    <message>
+        <source>Start of the item</source>
+        <translation>سەرەتای بابەت</translation>
+    </message>
+    <message>
+        <source>End of the item</source>
+        <translation>کۆتایی بابەت</translation>
+    </message>
+    <message>
+        <source>Next item of the course</source>
+        <translation>بابەتی دواتری خول</translation>
+    </message>
+    <message>
+        <source>Previous item of the course</source>
+        <translation>بابەتی پێشووی خول</translation>
+    </message>
+    <message>
+        <source>Volume up</source>
+        <translation>بەرزکردنەوەی دەنگ</translation>
+    </message>
+    <message>
+        <source>Volume down</source>
+        <translation>نزمکردنەوەی دەنگ</translation>
+    </message>
+    <message>
+        <source>Mute or unmute</source>
+        <translation>بێدەنگکردن یان گەڕاندنەوەی دەنگ</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>خاوتر</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>خێراتر</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>پڕ بە شاشە یان دەرچوون لێی</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>دەرچوون لە پڕ بە شاشە</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>ئەم لیستەی کلیلەکان</translation>
+    </message>
+</context>
+<context>
+    <name>MHelp</name>
+    <message>
+        <source>Keys</source>
+        <translation>کلیلەکان</translation>
+    </message>
+</context>
+<context>
+    <name>WRate</name>
+    <message>
+        <source>Playback speed</source>
+        <translation>خێرایی لێدان</translation>
     </message>
 </context>
 </TS>

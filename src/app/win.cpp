@@ -65,6 +65,8 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     Connect();
     Scale();
     main->installEventFilter(this);
+    // The window's keys work wherever the focus is inside it.
+    qApp->installEventFilter(this);
     net.setTransferTimeout(kTransferTimeoutMs);
     net.setAutoDeleteReplies(true);
     uploads.Resend();

@@ -3,18 +3,28 @@
 #include "base/configs.h"
 #include "base/displaysleep.h"
 #include "engine/engine.h"
+#include "library/rowfocus.h"
 #include "library/wmedia.h"
+#include "library/wside.h"
+#include "player/keytable.h"
 #include "player/wmain.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSizeGrip>
+#include <QTextEdit>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <algorithm>
 
 // Length of a keyboard or mouse-button step through the item, in seconds.
 static constexpr int kStepSeconds = 10;
+// The End key goes to this many seconds before the end of the item.
+static constexpr int kEndLead = 5;
 
 bool Win::event(QEvent *event)
 {
@@ -34,6 +44,9 @@ bool Win::event(QEvent *event)
         return true;
     }
     case QEvent::KeyPress:
+        // A key that a text field left to its parents is still not the window's.
+        if (TakesTyping(QApplication::focusWidget()))
+            return false;
         main->Controls(true);
         return Key(static_cast<QKeyEvent *>(event)->key());
     case QEvent::Resize:
@@ -58,39 +71,109 @@ bool Win::event(QEvent *event)
 
 bool Win::Key(int key)
 {
-    switch (key) {
-    case Qt::Key_Escape:
+    // The keys overlay takes the first key after it opened, whichever it is, and closes.
+    if (main->HelpShown()) {
+        main->HideHelp();
+        return true;
+    }
+    KeyAction action;
+    if (!KeyTable::Find(key, action))
+        return false;
+    Act(action);
+    return true;
+}
+
+void Win::Act(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::LeaveFullScreen:
         if (isFullScreen())
             setWindowState(windowState() & ~Qt::WindowFullScreen);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+        break;
+    case KeyAction::FullScreen:
         setWindowState(windowState() ^ Qt::WindowFullScreen);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        Step(key == Qt::Key_Left ? -kStepSeconds : kStepSeconds);
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        main->StepVolume(key == Qt::Key_Up);
-        return true;
-    case Qt::Key_Space:
-    case Qt::Key_MediaPlay:
-    case Qt::Key_MediaTogglePlayPause:
+        break;
+    case KeyAction::StepBack:
+    case KeyAction::StepForward:
+        Step(action == KeyAction::StepBack ? -kStepSeconds : kStepSeconds);
+        break;
+    case KeyAction::ToStart:
+        Step(-position);
+        break;
+    case KeyAction::ToEnd:
+        ToEnd();
+        break;
+    case KeyAction::VolumeUp:
+    case KeyAction::VolumeDown:
+        main->StepVolume(action == KeyAction::VolumeUp);
+        break;
+    case KeyAction::Mute:
+        main->Mute();
+        break;
+    case KeyAction::PlayPause:
         Toggle();
-        return true;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BracketRight:
-        main->StepRate(key == Qt::Key_BracketRight);
-        return true;
-    default:
-        return false;
+        break;
+    case KeyAction::Slower:
+    case KeyAction::Faster:
+        main->StepRate(action == KeyAction::Faster);
+        break;
+    case KeyAction::NextItem:
+    case KeyAction::PreviousItem:
+        Neighbour(action == KeyAction::NextItem ? 1 : -1);
+        break;
+    case KeyAction::Help:
+        main->ShowHelp();
+        break;
     }
+}
+
+void Win::ToEnd()
+{
+    if (!decoder || !media || content != media)
+        return;
+    const int target = std::min(decoder->maxTime.load(), media->seconds - kEndLead);
+    if (target > position)
+        Step(target - position);
+}
+
+void Win::Neighbour(int step)
+{
+    if (!courseOpen)
+        return;
+    if (WContent *next = side->Neighbour(content, step))
+        Start(next);
+}
+
+// Whether the widget with the focus takes what is typed: an editable text or number field, or
+// the exam page, whose answers are chosen with the keys.
+bool Win::TakesTyping(QWidget *focus) const
+{
+    if (!focus)
+        return false;
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        return !line->isReadOnly();
+    if (auto *text = qobject_cast<QTextEdit *>(focus))
+        return !text->isReadOnly();
+    if (auto *text = qobject_cast<QPlainTextEdit *>(focus))
+        return !text->isReadOnly();
+    return qobject_cast<QAbstractSpinBox *>(focus) || main->InExam(focus);
+}
+
+bool Win::ChildKey(QObject *watched, QKeyEvent *event)
+{
+    QWidget *widget = qobject_cast<QWidget *>(watched);
+    QWidget *focus = QApplication::focusWidget();
+    if (!widget || widget->window() != this || TakesTyping(focus) || RowFocus::Takes(focus, event->key()))
+        return false;
+    main->Controls(true);
+    return Key(event->key());
 }
 
 bool Win::eventFilter(QObject *watched, QEvent *event)
 {
+    // Keys sent to any widget of the window, the window's own excepted (its event() has them).
+    if (event->type() == QEvent::KeyPress && watched != this)
+        return ChildKey(watched, static_cast<QKeyEvent *>(event));
     if (watched != main)
         return false;
     switch (event->type()) {

@@ -32,6 +32,7 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 10);
     const QJsonArray passed = userState.value(QStringLiteral("exams")).toArray();
+    rows.clear();
     WSegment *segment = nullptr;
     WExam *gate = nullptr;
     int number = 0;
@@ -60,6 +61,7 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
         }
         if (!row)
             continue;
+        rows.append(row);
         if (segment)
             segment->bodyLayout->addWidget(row);
         else
@@ -74,4 +76,12 @@ void SCourse::Search(const QString &query)
 {
     for (WSearch *row : content->findChildren<WSearch *>(QString(), Qt::FindDirectChildrenOnly))
         row->Search(query);
+}
+
+WContent *SCourse::Neighbour(WContent *from, int step) const
+{
+    if (!from)
+        return step > 0 ? rows.value(0) : nullptr;
+    const int at = rows.indexOf(from);
+    return at < 0 ? nullptr : rows.value(at + step);
 }

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 
 class QVBoxLayout;
 class SDownloads;
+class WContent;
 
 // The course view: one open course as collapsible segments of numbered rows.
 class SCourse : public WSPane
@@ -22,10 +24,14 @@ public:
                 const QJsonObject &userState);
     // Filters the segments and the rows above the first segment.
     void Search(const QString &query) override;
+    // The row `step` rows after (or, negative, before) `from` in the course's order; the first
+    // row when `from` is null and `step` positive; null past either end.
+    WContent *Neighbour(WContent *from, int step) const;
 
     // The download list that the media rows queue their files in (set by the side panel).
     SDownloads *downloads = nullptr;
     QVBoxLayout *column = nullptr;
+    QList<WContent *> rows; // the content rows in the course's order
 
 private:
     // Whether an entry is shown at all: published, and a media entry has hosts to fetch from.

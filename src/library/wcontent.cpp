@@ -2,6 +2,7 @@
 
 #include "base/icon.h"
 #include "base/session.h"
+#include "library/rowfocus.h"
 #include "library/wseghead.h"
 #include "library/wsegment.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QTime>
 #include <QVBoxLayout>
 #include <climits>
@@ -64,8 +66,14 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
     icon->setPixmap(Icon::Icons.value(entry.value(QStringLiteral("type")).toString()));
     row->addWidget(icon);
     column->addWidget(header);
+    setAccessibleName(QString::number(number) + ". " + name);
+    RowFocus::Attach(this, [this] {
+        if (SESSION)
+            SESSION->Start(this);
+    });
     if (Visible(desc)) {
         descLabel = Description(desc, DirectionMark());
+        setAccessibleDescription(QTextDocumentFragment::fromHtml(desc).toPlainText());
         descLabel->setContentsMargins(0, 5, 0, 0);
         descLabel->hide();
         column->addWidget(descLabel);

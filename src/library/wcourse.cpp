@@ -4,6 +4,7 @@
 #include "base/session.h"
 #include "base/wdialog.h"
 #include "library/coursefiles.h"
+#include "library/rowfocus.h"
 #include "library/waction.h"
 #include "library/wsearch.h"
 #include "library/wside.h"
@@ -21,6 +22,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <QTapAndHoldGesture>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -53,6 +55,12 @@ WCourse::WCourse(const QByteArray &lid, const QByteArray &cid, const QString &pa
     connect(description, &QLabel::linkActivated, &WSearch::OpenLink);
     column->addWidget(nameLabel);
     column->addWidget(description);
+    setAccessibleName(title);
+    setAccessibleDescription(QTextDocumentFragment::fromHtml(html).toPlainText());
+    RowFocus::Attach(this, [this] {
+        if (isEnabled() && SESSION)
+            SESSION->Course(this->lid, this->cid);
+    });
 }
 
 bool WCourse::event(QEvent *event)

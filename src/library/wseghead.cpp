@@ -1,6 +1,7 @@
 #include "library/wseghead.h"
 
 #include "base/icon.h"
+#include "library/rowfocus.h"
 #include "library/wsegment.h"
 
 #include <QGraphicsOpacityEffect>
@@ -27,6 +28,11 @@ WSegHead::WSegHead(const QString &text, WSegment *segment) : segment(segment)
     row->addStretch();
     row->addWidget(arrow);
     Expand(false);
+    setAccessibleName(text);
+    RowFocus::Attach(this, [this] {
+        if (this->clickable)
+            this->segment->SetExpanded(!this->segment->expanded);
+    });
 }
 
 void WSegHead::Expand(bool expanded)

@@ -10,6 +10,7 @@ class SCourse;
 class SCourses;
 class SDownloads;
 class SSettings;
+class WContent;
 
 // The side panel: one pane at a time out of the courses list (home), the download list, the
 // settings and the open course.
@@ -38,6 +39,8 @@ public:
     // Has the scheduled downloader let go of the file `id` (pause) or go on (resume; an empty
     // id); DownloadsPaused says whether the learner had paused the list.
     void PauseDownloads(bool pause, const QByteArray &id);
+    // The open course's row `step` rows after (negative: before) `from`; null past either end.
+    WContent *Neighbour(WContent *from, int step) const;
     bool DownloadsPaused() const;
 
     QVBoxLayout *layout;

@@ -24,6 +24,11 @@ WGain::WGain(QWidget *parent)
     setFixedSize(kRestWidth, kRestWidth);
     slider->setFixedHeight(28);
     slider->hide();
+    connect(slider, &QSlider::sliderReleased, this, [this] {
+        if (!underMouse())
+            leaveEvent(nullptr);
+    });
+    slider->setAccessibleName(tr("Volume"));
     QHBoxLayout *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -59,6 +64,9 @@ void WGain::enterEvent(QEvent *)
 
 void WGain::leaveEvent(QEvent *)
 {
+    // A drag that runs past the control's edge keeps the slider until it is released.
+    if (slider->isSliderDown())
+        return;
     slider->hide();
     setFixedWidth(kRestWidth);
 }

@@ -4,12 +4,14 @@
 #include "widgets/bbutton.h"
 #include "player/merror.h"
 #include "player/mexam.h"
+#include "player/mhelp.h"
 #include "player/mimage.h"
 #include "player/mload.h"
 #include "player/mtext.h"
 #include "player/mvideoc.h"
 #include "player/mvideog.h"
 #include "player/wfoot.h"
+#include "player/wgain.h"
 #include "player/whead.h"
 #include "player/wlogo.h"
 #include "engine/mediaitem.h"
@@ -45,6 +47,7 @@ void WMain::Init()
     side = new BButton("side_on", tr("Toggle Sidebar"), 22, 34, 34, 0, this);
     side->setStyleSheet("background: rgba(0, 0, 0, 0.4); border-radius: 3px");
     side->hide();
+    help = new MHelp(this);
     logo->raise();
     head->raise();
     Relay();
@@ -165,7 +168,7 @@ void WMain::resizeEvent(QResizeEvent *)
     PlaceSurface();
     for (QWidget *overlay : {static_cast<QWidget *>(load), static_cast<QWidget *>(exam),
                              static_cast<QWidget *>(text), static_cast<QWidget *>(image),
-                             static_cast<QWidget *>(error)})
+                             static_cast<QWidget *>(error), static_cast<QWidget *>(help)})
         overlay->resize(size());
     side->move(width() - kSideInset, height() - kSideInset);
     foot->setGeometry(0, height() - foot->height(), width(), foot->height());
@@ -265,3 +268,13 @@ void WMain::WindowState(bool maximised, bool full)
     head->WindowState(maximised, full);
     Controls(true);
 }
+
+void WMain::Mute() { foot->gain->Toggle(); }
+
+void WMain::ShowHelp() { help->Show(); }
+
+void WMain::HideHelp() { help->hide(); }
+
+bool WMain::HelpShown() const { return help->isVisible(); }
+
+bool WMain::InExam(const QWidget *widget) const { return exam->isAncestorOf(widget); }

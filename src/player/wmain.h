@@ -13,6 +13,7 @@ class WExam;
 class BButton;
 class MError;
 class MExam;
+class MHelp;
 class MImage;
 class MLoad;
 class MText;
@@ -78,6 +79,14 @@ public:
     int Volume() const;
     void StepVolume(bool up);
     void StepRate(bool up);
+    // Mutes, or unmutes to half volume.
+    void Mute();
+    // The keys overlay.
+    void ShowHelp();
+    void HideHelp();
+    bool HelpShown() const;
+    // Whether the widget is part of the exam page.
+    bool InExam(const QWidget *widget) const;
     void Pin(bool on);
     void WindowState(bool maximised, bool full);
 
@@ -121,6 +130,7 @@ public:
     MError *error = nullptr;
     MText *text = nullptr;
     MExam *exam = nullptr;
+    MHelp *help = nullptr;
     WLogo *logo;
     BButton *side = nullptr;
     QIcon iconSide{":/img/side.svg"};

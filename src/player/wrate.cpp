@@ -14,6 +14,11 @@ WRate::WRate(QWidget *parent)
 {
     setFixedSize(kRestWidth, 40);
     slider->hide();
+    connect(slider, &QSlider::sliderReleased, this, [this] {
+        if (!underMouse())
+            leaveEvent(nullptr);
+    });
+    slider->setAccessibleName(tr("Playback speed"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFixedSize(36, 16);
     label->setStyleSheet("background: #DDD; color: #111; border-radius: 3px; font-size: 12px; "
@@ -33,6 +38,9 @@ void WRate::enterEvent(QEvent *)
 
 void WRate::leaveEvent(QEvent *)
 {
+    // A drag that runs past the control's edge keeps the slider until it is released.
+    if (slider->isSliderDown())
+        return;
     slider->hide();
     setFixedWidth(kRestWidth);
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+// What a key of the window does.
+enum class KeyAction {
+    LeaveFullScreen,
+    FullScreen,
+    StepBack,
+    StepForward,
+    ToStart,
+    ToEnd,
+    VolumeUp,
+    VolumeDown,
+    Mute,
+    PlayPause,
+    Slower,
+    Faster,
+    NextItem,
+    PreviousItem,
+    Help,
+};
+
+// The keys of the window, in the order the help overlay lists them: the one table that the
+// window's key handling and the help overlay both read.
+class KeyTable
+{
+public:
+    struct Entry
+    {
+        QList<int> keys; // Qt key codes
+        KeyAction action;
+        const char *text; // translation key, context "KeyTable"
+    };
+
+    static const QVector<Entry> &Entries();
+    // The action of a key; false when the window does not handle it.
+    static bool Find(int key, KeyAction &action);
+    // The entry's keys as the keyboard names them, in the interface's language.
+    static QString Names(const Entry &entry);
+    // What the entry does, in the interface's language.
+    static QString Text(const Entry &entry);
+};

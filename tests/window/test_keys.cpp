@@ -1,0 +1,276 @@
+#include "appboot.h"
+
+#include "base/configs.h"
+#include "app/win.h"
+#include "engine/engine.h"
+#include "library/scourse.h"
+#include "library/scourses.h"
+#include "library/wcontent.h"
+#include "library/wmedia.h"
+#include "library/wseghead.h"
+#include "library/wsegment.h"
+#include "library/wside.h"
+#include "player/keytable.h"
+#include "player/mhelp.h"
+#include "player/wfoot.h"
+#include "player/wgain.h"
+#include "player/wmain.h"
+#include "player/wrate.h"
+#include "settings/ssettings.h"
+#include "widgets/wslider.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+static QJsonObject Row(const char *type, int n, const char *name)
+{
+    return {{"type", type}, {"_id", QString("%1").arg(n, 24, 16, QChar('0'))}, {"name", name},
+            {"stat", 1}, {"text", "<p>page</p>"}};
+}
+
+// Sends a key press to a widget as the keyboard would; whether anyone took it.
+static bool Press(QWidget *widget, int key, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    return QApplication::sendEvent(widget, &press) && press.isAccepted();
+}
+
+class TestKeys : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+    std::unique_ptr<Win> win;
+    QTemporaryDir folder;
+
+    template <typename T> T *Find() const { return win->findChild<T *>(); }
+    WSlider *Gain() const { return Find<WGain>()->slider; }
+    WSlider *Rate() const { return Find<WRate>()->slider; }
+
+    // A course of a page, then a segment of three pages, on the course view.
+    void OpenCourse()
+    {
+        const QJsonArray data{Row("txt", 1, "Welcome"),
+                              QJsonObject{{"type", "seg"}, {"name", "Part one"}, {"stat", 1}},
+                              Row("txt", 2, "Reading"), Row("dls", 3, "Files"), Row("txt", 4, "Last page")};
+        Find<SCourse>()->Course(QDir(folder.path()), QJsonObject{{"name", "Keys course"}}, data,
+                                  QJsonObject());
+        win->courseOpen = true;
+    }
+
+private slots:
+    void initTestCase() { boot = std::make_unique<AppBoot>(); }
+    void cleanupTestCase() { boot.reset(); }
+
+    void init()
+    {
+        CONFS->pratea = true;
+        win = std::make_unique<Win>();
+        win->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(win.get()));
+    }
+
+    void cleanup() { win.reset(); }
+
+    // Every key of the table is taken by the window and listed in the overlay, and no other.
+    void tableHandlesAndListsEveryKey()
+    {
+        const QVector<KeyTable::Entry> &entries = KeyTable::Entries();
+        for (const KeyTable::Entry &entry : entries) {
+            for (int key : entry.keys) {
+                QVERIFY2(Press(win.get(), key), qPrintable(KeyTable::Names(entry)));
+                Find<MHelp>()->hide();
+                win->setWindowState(Qt::WindowNoState);
+            }
+        }
+        QVERIFY(!Press(win.get(), Qt::Key_Z));
+        QVERIFY(Press(win.get(), Qt::Key_F1));
+        MHelp *help = Find<MHelp>();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->grid->rowCount(), entries.size());
+        for (int row = 0; row < entries.size(); ++row) {
+            const auto *keys = qobject_cast<QLabel *>(help->grid->itemAtPosition(row, 0)->widget());
+            const auto *text = qobject_cast<QLabel *>(help->grid->itemAtPosition(row, 1)->widget());
+            QCOMPARE(keys->text(), KeyTable::Names(entries[row]));
+            QCOMPARE(text->text(), KeyTable::Text(entries[row]));
+        }
+        QVERIFY(help->grid->itemAtPosition(0, 0)->widget()->property("text").toString().contains("Space"));
+        // Any key closes it and does nothing else; so does a click.
+        const int volume = Gain()->value();
+        QVERIFY(Press(win.get(), Qt::Key_Up));
+        QVERIFY(help->isHidden());
+        QCOMPARE(Gain()->value(), volume);
+        QVERIFY(Press(win.get(), Qt::Key_Question));
+        QVERIFY(help->isVisible());
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(help->isHidden());
+    }
+
+    // With the focus in the side panel the window's keys still work, except in a text field.
+    void keysWithFocusInSidePanel()
+    {
+        WSlider *gain = Gain();
+        WSlider *rate = Rate();
+        gain->setValue(50);
+        rate->setValue(5);
+        auto *settings = Find<SSettings>();
+        settings->show();
+        QPushButton *reset = settings->reset;
+        reset->setFocus();
+        QCOMPARE(QApplication::focusWidget(), reset);
+        QVERIFY(Press(reset, Qt::Key_Up));
+        QCOMPARE(gain->value(), 51);
+        QVERIFY(Press(reset, Qt::Key_BracketRight));
+        QCOMPARE(rate->value(), 6);
+        // Space is the window's play key, not a click on the button that last had the focus.
+        QSignalSpy clicked(reset, &QPushButton::clicked);
+        QVERIFY(Press(reset, Qt::Key_Space, " "));
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(Press(reset, Qt::Key_M, "m"));
+        QCOMPARE(gain->value(), 0);
+        QVERIFY(Press(reset, Qt::Key_M, "m"));
+        QCOMPARE(gain->value(), 50);
+        QComboBox *combo = settings->findChild<QComboBox *>();
+        QVERIFY(combo && !combo->isEditable());
+        combo->setFocus();
+        QCOMPARE(QApplication::focusWidget(), combo);
+        const int index = combo->currentIndex();
+        QVERIFY(Press(combo, Qt::Key_Down));
+        QCOMPARE(gain->value(), 49);
+        QCOMPARE(combo->currentIndex(), index);
+        // The search field takes what is typed.
+        settings->hide();
+        auto *courses = Find<SCourses>();
+        courses->show();
+        QLineEdit *search = courses->field;
+        search->show();
+        search->setFocus();
+        QTest::keyClicks(search, "mn p");
+        QCOMPARE(search->text(), QString("mn p"));
+        QCOMPARE(gain->value(), 49);
+        QTest::keyClick(search, Qt::Key_Up);
+        QCOMPARE(gain->value(), 49);
+    }
+
+    // The course view's rows: Tab reaches them, Up and Down move between them, Enter opens one.
+    void rowsByKeyboard()
+    {
+        OpenCourse();
+        SCourse *view = Find<SCourse>();
+        QCOMPARE(view->rows.size(), 4);
+        WSegHead *head = view->findChild<WSegHead *>();
+        QVERIFY(head->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!(head->focusPolicy() & Qt::ClickFocus));
+        view->rows[0]->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->rows[0]->findChild<QFrame *>("rowFocus")->isVisible());
+        QTest::keyClick(view->rows[0], Qt::Key_Down);
+        QVERIFY(head->hasFocus());
+        QVERIFY(view->rows[0]->findChild<QFrame *>("rowFocus")->isHidden());
+        QTest::keyClick(head, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->rows[0]));
+        QTest::keyClick(view->rows[0], Qt::Key_Down);
+        QTest::keyClick(head, Qt::Key_Return);
+        QVERIFY(head->segment->expanded);
+        QTest::keyClick(head, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->rows[1]));
+        QTest::keyClick(view->rows[1], Qt::Key_Down);
+        QTest::keyClick(view->rows[2], Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->rows[1]));
+        const int volume = Gain()->value();
+        QTest::keyClick(view->rows[1], Qt::Key_Enter);
+        QCOMPARE(win->content, view->rows[1]);
+        QCOMPARE(Gain()->value(), volume);
+        QCOMPARE(view->rows[1]->accessibleName(), QString("2. Reading"));
+        // The other keys stay the window's.
+        QTest::keyClick(view->rows[1], Qt::Key_M);
+        QCOMPARE(Gain()->value(), 0);
+    }
+
+    void nextAndPreviousItem()
+    {
+        OpenCourse();
+        const QList<WContent *> rows = Find<SCourse>()->rows;
+        QTest::keyClick(win.get(), Qt::Key_P);
+        QVERIFY(!win->content);
+        QTest::keyClick(win.get(), Qt::Key_N);
+        QCOMPARE(win->content, rows[0]);
+        QTest::keyClick(win.get(), Qt::Key_N);
+        QTest::keyClick(win.get(), Qt::Key_N);
+        QCOMPARE(win->content, rows[2]);
+        QTest::keyClick(win.get(), Qt::Key_P);
+        QCOMPARE(win->content, rows[1]);
+        win->Start(rows[3]);
+        QTest::keyClick(win.get(), Qt::Key_N);
+        QCOMPARE(win->content, rows[3]);
+    }
+
+    void startAndEndOfTheItem()
+    {
+        WMedia item(1, QJsonObject{{"_id", "00112233445566778899aabb"}, {"type", "vid"}, {"time", 120000}},
+                    nullptr, nullptr, nullptr, QDir(folder.path()));
+        win->content = win->media = &item;
+        Decoder *decoder = win->decoder;
+        decoder->stopping = false;
+        decoder->opened = true;
+        decoder->maxTime = 100;
+        win->position = 40;
+        QTest::keyClick(win.get(), Qt::Key_Home);
+        QVERIFY(decoder->seekPending);
+        QCOMPARE(decoder->seekTarget.load(), 0);
+        decoder->seekPending = false;
+        // The end is 5 seconds before the item's end, as far as the file is there.
+        QTest::keyClick(win.get(), Qt::Key_End);
+        QCOMPARE(decoder->seekTarget.load(), 100);
+        decoder->seekPending = false;
+        decoder->maxTime = 120;
+        QTest::keyClick(win.get(), Qt::Key_End);
+        QCOMPARE(decoder->seekTarget.load(), 115);
+        decoder->seekPending = false;
+        decoder->opened = false;
+        decoder->stopping = true;
+        win->content = win->media = nullptr;
+    }
+
+    // The rate reaches 4.0x with the mouse; both sliders take the wheel, a step a notch.
+    void slidersByMouse()
+    {
+        auto *rateControl = Find<WRate>();
+        WSlider *rate = rateControl->slider;
+        Find<WFoot>()->show();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(rateControl, &enter);
+        QTRY_VERIFY(rate->isVisible());
+        QTest::mouseClick(rate, Qt::LeftButton, Qt::NoModifier, QPoint(rate->width() - 1, rate->height() / 2));
+        QCOMPARE(rate->value(), 35);
+        QCOMPARE(rateControl->label->text(), QString("4.0x"));
+        QTest::mouseClick(rate, Qt::LeftButton, Qt::NoModifier, QPoint(0, rate->height() / 2));
+        QCOMPARE(rate->value(), 0);
+        auto wheel = [](QWidget *on, int delta) {
+            const QPointF at(5, 5);
+            QWheelEvent event(at, on->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(on, &event);
+        };
+        wheel(rate, 120);
+        wheel(rate, 120);
+        QCOMPARE(rate->value(), 2);
+        wheel(rate, 60);
+        QCOMPARE(rate->value(), 2);
+        wheel(rate, 60);
+        QCOMPARE(rate->value(), 3);
+        WSlider *gain = Gain();
+        gain->setValue(50);
+        wheel(gain, -120);
+        QCOMPARE(gain->value(), 49);
+    }
+};
+
+QTEST_MAIN(TestKeys)
+#include "test_keys.moc"
