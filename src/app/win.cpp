@@ -99,7 +99,7 @@ void Win::Build()
 void Win::MakeEngine()
 {
     engine = new Engine(Hosts::cdnHost);
-    decoder = &engine->decoder;
+    decoder = &engine->decoder();
     Reconfigure();
     connect(CONFS, &Configs::Changed, this, &Win::Reconfigure);
 }

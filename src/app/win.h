@@ -36,8 +36,8 @@ enum class KeyAction;
 // keyboard and the mouse gestures on the player area, activation and closing.
 //
 // Threads: everything here runs on the main thread. The engine's signals arrive queued; the
-// play/pause toggle, the ten-second steps and the focus pause write the engine's and the audio
-// thread's atomic request fields directly.
+// play/pause toggle, the ten-second steps and the focus pause go to the engine through the
+// decoder's request methods, which return at once.
 class Win : public QFrame, public Session
 {
     Q_OBJECT

@@ -228,7 +228,7 @@ bool Win::Mouse(QEvent *event)
 
 bool Win::Finished() const
 {
-    return decoder->stopping || !engine->player.running;
+    return decoder->Stopping() || !decoder->AudioRunning();
 }
 
 void Win::Toggle()
@@ -238,11 +238,11 @@ void Win::Toggle()
     main->Controls(true);
     if (Finished()) {
         playing = false;
-    } else if (engine->player.playing) {
-        engine->player.Pause();
+    } else if (decoder->AudioPlaying()) {
+        decoder->Pause();
         playing = false;
     } else {
-        engine->player.Resume();
+        decoder->Resume();
         playing = true;
     }
     main->PlayState(playing);
@@ -263,18 +263,18 @@ void Win::Assert()
 
 void Win::Step(int seconds)
 {
-    if (!decoder || decoder->stopping || !decoder->opened || decoder->seekPending)
+    if (!decoder || decoder->Stopping() || !decoder->Opened() || decoder->SeekPending())
         return;
     const int target = position + seconds;
-    if (target > decoder->maxTime)
+    if (target > decoder->Playable())
         return;
     decoder->SeekTo(target, seconds < 0 ? Decoder::SEEK_BACKWARD : Decoder::SEEK_FORWARD);
 }
 
 void Win::Pause()
 {
-    if (engine->player.running)
-        engine->player.Pause();
+    if (decoder->AudioRunning())
+        decoder->Pause();
     playing = false;
     main->PlayState(false);
     Assert();
@@ -283,7 +283,7 @@ void Win::Pause()
 void Win::Activation(bool active)
 {
     // Activation can arrive while the window is still being built, before the engine exists.
-    if (!CONFS->ppause || !decoder || decoder->stopping)
+    if (!CONFS->ppause || !decoder || decoder->Stopping())
         return;
     main->Controls(true);
     if (!active) {
@@ -292,7 +292,7 @@ void Win::Activation(bool active)
     }
     if (Finished())
         return;
-    engine->player.Resume();
+    decoder->Resume();
     playing = true;
     main->PlayState(true);
     Assert();

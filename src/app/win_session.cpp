@@ -38,7 +38,7 @@ void Win::Downloading(int seconds)
 void Win::Playing(int seconds, bool seeked)
 {
     if (seconds == Decoder::ITEM_BEGINS)
-        reportsCurrent = decoder->starts <= 1;
+        reportsCurrent = decoder->Starts() <= 1;
     if (seconds >= 0) {
         if (!reportsCurrent)
             return;
@@ -55,14 +55,14 @@ void Win::Playing(int seconds, bool seeked)
         return;
     }
     main->Controls(true);
-    if (decoder->stopping) {
+    if (decoder->Stopping()) {
         playing = false;
     } else if (seconds == Decoder::ITEM_BEGINS) {
-        engine->player.Resume();
+        decoder->Resume();
         playing = true;
     } else {
-        if (engine->player.running)
-            engine->player.Pause();
+        if (decoder->AudioRunning())
+            decoder->Pause();
         playing = false;
     }
     main->PlayState(playing);
@@ -96,7 +96,7 @@ void Win::Rate(int step)
 
 void Win::Start(WContent *item)
 {
-    if (item == content || decoder->starts > 1 || ExamActive())
+    if (item == content || decoder->Starts() > 1 || ExamActive())
         return;
     Stop(false, false);
     main->Loading(0, "");
@@ -149,8 +149,8 @@ void Win::Stop(bool keepScreen, bool closing)
 {
     reportsCurrent = false;
     main->Controls(true);
-    if (!decoder->stopping && engine->player.running)
-        engine->player.Pause();
+    if (!decoder->Stopping() && decoder->AudioRunning())
+        decoder->Pause();
     playing = false;
     main->PlayState(false);
     Assert();

@@ -22,11 +22,12 @@ class QIODevice;
 //   audio to the output, stamps video frames and emits Paint / Failed (Engine passes both on
 //   to the Decoder).
 // - Engine thread: Start (from Decoder::PreAud), Push, Seek, Queued.
-// - Main thread: Pause, Resume, Stop, SetRate (through Decoder::SetRate). Any thread: Flush.
+// - Main thread: Pause, Resume, SetRate (through the Decoder), Stop. Any thread: Flush.
 //
 // `frames` and `pending` are guarded by `mutex`; every wait happens under it. The flags
 // `running`, `playing` and `seeking` are written without the mutex, and each write is followed
-// by a wake of the matching condition. Frames in both lists belong to this object; a frame
+// by a wake of the matching condition; other threads read them through Running, Playing and
+// Seeking. Frames in both lists belong to this object; a frame
 // handed out through Paint belongs to the receiver.
 //
 // Presentation clock: a video frame is stamped with the output time of all audio written before
@@ -76,17 +77,14 @@ public:
     // sample size of the format to match.
     static QString SampleName(QAudioFormat &format);
 
-    // Run state: `running` is written by Start (engine thread) and Stop (main, engine or audio
-    // thread), `playing` by Pause and Resume (main thread), `seeking` by Seek (engine thread) and
-    // the audio thread; each write is followed by a wake. Read by every thread.
-    std::atomic<bool> running{false};
-    std::atomic<bool> playing{false};
-    std::atomic<bool> seeking{false};
-
-    // Figures for the benchmark, written by the audio thread: audio writes and times the
-    // output ran dry while playing.
-    std::atomic<long long> writes{0};
-    std::atomic<int> underruns{0};
+    // Run state, read by every thread: a run is on (from Start to Stop; the thread itself may
+    // still be finishing), it is not paused, a seek waits for its first video frame.
+    bool Running() const { return running; }
+    bool Playing() const { return playing; }
+    bool Seeking() const { return seeking; }
+    // Figures for the benchmark: audio writes and times the output ran dry while playing.
+    long long Writes() const { return writes; }
+    int Underruns() const { return underruns; }
     // Audio thread only (for a directly connected Paint receiver): the media time
     // (microseconds) of the audio being heard now.
     qint64 HeardMedia();
@@ -117,6 +115,21 @@ private:
     qint64 HeardTime();
     qint64 BufferTime() const;
 
+    friend class EngineProbe; // the engine tests' stand-in for a run
+
+    // Run state: `running` is written by Start (engine thread) and Stop (main, engine or audio
+    // thread), `playing` by Pause and Resume (main thread), `seeking` by Seek (engine thread) and
+    // the audio thread; each write is followed by a wake. Read by every thread.
+    std::atomic<bool> running{false};
+    std::atomic<bool> playing{false};
+    std::atomic<bool> seeking{false};
+    // Written by the audio thread (the figures reset by Start before the run): the benchmark's
+    // figures, and the steady-clock microseconds at which all audio written so far will have
+    // been heard (read by the engine thread).
+    std::atomic<long long> writes{0};
+    std::atomic<int> underruns{0};
+    std::atomic<qint64> heardBy{0};
+
     // Guarded by `mutex`: the queue from the engine thread and the stamped video frames.
     QMutex mutex;
     QWaitCondition frameReady;
@@ -124,8 +137,10 @@ private:
     QWaitCondition resume;
     QList<AVFrame *> frames;
     QList<AVFrame *> pending;
+    qint64 queuedSamples = 0; // audio samples in `frames`
+    bool filled = false;      // the audio ahead reached its normal level since the last flush
 
-    std::atomic<double> rate{1.0}; // written by SetRate, read by the audio thread
+    std::atomic<double> rate{1.0}; // written by SetRate (main thread), read by the audio thread
     Wakeup *const drained;
 
     // Written by Start before the run begins, read by the audio thread.
@@ -137,11 +152,6 @@ private:
     bool firstFrame = true;
     QAudioOutput *output = nullptr;
     QIODevice *sink = nullptr;
-    qint64 queuedSamples = 0; // audio samples in `frames` (guarded by `mutex`)
-    bool filled = false;      // the audio ahead reached its normal level since the last flush (`mutex`)
-    // Steady-clock microseconds at which all audio written so far will have been heard
-    // (written by the audio thread, read by the engine).
-    std::atomic<qint64> heardBy{0};
     int bufferBytes = 0;
     int frameBytes = 0;
     int sampleRate = 1;

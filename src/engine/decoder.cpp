@@ -209,3 +209,23 @@ void Decoder::RaiseIo()
     ioError.reset();
     throw failure;
 }
+
+void Decoder::Pause()
+{
+    player->Pause();
+}
+
+void Decoder::Resume()
+{
+    player->Resume();
+}
+
+bool Decoder::AudioRunning() const
+{
+    return player->Running();
+}
+
+bool Decoder::AudioPlaying() const
+{
+    return player->Playing();
+}

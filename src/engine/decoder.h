@@ -30,14 +30,16 @@ class AudioOutput;
 // Threads:
 // - Engine thread (this QThread, time-critical, its own event loop): START and every step it
 //   calls (open, PreVid, PreAud, the packet loop, clean-up), the FFmpeg callbacks Read and Seek.
-// - Main thread: Start (queues START into the engine thread), Configure and the requests
-//   SeekTo, SetRate, SetGain, SetScale and Stop.
+// - Main thread: Start (queues START into the engine thread), Configure, the requests SeekTo,
+//   SetRate, SetGain, SetScale and Stop, and Pause and Resume (passed on to the audio output).
 // - Fetcher thread: DlTimeEmit after every chunk written.
 // - Audio thread (AudioOutput): its Paint leaves through this object's Paint; a failed output stops
 //   this object (Fail) and leaves through Error.
 //
 // Requests: the writer stores the value fields, then the pending flag (release); the engine
-// loads the flag, then the values (acquire), once per packet. No lock is taken for them.
+// loads the flag, then the values (acquire), once per packet. No lock is taken for them. The
+// shared fields are private, grouped below by the thread that writes them; the other threads
+// read them through the getters.
 // Every report leaves through a signal that the receivers connect with queued connections.
 class Decoder : public QThread
 {
@@ -75,8 +77,6 @@ public:
     static int64_t Seek(void *opaque, int64_t offset, int whence);
     // Recomputes the playable limit in seconds and emits Downloading when it grows.
     int DlTimeEmit();
-    // Video frames per second of the item playing (0 without video); valid from Started on.
-    double FrameRate() const { return frameRate; }
 
     // Requests from other threads.
     void SeekTo(int seconds, int flags = 0);
@@ -84,36 +84,35 @@ public:
     void SetGain(double value);
     void SetScale(int width, int height);
     void Stop();
+    // Main thread: pause and resume the audio output, which holds the pictures with the sound.
+    void Pause();
+    void Resume();
 
-    // Requests, written by the main thread (value fields first, then the pending flag) and read
-    // by the engine thread once per packet, which also clears the flag.
-    std::atomic<double> rate{1.0};
-    std::atomic<double> gain{1.0};
-    std::atomic<int> seekTarget{0};
-    std::atomic<int> seekFlags{0};
-    std::atomic<bool> seekPending{false};
-    std::atomic<int> scaleWidth{0};
-    std::atomic<int> scaleHeight{0};
-    std::atomic<bool> scalePending{false};
-    std::atomic<bool> tempoPending{false};
-    std::atomic<bool> volumePending{false};
-
-    // State of the item, written by the engine thread and read by the main thread: `stopping`
-    // is also set by Stop (main thread) and by a failed audio output (audio thread); `maxTime`
-    // only grows, from the engine and the fetcher thread alike (DlTimeEmit).
-    std::atomic<bool> stopping{true};
-    std::atomic<bool> opened{false};
-    std::atomic<int> duration{-1};
-    std::atomic<int> maxTime{-1};
-    // Starts queued or running: raised by Start (main thread), lowered by the engine thread.
-    std::atomic<int> starts{0};
-
-    // Figures for the benchmark, written by the engine thread: video frames decoded and dropped
-    // since the item started, and of the dropped ones those skipped because the audio ahead ran
-    // short (the rest are rate skips).
-    std::atomic<int> decodedFrames{0};
-    std::atomic<int> droppedFrames{0};
-    std::atomic<int> lowAudioDrops{0};
+    // What the other threads read of the item playing.
+    bool Stopping() const { return stopping; }
+    bool Opened() const { return opened; }
+    int Duration() const { return duration; }
+    // Video frames per second of the item playing (0 without video); valid from Started on.
+    double FrameRate() const { return frameRate; }
+    // Seconds playable from the bytes on disk (-1 before the item is open); only grows.
+    int Playable() const { return maxTime; }
+    // Starts queued or running.
+    int Starts() const { return starts; }
+    // The audio output has a run (from the item's open to its stop), and it is not paused.
+    bool AudioRunning() const;
+    bool AudioPlaying() const;
+    // The requests as they stand.
+    double Rate() const { return rate; }
+    double Gain() const { return gain; }
+    bool SeekPending() const { return seekPending; }
+    int SeekTarget() const { return seekTarget; }
+    int SeekFlags() const { return seekFlags; }
+    bool ScalePending() const { return scalePending; }
+    // Figures for the benchmark: video frames decoded and dropped since the item started, and
+    // of the dropped ones those skipped because the audio ahead ran short (the rest are rate skips).
+    int DecodedFrames() const { return decodedFrames; }
+    int DroppedFrames() const { return droppedFrames; }
+    int LowAudioDrops() const { return lowAudioDrops; }
 
 signals:
     void Started(const MediaItem &item, int width, int height);
@@ -125,7 +124,7 @@ signals:
 
 private:
     friend class Engine;
-    friend class DecoderProbe; // the engine tests' view of the read callback's state
+    friend class EngineProbe; // the engine tests' stand-in for the steps START takes
 
     Decoder(AudioOutput *player, Fetcher *downloader, Wakeup *wakeup);
     // Audio thread: the output failed; stops the item and reports the failure.
@@ -182,14 +181,40 @@ private:
     // the audio queue running dry, a stop and a seek end the sleep at once.
     Wakeup *const wakeup;
 
-    // Settings: handed in by Configure under settingsLock (main thread), then `settingsPending`;
-    // the engine thread copies them all into `settings` at each start, and the live ones while
-    // an item plays when the flag is up.
+    // Written by the main thread: the requests (value fields first, then the pending flag), read
+    // by the engine thread once per packet, which also clears the pending flags; the settings,
+    // handed in under settingsLock, then `settingsPending`, which the engine thread clears when
+    // it copies them into `settings` (all of them at each start, the live ones while an item
+    // plays when the flag is up); Stop's count.
+    std::atomic<double> rate{1.0};
+    std::atomic<double> gain{1.0};
+    std::atomic<int> seekTarget{0};
+    std::atomic<int> seekFlags{0};
+    std::atomic<bool> seekPending{false};
+    std::atomic<int> scaleWidth{0};
+    std::atomic<int> scaleHeight{0};
+    std::atomic<bool> scalePending{false};
+    std::atomic<bool> tempoPending{false};
+    std::atomic<bool> volumePending{false};
     mutable QMutex settingsLock;
     EngineSettings handed;
     std::atomic<bool> settingsPending{false};
-    std::atomic<int> stops{0};   // Stop calls so far; a start queued before a stop is dropped
+    std::atomic<int> stops{0}; // Stop calls so far; a start queued before a stop is dropped
+
+    // Written by the engine thread, read by the others: the state of the item and the figures
+    // for the benchmark. `stopping` is also set by Stop (main thread) and by a failed audio
+    // output (audio thread); `maxTime` only grows, from the engine and the fetcher thread alike
+    // (DlTimeEmit); `starts` is raised by Start (main thread) and lowered here.
+    std::atomic<bool> stopping{true};
+    std::atomic<bool> opened{false};
+    std::atomic<int> duration{-1};
+    std::atomic<int> maxTime{-1};
     std::atomic<double> frameRate{0};
+    std::atomic<int> starts{0};
+    std::atomic<int> decodedFrames{0};
+    std::atomic<int> droppedFrames{0};
+    std::atomic<int> lowAudioDrops{0};
+    std::atomic<int> timeIndex{0}; // audio index entry where DlTimeEmit's search starts (also fetcher)
 
     // Engine thread only.
     EngineSettings settings;
@@ -198,7 +223,6 @@ private:
     QFile file;
     qint64 size = 0;            // bytes of the media file when complete
     qint64 readPos = 0;         // FFmpeg's read position in the file
-    std::atomic<int> timeIndex{0}; // audio index entry where DlTimeEmit's search starts (also fetcher)
     int audioEntries = 0;
     int audioTimeBase[2] = {0, 1};
     int videoTimeBase[2] = {0, 1};

@@ -6,7 +6,6 @@
 #include "engine/wakeup.h"
 
 #include <QElapsedTimer>
-#include <QMutexLocker>
 #include <QStorageInfo>
 
 #include <climits>
@@ -17,7 +16,7 @@ extern "C" {
 
 // FFmpeg's I/O callbacks and the engine's side of progressive fetching (engine thread, except
 // DlTimeEmit, which the fetcher also calls after every chunk). The bytes on disk are the
-// fetcher's `count`; reads hold the fetcher's file mutex. Waits sleep on the engine's wakeup
+// fetcher's Bytes; reads go through its ReadAt, which holds its file mutex. Waits sleep on the engine's wakeup
 // for at most 50 ms at a time, check `stopping` (and, in a read, `seekPending`) after every
 // sleep and never hold a lock.
 
@@ -30,7 +29,7 @@ const QChar kLeftToRight(0x200E);    // keeps a volume name's direction in the e
 
 qint64 Decoder::Fetched() const
 {
-    return downloader->count;
+    return downloader->Bytes();
 }
 
 void Decoder::PrepareFetch(bool low)
@@ -44,8 +43,7 @@ void Decoder::PrepareFetch(bool low)
     const qint64 left = volume.bytesAvailable() - missing;
     if (volume.isValid() && left < 0)
         throw EX(kErrFileSpace, int(qMin<qint64>(-left / kMiB, INT_MAX)), volume.displayName() + kLeftToRight);
-    downloader->prefix = item.prefix;
-    downloader->Begin(item.cdn[low ? 1 : 0], item.fileNames[low ? 1 : 0]);
+    downloader->Begin(item.cdn[low ? 1 : 0], item.prefix + item.fileNames[low ? 1 : 0]);
 }
 
 void Decoder::WaitFirstChunk()
@@ -54,10 +52,10 @@ void Decoder::WaitFirstChunk()
         return;
     while (true) {
         emit Loading(0, downloader->Status());
-        if (downloader->ready)
+        if (downloader->Ready())
             return;
-        if (stopping || downloader->error)
-            throw EX(downloader->error, file.error());
+        if (stopping || downloader->Failure())
+            throw EX(downloader->Failure(), file.error());
         wakeup->Sleep(kPollMs);
     }
 }
@@ -94,12 +92,7 @@ int Decoder::ReadFile(unsigned char *buffer, int wanted)
     const qint64 fetched = Fetched();
     if (fetched < size && fetched - readPos <= kReadMargin && WaitForBytes())
         return AVERROR(EAGAIN);
-    qint64 got = -1;
-    {
-        QMutexLocker hold(&downloader->fileMutex);
-        if (file.seek(readPos))
-            got = file.read(reinterpret_cast<char *>(buffer), wanted);
-    }
+    const qint64 got = downloader->ReadAt(readPos, reinterpret_cast<char *>(buffer), wanted);
     if (got < 0)
         throw EX(kErrFileRead, file.error());
     readPos += got;
@@ -108,7 +101,7 @@ int Decoder::ReadFile(unsigned char *buffer, int wanted)
 
 bool Decoder::WaitForBytes()
 {
-    while (!stopping && player->running && player->Queued() > 0)
+    while (!stopping && player->Running() && player->Queued() > 0)
         wakeup->Sleep(kPollMs);
     if (stopping)
         throw EX(kErrNone);
@@ -120,8 +113,8 @@ bool Decoder::WaitForBytes()
         const qint64 got = Fetched() - start;
         if (got >= need)
             break;
-        if (downloader->error)
-            throw EX(downloader->error, file.error());
+        if (downloader->Failure())
+            throw EX(downloader->Failure(), file.error());
         // Every chunk wakes the wait; the overlay's ring moves at most every 50 ms.
         if (!shown.isValid() || shown.elapsed() >= kPollMs) {
             emit Loading(double(got) / need, downloader->Status());

@@ -120,14 +120,14 @@ bool Decoder::HandleRead()
 void Decoder::HandleEnd()
 {
     RaiseUndecodable();
-    while (!stopping && player->running && player->Queued() > 0)
+    while (!stopping && player->Running() && player->Queued() > 0)
         wakeup->Sleep(kPollMs);
     // The last video frames are shown as the last audio is heard.
     const QDeadlineTimer shown(kEndWaitMs);
-    while (!stopping && player->running && player->Pending() && !shown.hasExpired())
+    while (!stopping && player->Running() && player->Pending() && !shown.hasExpired())
         wakeup->Sleep(kPollMs);
     emit Playing(ITEM_ENDS);
-    if (!stopping && player->running)
+    if (!stopping && player->Running())
         player->Pause();
     if (seekPending)
         return;
@@ -259,7 +259,7 @@ bool Decoder::ShowVideo()
         return false;
     }
     // When decoding falls behind, the audio ahead runs short: frames are skipped until it recovers.
-    if (!player->seeking && player->AudioLow()) {
+    if (!player->Seeking() && player->AudioLow()) {
         ++droppedFrames;
         ++lowAudioDrops;
         return false;

@@ -5,18 +5,18 @@ extern "C" {
 }
 
 Engine::Engine(const QString &cdnHost)
-    : player(&wakeup), downloader(cdnHost, &wakeup), decoder(&player, &downloader, &wakeup)
+    : output(&wakeup), fetching(cdnHost, &wakeup), decoding(&output, &fetching, &wakeup)
 {
-    QObject::connect(&player, &AudioOutput::Paint, &decoder, &Decoder::Paint, Qt::DirectConnection);
-    QObject::connect(&player, &AudioOutput::Failed, &decoder, &Decoder::Fail, Qt::DirectConnection);
-    QObject::connect(&downloader, &Fetcher::Appended, &decoder, &Decoder::DlTimeEmit,
+    QObject::connect(&output, &AudioOutput::Paint, &decoding, &Decoder::Paint, Qt::DirectConnection);
+    QObject::connect(&output, &AudioOutput::Failed, &decoding, &Decoder::Fail, Qt::DirectConnection);
+    QObject::connect(&fetching, &Fetcher::Appended, &decoding, &Decoder::DlTimeEmit,
                      Qt::DirectConnection);
-    downloader.start();
+    fetching.start();
 }
 
 Engine::~Engine()
 {
-    decoder.Stop();
-    decoder.quit();
-    decoder.wait();
+    decoding.Stop();
+    decoding.quit();
+    decoding.wait();
 }

@@ -26,9 +26,16 @@ public:
     Engine(const Engine &) = delete;
     Engine &operator=(const Engine &) = delete;
 
+    // The engine thread: the items, the requests and every report (its signals).
+    Decoder &decoder() { return decoding; }
+    // The audio thread and the fetcher, for the figures of the tools and the tests.
+    AudioOutput &audio() { return output; }
+    Fetcher &fetcher() { return fetching; }
+
+private:
     // Declared in the order they are built; torn down in reverse.
     Wakeup wakeup;
-    AudioOutput player;
-    Fetcher downloader;
-    Decoder decoder;
+    AudioOutput output;
+    Fetcher fetching;
+    Decoder decoding;
 };

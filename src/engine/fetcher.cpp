@@ -87,10 +87,10 @@ void Fetcher::Reset(QFile *media)
     count = media->size();
 }
 
-void Fetcher::Begin(int mask, const QString &fileName)
+void Fetcher::Begin(int mask, const QString &filePath)
 {
     hosts = HostList(mask);
-    path = prefix + fileName;
+    path = filePath;
     QMetaObject::invokeMethod(this, &Fetcher::Start, Qt::QueuedConnection);
 }
 
@@ -182,6 +182,12 @@ bool Fetcher::Append(const QByteArray &data)
     emit Appended();
     listener->Wake();
     return true;
+}
+
+qint64 Fetcher::ReadAt(qint64 position, char *buffer, qint64 size)
+{
+    QMutexLocker hold(&fileMutex);
+    return file->seek(position) ? file->read(buffer, size) : -1;
 }
 
 bool Fetcher::Short(QNetworkReply *answer) const

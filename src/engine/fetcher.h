@@ -20,19 +20,20 @@ class QNetworkReply;
 // - Fetcher thread (this QThread, inherited priority, Qt's event loop; the object lives in it):
 //   Start, Download, the ready-read and finished handlers, the queued abort of Stop, the wait
 //   before a retry, and Appended after each chunk (Engine connects it to Decoder::DlTimeEmit).
-// - Engine thread: Reset and Begin before an item's fetch, Stop in the engine's clean-up, and
-//   polling of count, error, ready and Status() while it waits for bytes.
+// - Engine thread: Reset and Begin before an item's fetch, Stop in the engine's clean-up, ReadAt,
+//   and polling of Bytes, Failure, Ready and Status while it waits for bytes.
 //
 // busy is set from the start of a request until the item's fetching has ended or paused without
 // a request in flight: it stays set across a follow-up request and through the pause before a
 // retry, so Stop never returns while a stale retry could still start a request for the next item.
 //
-// Shared state: busy, halt, ready, error and count are atomics written by one thread and polled
-// by the other. The engine writes every per-item field (Reset, Begin) before it queues Start, so
-// the fetcher sees them through the queued event. `status` is read and replaced under
-// statusLock. `fileMutex` is held around every positioned write here and every positioned read
-// in the engine; `control` is held while a request starts and while Stop runs, so a stop never
-// overlaps the start of a request. No lock is held while sleeping or waiting for the network.
+// Shared state: busy, halt, ready, error and count are private atomics written by one thread and
+// polled by the other through the getters. The engine writes every per-item field (Reset,
+// Begin) before it queues Start, so the fetcher sees them through the queued event. `status` is
+// read and replaced under statusLock. `fileMutex` is held around every positioned write here
+// and every positioned read of the engine (ReadAt); `control` is held while a request starts
+// and while Stop runs, so a stop never overlaps the start of a request. No lock is held while
+// sleeping or waiting for the network.
 class Fetcher : public QThread
 {
     Q_OBJECT
@@ -52,8 +53,9 @@ public:
 
     // Engine thread: clears the per-item state and counts the bytes already in `media`.
     void Reset(QFile *media);
-    // Engine thread: builds the host list, sets `path` and queues Start into the fetcher thread.
-    void Begin(int mask, const QString &fileName);
+    // Engine thread: builds the host list, sets the request path (course prefix and file name,
+    // see CoursePrefix) and queues Start into the fetcher thread.
+    void Begin(int mask, const QString &filePath);
     // Engine thread: stops fetching and returns once no request is in flight.
     void Stop();
     // Text for the loading overlay; empty while all is well. Any thread.
@@ -63,19 +65,19 @@ public:
     void Start();
     void Download();
 
-    // Written by the fetcher thread, polled by the engine thread (`halt`: set by Stop on the
-    // engine thread and by a failed write here, read by the fetcher).
-    std::atomic<bool> busy{false};
-    std::atomic<bool> halt{false};
-    std::atomic<bool> ready{false};
-    std::atomic<int> error{0};
-    std::atomic<qint64> count{0};
-    // Held around every positioned write here and every positioned read in the engine.
-    QMutex fileMutex;
+    // Engine thread: reads `size` bytes of the media file at `position`, never while a chunk is
+    // being written; -1 when the file cannot be read there.
+    qint64 ReadAt(qint64 position, char *buffer, qint64 size);
 
-    // Per item, written by the engine thread before Begin queues Start.
-    QString host;   // content-delivery host pattern, %1 = host number
-    QString prefix; // course part of the request path (CoursePrefix)
+    // What the engine thread polls while it waits for bytes: a request is in flight or a retry
+    // waits, the first bytes have arrived, the code of a fetch that ended in failure (0: none),
+    // and the bytes of the media file on disk. Halted: the item's fetching was stopped (Stop, or
+    // a failed write).
+    bool Busy() const { return busy; }
+    bool Ready() const { return ready; }
+    int Failure() const { return error; }
+    qint64 Bytes() const { return count; }
+    bool Halted() const { return halt; }
 
 signals:
     // Fetcher thread: a chunk was appended to the file; `count` includes it.
@@ -94,6 +96,19 @@ private:
     void Retry(int networkError, const QString &address, int listSize);
     void SetStatus(const QString &text);
     void Idle();
+
+    // Written by the fetcher thread, polled by the engine thread (Reset clears them on the engine
+    // thread before an item's fetch); `halt` is set by Stop on the engine thread and by a failed
+    // write here, read by the fetcher.
+    std::atomic<bool> busy{false};
+    std::atomic<bool> halt{false};
+    std::atomic<bool> ready{false};
+    std::atomic<int> error{0};
+    std::atomic<qint64> count{0};
+    // Held around every positioned write here and every positioned read of the engine (ReadAt).
+    QMutex fileMutex;
+
+    const QString host; // content-delivery host pattern, %1 = host number
 
     // Per item, written by the engine thread before Begin queues Start, then the fetcher's.
     QFile *file = nullptr;

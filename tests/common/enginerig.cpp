@@ -78,9 +78,9 @@ EngineRig::EngineRig(const QString &cdnHost) : engine(cdnHost)
         [this](int seconds) {
             if (seconds != -2 || decodedAtEnd >= 0)
                 return;
-            droppedAtEnd = decoder.droppedFrames.load();
+            droppedAtEnd = decoder.DroppedFrames();
             paintedAtEnd = painted.load();
-            decodedAtEnd = decoder.decodedFrames.load();
+            decodedAtEnd = decoder.DecodedFrames();
         },
         Qt::DirectConnection);
 }
@@ -135,7 +135,7 @@ void EngineRig::Configure(const EngineSettings &settings)
 
 bool EngineRig::WaitIdle(int ms)
 {
-    return QTest::qWaitFor([this] { return decoder.starts == 0; }, ms);
+    return QTest::qWaitFor([this] { return decoder.Starts() == 0; }, ms);
 }
 
 QList<int> EngineRig::Positions() const

@@ -56,9 +56,9 @@ public:
 
     QTemporaryDir folder;
     Engine engine;
-    Decoder &decoder = engine.decoder;
-    AudioOutput &player = engine.player;
-    Fetcher &downloader = engine.downloader;
+    Decoder &decoder = engine.decoder();
+    AudioOutput &player = engine.audio();
+    Fetcher &downloader = engine.fetcher();
     std::atomic<int> painted{0};
     std::atomic<int> paintedWidth{0};  // size of the last painted frame
     std::atomic<int> paintedHeight{0};
@@ -83,15 +83,4 @@ public:
 
 private:
     int nextId = 1;
-};
-
-// The engine tests' view of the decoder's read callback: the file, its size, the read
-// position and the settings that START sets up before FFmpeg reads.
-class DecoderProbe
-{
-public:
-    static void TakeSettings(Decoder &decoder) { decoder.TakeSettings(); }
-    static QFile &File(Decoder &decoder) { return decoder.file; }
-    static void SetSize(Decoder &decoder, qint64 size) { decoder.size = size; }
-    static void SetReadPos(Decoder &decoder, qint64 position) { decoder.readPos = position; }
 };

@@ -1,3 +1,4 @@
+#include "engineprobe.h"
 #include "enginerig.h"
 
 #include "qiro/qiroinput.h"
@@ -131,12 +132,12 @@ void TestEngine::playsToEndThenStandsPausedAtStart()
     QVERIFY(std::is_sorted(positions.begin(), positions.end()));
     // The rewind: a seek back to 0, reported as such, and the audio paused there.
     QTRY_VERIFY_WITH_TIMEOUT(Saw(rig.playing, 0, true), kWaitMs);
-    QVERIFY(!rig.player.playing);
+    QVERIFY(!rig.decoder.AudioPlaying());
     QTest::qWait(500);
     QCOMPARE(Count(rig.playing, -2), 1);
-    QVERIFY(rig.decoder.opened);
+    QVERIFY(rig.decoder.Opened());
     // Play again from the start without reopening.
-    rig.player.Resume();
+    rig.decoder.Resume();
     QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 2, kWaitMs);
     QCOMPARE(rig.started.size(), 1);
     QCOMPARE(rig.errors.size(), 0);
@@ -154,7 +155,7 @@ void TestEngine::audioOnlyStartsWithoutVideoAndSeeksOnAudio()
     // The reader lands on the audio packet at or just before the target.
     rig.decoder.SeekTo(6);
     QTRY_VERIFY_WITH_TIMEOUT(Saw(rig.playing, 5, true) || Saw(rig.playing, 6, true), kWaitMs);
-    QVERIFY(!rig.player.seeking);
+    QVERIFY(!rig.player.Seeking());
     QCOMPARE(rig.painted.load(), 0);
     QCOMPARE(rig.errors.size(), 0);
 }
@@ -192,11 +193,14 @@ void TestEngine::seekRequests_data()
     QTest::addColumn<int>("target");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("seekTarget");
-    QTest::newRow("accepted") << true << false << 7 << true << 7;
-    QTest::newRow("at the limit") << true << false << 10 << true << 10;
-    QTest::newRow("before the file is open") << false << false << 7 << false << 3;
-    QTest::newRow("while another is pending") << true << true << 7 << true << 3;
-    QTest::newRow("beyond the playable limit") << true << false << 11 << false << 11;
+    QTest::addColumn<int>("seekFlags");
+    const int forward = Decoder::SEEK_FORWARD;
+    const int backward = Decoder::SEEK_BACKWARD;
+    QTest::newRow("accepted") << true << false << 7 << true << 7 << forward;
+    QTest::newRow("at the limit") << true << false << 10 << true << 10 << forward;
+    QTest::newRow("before the file is open") << false << false << 7 << false << 0 << 0;
+    QTest::newRow("while another is pending") << true << true << 7 << true << 3 << backward;
+    QTest::newRow("beyond the playable limit") << true << false << 11 << false << 11 << 0;
 }
 
 void TestEngine::seekRequests()
@@ -205,16 +209,15 @@ void TestEngine::seekRequests()
     QFETCH(bool, pending);
     QFETCH(int, target);
     EngineRig rig;
-    rig.decoder.opened = opened;
-    rig.decoder.maxTime = 10;
-    rig.decoder.seekTarget = 3;
-    rig.decoder.seekFlags = 1;
-    rig.decoder.seekPending = pending;
+    if (opened)
+        EngineProbe::Open(rig.engine, 10);
+    if (pending)
+        rig.decoder.SeekTo(3, Decoder::SEEK_BACKWARD);
     rig.decoder.SeekTo(target, Decoder::SEEK_FORWARD);
-    QTEST(rig.decoder.seekPending.load(), "accepted");
-    QTEST(rig.decoder.seekTarget.load(), "seekTarget");
-    QCOMPARE(rig.decoder.seekFlags.load(), opened && !pending && target <= 10 ? Decoder::SEEK_FORWARD : 1);
-    rig.decoder.opened = false;
+    QTEST(rig.decoder.SeekPending(), "accepted");
+    QTEST(rig.decoder.SeekTarget(), "seekTarget");
+    QTEST(rig.decoder.SeekFlags(), "seekFlags");
+    EngineProbe::Close(rig.engine);
 }
 
 void TestEngine::pauseStopsWritesAndResumeContinues()
@@ -223,13 +226,13 @@ void TestEngine::pauseStopsWritesAndResumeContinues()
     MediaItem item = rig.Item(longAudio, true);
     rig.decoder.Start(item);
     QTRY_VERIFY_WITH_TIMEOUT(rig.Positions().contains(1), kWaitMs);
-    rig.player.Pause();
+    rig.decoder.Pause();
     QTest::qWait(300); // the write in progress may finish
-    const long long paused = rig.player.writes;
+    const long long paused = rig.player.Writes();
     QTest::qWait(600);
-    QCOMPARE(rig.player.writes.load(), paused);
-    rig.player.Resume();
-    QTRY_VERIFY_WITH_TIMEOUT(rig.player.writes > paused + 10, kWaitMs);
+    QCOMPARE(rig.player.Writes(), paused);
+    rig.decoder.Resume();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.player.Writes() > paused + 10, kWaitMs);
     QCOMPARE(rig.errors.size(), 0);
 }
 
@@ -291,8 +294,8 @@ void TestEngine::lowAudioSkipsFramesWhenDecodingFallsBehind()
         Qt::DirectConnection);
     rig.decoder.Start(rig.Item(video));
     QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, 2 * kWaitMs);
-    QVERIFY(rig.decoder.lowAudioDrops > 0);
-    QCOMPARE(rig.decoder.lowAudioDrops.load(), rig.decoder.droppedFrames.load());
+    QVERIFY(rig.decoder.LowAudioDrops() > 0);
+    QCOMPARE(rig.decoder.LowAudioDrops(), rig.decoder.DroppedFrames());
     QCOMPARE(rig.errors.size(), 0);
 }
 
@@ -302,16 +305,16 @@ void TestEngine::seekWhilePausedShowsOneFrame()
     MediaItem item = rig.Item(video);
     rig.decoder.Start(item);
     QTRY_VERIFY_WITH_TIMEOUT(rig.painted > 5, kWaitMs);
-    rig.player.Pause();
+    rig.decoder.Pause();
     QTest::qWait(300);
     const int painted = rig.painted;
-    const long long writes = rig.player.writes;
+    const long long writes = rig.player.Writes();
     rig.decoder.SeekTo(2);
     QTRY_COMPARE_WITH_TIMEOUT(rig.painted.load(), painted + 1, kWaitMs);
     QTest::qWait(500);
     QCOMPARE(rig.painted.load(), painted + 1);
-    QCOMPARE(rig.player.writes.load(), writes);
-    QVERIFY(!rig.player.playing);
+    QCOMPARE(rig.player.Writes(), writes);
+    QVERIFY(!rig.decoder.AudioPlaying());
 }
 
 void TestEngine::scaleBox_data()
@@ -343,7 +346,7 @@ void TestEngine::scaleBox()
     // Frames scaled before the command still wait in the queue and for the output's latency.
     QTRY_VERIFY_WITH_TIMEOUT(rig.painted > painted + 15, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(QSize(rig.paintedWidth, rig.paintedHeight), after, kWaitMs);
-    QCOMPARE(rig.decoder.scalePending.load(), gpu);
+    QCOMPARE(rig.decoder.ScalePending(), gpu);
     QCOMPARE(rig.errors.size(), 0);
 }
 
@@ -372,7 +375,7 @@ void TestEngine::rateDropsFrames()
              qPrintable(QStringLiteral("%1 of %2 shown").arg(shown).arg(decoded)));
     // The last frames are shown as the last audio is heard, before the item pauses.
     QCOMPARE(rig.paintedAtEnd.load(), int(shown));
-    QCOMPARE(rig.decoder.lowAudioDrops.load(), 0);
+    QCOMPARE(rig.decoder.LowAudioDrops(), 0);
 }
 
 void TestEngine::openFailures_data()
@@ -412,7 +415,7 @@ void TestEngine::openFailures()
     }
     QVERIFY(rig.WaitIdle());
     QCOMPARE(rig.started.size(), 0);
-    QVERIFY(!rig.decoder.opened);
+    QVERIFY(!rig.decoder.Opened());
 }
 
 void TestEngine::damagedPacketCostsOnlyThatPacket()
@@ -431,7 +434,7 @@ void TestEngine::damagedPacketCostsOnlyThatPacket()
     QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
     QCOMPARE(rig.errors.size(), 0);
     QVERIFY(rig.Positions().contains(3));
-    QVERIFY(rig.decoder.decodedFrames > 100);
+    QVERIFY(rig.decoder.DecodedFrames() > 100);
 }
 
 void TestEngine::unplayableFileEndsWithAnError_data()
@@ -466,7 +469,7 @@ void TestEngine::unplayableFileEndsWithAnError()
     const int reported = rig.errors.first().at(1).toInt();
     QVERIFY2(number ? reported == number : reported < 0, qPrintable(QString::number(reported)));
     QVERIFY(rig.WaitIdle());
-    QVERIFY(!rig.decoder.opened);
+    QVERIFY(!rig.decoder.Opened());
     QCOMPARE(Count(rig.playing, -2), 0);
 }
 
@@ -495,7 +498,7 @@ void TestEngine::outputFailureEndsItemWithCode4()
     QCOMPARE(rig.errors.first().at(0).toInt(), 4);
     QVERIFY(rig.errors.first().at(1).toInt() != 0);
     QVERIFY(rig.WaitIdle());
-    QVERIFY(rig.decoder.stopping);
+    QVERIFY(rig.decoder.Stopping());
     QTRY_VERIFY(!rig.player.isRunning());
 }
 
@@ -507,12 +510,12 @@ void TestEngine::startQueuedBeforeStopIsDropped()
     // The second start waits in the engine's queue while the first item plays; a stop (the
     // window closing) ends the first and must keep the second from playing unwatched.
     rig.decoder.Start(rig.Item(audio, true));
-    QCOMPARE(rig.decoder.starts.load(), 2);
+    QCOMPARE(rig.decoder.Starts(), 2);
     rig.decoder.Stop();
     QVERIFY(rig.WaitIdle());
     QTest::qWait(200);
     QCOMPARE(rig.started.size(), 1);
-    QVERIFY(rig.decoder.stopping);
+    QVERIFY(rig.decoder.Stopping());
     QVERIFY(!rig.player.isRunning());
     // A later start plays as usual.
     rig.decoder.Start(rig.Item(audio, true));

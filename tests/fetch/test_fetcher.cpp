@@ -41,7 +41,7 @@ private:
     QTemporaryDir local;
     QByteArray content = pattern(kFileSize);
     Wakeup wakeup; // the engine's part: woken by the fetcher
-    Fetcher fetcher{QString(), &wakeup};
+    std::unique_ptr<Fetcher> fetcher; // one per simulator, fetching from its hosts
     QFile media;
 
     // Starts a simulator serving the course folder with the given extra options.
@@ -50,7 +50,8 @@ private:
         auto sim = std::make_unique<Simulator>(QStringList{"--course", served.path(), "--hosts", "0-19"} + args);
         if (!sim->start())
             qWarning() << sim->error();
-        fetcher.host = sim->cdnHost();
+        fetcher = std::make_unique<Fetcher>(sim->cdnHost(), &wakeup);
+        fetcher->start();
         return sim;
     }
 
@@ -61,16 +62,19 @@ private:
         media.setFileName(local.filePath(kName));
         QVERIFY(media.open(QIODevice::ReadWrite | QIODevice::Truncate));
         QCOMPARE(media.write(prefill), prefill.size());
-        fetcher.Reset(&media);
-        fetcher.Begin(mask, kName);
+        fetcher->Reset(&media);
+        fetcher->Begin(mask, Path());
     }
+
+    // The request path of the file: the course prefix and the file name.
+    static QString Path() { return Fetcher::CoursePrefix(kLid, kAccess, kCid) + kName; }
 
     bool finished(int ms = kTransferMs)
     {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < ms) {
-            if (!fetcher.busy && (fetcher.count == kFileSize || fetcher.error != 0))
+            if (!fetcher->Busy() && (fetcher->Bytes() == kFileSize || fetcher->Failure() != 0))
                 return true;
             QTest::qWait(20);
         }
@@ -89,19 +93,12 @@ private slots:
         QFile f(served.filePath(kName));
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(content), content.size());
-        fetcher.prefix = Fetcher::CoursePrefix(kLid, kAccess, kCid);
-        fetcher.start();
     }
 
     void cleanup()
     {
-        fetcher.Stop();
-    }
-
-    void cleanupTestCase()
-    {
-        fetcher.quit();
-        fetcher.wait();
+        if (fetcher)
+            fetcher->Stop();
     }
 
     void hostListFollowsTheMask_data()
@@ -141,13 +138,13 @@ private slots:
         auto sim = simulator({});
         begin(1, {});
         QVERIFY(finished());
-        QCOMPARE(fetcher.error.load(), 0);
-        QVERIFY(fetcher.ready);
+        QCOMPARE(fetcher->Failure(), 0);
+        QVERIFY(fetcher->Ready());
         QCOMPARE(onDisk(), content);
         const auto reqs = sim->requests();
         QCOMPARE(reqs.size(), 1);
         QCOMPARE(reqs[0].host, QString("0"));
-        QCOMPARE(reqs[0].path, fetcher.prefix + kName);
+        QCOMPARE(reqs[0].path, Path());
         QCOMPARE(reqs[0].query, QString("bytes=0&r=0&f=3&v=31"));
     }
 
@@ -165,7 +162,7 @@ private slots:
         auto sim = simulator({"--scenario", "*:drop=700000,times=1"});
         begin(1, {});
         QVERIFY(finished());
-        QCOMPARE(fetcher.error.load(), 0);
+        QCOMPARE(fetcher->Failure(), 0);
         QCOMPARE(onDisk(), content);
         // The transport may replay the first request once by itself; ours are told apart by r.
         const auto reqs = sim->requests();
@@ -191,7 +188,7 @@ private slots:
         auto sim = simulator({"--scenario", "*:status=404"});
         begin(0b1010, {});
         QVERIFY(sim->waitForRequests(6, 5000));
-        fetcher.Stop();
+        fetcher->Stop();
         QStringList hosts;
         QStringList rounds;
         for (const auto &r : sim->requests().mid(0, 6)) {
@@ -203,7 +200,7 @@ private slots:
         QCOMPARE(QSet<QString>(hosts.begin() + 2, hosts.begin() + 4), (QSet<QString>{"3", "7"}));
         QCOMPARE(hosts[4], hosts[0]);
         QCOMPARE(hosts[2].toInt(), hosts[0].toInt() + 1);
-        QCOMPARE(fetcher.error.load(), 0);
+        QCOMPARE(fetcher->Failure(), 0);
     }
 
     void redirectDropsTheHostAndTheLastOneEndsWith580_data()
@@ -222,7 +219,7 @@ private slots:
         auto sim = simulator(scenario);
         begin(0b110, {});
         QVERIFY(finished());
-        QCOMPARE(fetcher.error.load(), error);
+        QCOMPARE(fetcher->Failure(), error);
         QCOMPARE(onDisk() == content, complete);
         const auto reqs = sim->requests();
         QVERIFY(reqs.size() <= 2);
@@ -236,7 +233,7 @@ private slots:
         auto sim = simulator({"--scenario", "*:status=500,times=1"});
         begin(1, QByteArray(1200000, 'x'));
         QVERIFY(finished());
-        QCOMPARE(fetcher.error.load(), 0);
+        QCOMPARE(fetcher->Failure(), 0);
         QCOMPARE(onDisk(), content);
         const auto reqs = sim->requests();
         QCOMPARE(reqs.size(), 2);
@@ -252,12 +249,12 @@ private slots:
         auto sim = simulator({"--scenario", "*:status=500"});
         begin(1, content.left(1000));
         QTest::qWait(2000);
-        fetcher.Stop();
+        fetcher->Stop();
         const auto reqs = sim->requests();
         QVERIFY2(reqs.size() >= 4 && reqs.size() <= 12, qPrintable(QString::number(reqs.size())));
         for (const auto &r : reqs.mid(1))
             QCOMPARE(r.param("bytes"), QString("0"));
-        QCOMPARE(fetcher.error.load(), 0);
+        QCOMPARE(fetcher->Failure(), 0);
         QCOMPARE(onDisk(), QByteArray());
     }
 
@@ -266,7 +263,7 @@ private slots:
         auto sim = simulator({"--scenario", "*:status=583"});
         begin(1, content.left(10));
         QVERIFY(finished());
-        QCOMPARE(fetcher.error.load(), 583);
+        QCOMPARE(fetcher->Failure(), 583);
         QCOMPARE(sim->requests().size(), 1);
         QCOMPARE(onDisk(), content.left(10));
     }
@@ -278,12 +275,12 @@ private slots:
         QVERIFY(readOnly.open(QIODevice::WriteOnly));
         readOnly.close();
         QVERIFY(readOnly.open(QIODevice::ReadOnly));
-        fetcher.Reset(&readOnly);
-        fetcher.Begin(1, kName);
+        fetcher->Reset(&readOnly);
+        fetcher->Begin(1, Path());
         QVERIFY(finished());
-        QCOMPARE(fetcher.error.load(), 13);
-        QVERIFY(fetcher.halt);
-        QCOMPARE(fetcher.count.load(), 0);
+        QCOMPARE(fetcher->Failure(), 13);
+        QVERIFY(fetcher->Halted());
+        QCOMPARE(fetcher->Bytes(), 0);
     }
 
     void statusNamesTheFailureFromRoundFive()
@@ -291,13 +288,13 @@ private slots:
         auto sim = simulator({"--scenario", "*:status=404"});
         begin(1, {});
         QVERIFY(sim->waitForRequests(9, 10000));
-        QCOMPARE(fetcher.Status(), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!fetcher.Status().isEmpty(), 5000);
+        QCOMPARE(fetcher->Status(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!fetcher->Status().isEmpty(), 5000);
         const auto reqs = sim->requests();
         QVERIFY(reqs.size() >= 10);
-        QVERIFY2(fetcher.Status().startsWith("Error 203 while downloading from http://127.0.0."),
-                 qPrintable(fetcher.Status()));
-        QVERIFY(fetcher.Status().contains("bytes=0&r=9&f=3&v=31"));
+        QVERIFY2(fetcher->Status().startsWith("Error 203 while downloading from http://127.0.0."),
+                 qPrintable(fetcher->Status()));
+        QVERIFY(fetcher->Status().contains("bytes=0&r=9&f=3&v=31"));
     }
 
     void stopWhileRetryingLeavesThePartialFileForTheNextStart()
@@ -307,10 +304,10 @@ private slots:
         QVERIFY(sim->waitForRequests(3, 5000));
         QElapsedTimer timer;
         timer.start();
-        fetcher.Stop();
+        fetcher->Stop();
         QVERIFY(timer.elapsed() < 1000);
-        QVERIFY(!fetcher.busy);
-        QCOMPARE(fetcher.error.load(), 0);
+        QVERIFY(!fetcher->Busy());
+        QCOMPARE(fetcher->Failure(), 0);
         const QByteArray partial = onDisk();
         QCOMPARE(partial, content.left(500000));
         // Started again at once: only the new item's single request may follow.
@@ -328,10 +325,10 @@ private slots:
     {
         auto sim = simulator({"--scenario", "*:stall=400000,times=1"});
         begin(1, {});
-        QTRY_COMPARE_WITH_TIMEOUT(fetcher.count.load(), qint64(400000), 5000);
-        fetcher.Stop();
-        QVERIFY(!fetcher.busy);
-        QCOMPARE(fetcher.error.load(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(fetcher->Bytes(), qint64(400000), 5000);
+        fetcher->Stop();
+        QVERIFY(!fetcher->Busy());
+        QCOMPARE(fetcher->Failure(), 0);
         const QByteArray partial = onDisk();
         QCOMPARE(partial, content.left(400000));
         begin(1, partial);

@@ -1,3 +1,4 @@
+#include "engineprobe.h"
 #include "enginerig.h"
 #include "simulator.h"
 #include "testhome.h"
@@ -79,7 +80,7 @@ private:
     // Calls the read callback on this thread at `readPos`, with `count` bytes counted on disk.
     int readAt(EngineRig &rig, qint64 readPos, QByteArray &out)
     {
-        DecoderProbe::SetReadPos(rig.decoder, readPos);
+        EngineProbe::SetReadPos(rig.decoder, readPos);
         out.resize(4096);
         return Decoder::Read(&rig.decoder, reinterpret_cast<unsigned char *>(out.data()), out.size());
     }
@@ -92,14 +93,13 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes.left(have));
         f.close();
-        QFile &file = DecoderProbe::File(rig.decoder);
+        QFile &file = EngineProbe::File(rig.decoder);
         file.setFileName(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        DecoderProbe::SetSize(rig.decoder, bytes.size());
-        rig.decoder.stopping = false;
-        rig.decoder.seekPending = false;
+        EngineProbe::SetSize(rig.decoder, bytes.size());
+        EngineProbe::Open(rig.engine, 0);
         rig.downloader.Reset(&file);
-        DecoderProbe::TakeSettings(rig.decoder);
+        EngineProbe::TakeSettings(rig.decoder);
     }
 
 private slots:
@@ -160,7 +160,7 @@ private slots:
         for (int i = 1; i < grown.size(); ++i)
             QVERIFY(grown.at(i).at(0).toInt() > grown.at(i - 1).at(0).toInt());
         QVERIFY(grown.first().at(0).toInt() < 6);
-        QCOMPARE(rig.decoder.maxTime.load(), 12);
+        QCOMPARE(rig.decoder.Playable(), 12);
         rig.decoder.Stop();
         QVERIFY(rig.WaitIdle());
     }
@@ -293,7 +293,7 @@ private slots:
         // A wait ends only through a seek request, made from another thread after 300 ms.
         std::thread seeker([&rig] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            rig.decoder.seekPending = true;
+            rig.decoder.SeekTo(0);
         });
         QElapsedTimer timer;
         timer.start();
@@ -313,7 +313,7 @@ private slots:
             QVERIFY(elapsed < 250);
             QVERIFY(rig.loading.isEmpty());
         }
-        DecoderProbe::File(rig.decoder).close();
+        EngineProbe::File(rig.decoder).close();
     }
 
     void readNearTheEndOfACompleteFileReadsAtOnce()
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(out.left(1000), clipBytes.right(1000));
         QVERIFY(rig.loading.isEmpty());
         QCOMPARE(readAt(rig, clipBytes.size(), out), AVERROR_EOF);
-        DecoderProbe::File(rig.decoder).close();
+        EngineProbe::File(rig.decoder).close();
     }
 
     void readWaitsForPcacheOrTheRestOfTheFile_data()
@@ -359,13 +359,13 @@ private slots:
         settings.cacheMiB = pcache;
         rig.Configure(settings);
         openForReading(rig, bytes, have);
-        rig.downloader.prefix = Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid);
-        rig.downloader.Begin(1, "00112233445566778899aabb.qiro");
+        rig.downloader.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) +
+                                    "00112233445566778899aabb.qiro");
         QByteArray out;
         QCOMPARE(readAt(rig, have, out), 4096);
-        QVERIFY2(rig.downloader.count >= have + need,
-                 qPrintable(QString("%1 < %2").arg(rig.downloader.count.load()).arg(have + need)));
-        QVERIFY(rig.downloader.count < have + need + 1048576 || have + need == bytes.size());
+        QVERIFY2(rig.downloader.Bytes() >= have + need,
+                 qPrintable(QString("%1 < %2").arg(rig.downloader.Bytes()).arg(have + need)));
+        QVERIFY(rig.downloader.Bytes() < have + need + 1048576 || have + need == bytes.size());
         QCOMPARE(out, bytes.mid(have, 4096));
         QVERIFY(waits(rig.loading) >= 2);
         double last = -1;
@@ -375,7 +375,7 @@ private slots:
         }
         QCOMPARE(last, 1.0);
         rig.downloader.Stop();
-        DecoderProbe::File(rig.decoder).close();
+        EngineProbe::File(rig.decoder).close();
     }
 
     // A buffer size handed in while an item plays is what the next wait asks for.

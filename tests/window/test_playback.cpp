@@ -152,7 +152,7 @@ private slots:
         QVERIFY(win.playing);
         QTRY_VERIFY_WITH_TIMEOUT(win.position >= 1, 5000);
         win.Stop(false, false);
-        QVERIFY(win.decoder->stopping);
+        QVERIFY(win.decoder->Stopping());
         QVERIFY(!win.playing);
         QVERIFY(win.main->SurfaceWidget()->isHidden());
         QSqlQuery query;

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "engineprobe.h"
 #include "part.h"
 
 #include "base/configs.h"
@@ -79,21 +80,14 @@ class TestWindow : public QObject
     // Puts the engine into the state of an opened item that plays, without a file.
     void FakePlayback(int seconds, int playable)
     {
-        win->decoder->stopping = false;
-        win->decoder->opened = true;
-        win->decoder->maxTime = playable;
-        win->engine->player.running = true;
-        win->engine->player.playing = true;
+        EngineProbe::Open(*win->engine, playable);
         win->playing = true;
         win->position = seconds;
     }
 
     void EndFakePlayback()
     {
-        win->decoder->seekPending = false;
-        win->decoder->opened = false;
-        win->engine->player.running = false;
-        win->decoder->stopping = true;
+        EngineProbe::Close(*win->engine);
     }
 
 private slots:
@@ -165,11 +159,11 @@ private slots:
     {
         WSlider *gain = Part<WGain>(win)->slider;
         QCOMPARE(gain->value(), 50);
-        QCOMPARE(win->decoder->gain.load(), 0.5); // the stored volume, though unchanged
+        QCOMPARE(win->decoder->Gain(), 0.5); // the stored volume, though unchanged
         QTest::keyClick(win.get(), Qt::Key_Up);
         QCOMPARE(gain->value(), 51);
         QCOMPARE(CONFS->pgain, 51);
-        QCOMPARE(win->decoder->gain.load(), 0.51);
+        QCOMPARE(win->decoder->Gain(), 0.51);
         QTest::keyClick(win.get(), Qt::Key_Down);
         QTest::keyClick(win.get(), Qt::Key_Down);
         QCOMPARE(CONFS->pgain, 49);
@@ -179,7 +173,7 @@ private slots:
         QTest::keyClick(win.get(), Qt::Key_BracketRight);
         QTest::keyClick(win.get(), Qt::Key_BracketRight);
         QCOMPARE(Part<WRate>(win)->label->text(), QString("1.1x"));
-        QCOMPARE(win->decoder->rate.load(), 6 * 0.1 + 0.5);
+        QCOMPARE(win->decoder->Rate(), 6 * 0.1 + 0.5);
     }
 
     void wheelWithoutDeltaLowersVolume()
@@ -203,22 +197,22 @@ private slots:
     {
         FakePlayback(15, 20);
         QTest::keyClick(win.get(), Qt::Key_Right);
-        QVERIFY(!win->decoder->seekPending);
+        QVERIFY(!win->decoder->SeekPending());
         MouseOn(win.get(), QEvent::MouseButtonRelease, Qt::ForwardButton, QPoint(5, 5));
-        QVERIFY(!win->decoder->seekPending);
+        QVERIFY(!win->decoder->SeekPending());
         QTest::keyClick(win.get(), Qt::Key_Left);
-        QVERIFY(win->decoder->seekPending);
-        QCOMPARE(win->decoder->seekTarget.load(), 5);
-        QCOMPARE(win->decoder->seekFlags.load(), 1);
+        QVERIFY(win->decoder->SeekPending());
+        QCOMPARE(win->decoder->SeekTarget(), 5);
+        QCOMPARE(win->decoder->SeekFlags(), 1);
         QTest::keyClick(win.get(), Qt::Key_Left);
-        QCOMPARE(win->decoder->seekTarget.load(), 5); // ignored while the first is pending
-        win->decoder->seekPending = false;
+        QCOMPARE(win->decoder->SeekTarget(), 5); // ignored while the first is pending
+        EngineProbe::TakeSeek(*win->decoder);
         win->position = 5;
         // Over the player area the release still reaches the window.
         MouseOn(win->main, QEvent::MouseButtonRelease, Qt::ForwardButton, QPoint(200, 200));
-        QVERIFY(win->decoder->seekPending);
-        QCOMPARE(win->decoder->seekTarget.load(), 15);
-        QCOMPARE(win->decoder->seekFlags.load(), 16);
+        QVERIFY(win->decoder->SeekPending());
+        QCOMPARE(win->decoder->SeekTarget(), 15);
+        QCOMPARE(win->decoder->SeekFlags(), 16);
         EndFakePlayback();
     }
 
@@ -278,7 +272,7 @@ private slots:
         QVERIFY(win->playing);
         MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
         QVERIFY(!win->playing);
-        QVERIFY(!win->engine->player.playing);
+        QVERIFY(!win->decoder->AudioPlaying());
         QVERIFY(SameIcon(Part<WFoot>(win)->playButton->icon(), QIcon(":/img/play.svg")));
         MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
         QVERIFY(win->playing);
@@ -295,20 +289,20 @@ private slots:
         CONFS->ppause = true;
         QApplication::sendEvent(win.get(), &deactivate);
         QVERIFY(!win->playing);
-        QVERIFY(!win->engine->player.playing);
+        QVERIFY(!win->decoder->AudioPlaying());
         QApplication::sendEvent(win.get(), &activate);
         QVERIFY(win->playing);
-        QVERIFY(win->engine->player.playing);
+        QVERIFY(win->decoder->AudioPlaying());
         win->Toggle(); // the user pauses before switching away
-        QVERIFY(!win->engine->player.playing);
+        QVERIFY(!win->decoder->AudioPlaying());
         QApplication::sendEvent(win.get(), &deactivate);
         QApplication::sendEvent(win.get(), &activate);
         QVERIFY(win->playing);
-        QVERIFY(win->engine->player.playing);
+        QVERIFY(win->decoder->AudioPlaying());
         EndFakePlayback();
         QApplication::sendEvent(win.get(), &deactivate);
         QApplication::sendEvent(win.get(), &activate);
-        QVERIFY(!win->engine->player.running);
+        QVERIFY(!win->decoder->AudioRunning());
     }
 
     void closingRefusedDuringExam()
@@ -403,7 +397,7 @@ private slots:
         QCOMPARE(win->media, &video);
         win->Stop(false, false);
         QVERIFY(win->content == nullptr);
-        QTRY_VERIFY(win->decoder->starts == 0);
+        QTRY_VERIFY(win->decoder->Starts() == 0);
     }
 
     void startedSetsUpTheFootBar()

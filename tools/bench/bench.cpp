@@ -95,7 +95,7 @@ bool Bench::Run()
         connect(fetched, &QTimer::timeout, this, &Bench::CheckFetched);
         fetched->start(kAudioPollMs);
     }
-    Decoder *decoder = &engine->decoder;
+    Decoder *decoder = &engine->decoder();
     EngineSettings settings;
     settings.gpu = options.gpu;
     settings.cacheMiB = options.pcache;
@@ -108,7 +108,7 @@ bool Bench::Run()
     connect(decoder, &Decoder::Error, this, &Bench::OnError);
     auto *audio = new QTimer(this);
     connect(audio, &QTimer::timeout, this, [this, audio] {
-        if (engine->player.writes > 0) {
+        if (engine->audio().Writes() > 0) {
             firstAudioMs = clock.elapsed();
             audio->stop();
         }
@@ -125,7 +125,7 @@ bool Bench::Run()
 
 void Bench::CheckFetched()
 {
-    if (fetchedMs >= 0 || engine->downloader.count < fileSize)
+    if (fetchedMs >= 0 || engine->fetcher().Bytes() < fileSize)
         return;
     fetchedMs = clock.elapsed();
     fetchCpuSeconds = FetchCpuSeconds();
@@ -133,7 +133,7 @@ void Bench::CheckFetched()
 
 void Bench::OnStarted()
 {
-    frameRate = engine->decoder.FrameRate();
+    frameRate = engine->decoder().FrameRate();
 }
 
 void Bench::OnPlaying(int seconds, bool seeked)
@@ -159,7 +159,7 @@ void Bench::OnPaint(AVFrame *frame)
     } else if (shown > 0 && seeksDone == 0 && frameRate > 0) {
         // Intended time: the frame's number in display order over the frame rate.
         const double meant = frame->display_picture_number * 1e6 / frameRate;
-        const double behind = engine->player.HeardMedia() - meant;
+        const double behind = engine->audio().HeardMedia() - meant;
         offsets.push_back(std::abs(behind) / 1000.0);
         // Late: shown more than one frame interval after its audio was heard.
         if (behind * frameRate > 1e6 * options.rate)
@@ -182,11 +182,11 @@ void Bench::NextSeek()
     if (seeksDone >= options.seeks || firstFrameMs < 0 || seekAsked >= 0 || finished)
         return;
     ++seeksDone;
-    Decoder &decoder = engine->decoder;
-    const int target = decoder.duration * seeksDone / (options.seeks + 2);
+    Decoder &decoder = engine->decoder();
+    const int target = decoder.Duration() * seeksDone / (options.seeks + 2);
     seekAsked = clock.nsecsElapsed();
     decoder.SeekTo(target);
-    if (!decoder.seekPending)
+    if (!decoder.SeekPending())
         seekAsked = -1;
 }
 
@@ -196,10 +196,10 @@ void Bench::Finish()
         return;
     finished = true;
     cpuSeconds = CpuSeconds() - cpuAtStart;
-    engine->decoder.Stop();
+    engine->decoder().Stop();
     auto *settle = new QTimer(this);
     connect(settle, &QTimer::timeout, this, [this] {
-        if (engine->decoder.starts == 0 && !engine->player.isRunning())
+        if (engine->decoder().Starts() == 0 && !engine->audio().isRunning())
             emit Finished();
     });
     settle->start(kAudioPollMs * 10);
@@ -213,25 +213,25 @@ QString Bench::Figures() const
                        .arg(mediaSeconds)
                        .arg(cpuSeconds, 0, 'f', 3)
                        .arg(cpuSeconds / media, 0, 'f', 4)
-                       .arg(engine->decoder.decodedFrames)
+                       .arg(engine->decoder().DecodedFrames())
                        .arg(shown)
-                       .arg(engine->decoder.droppedFrames)
+                       .arg(engine->decoder().DroppedFrames())
                        .arg(Percentile(offsets, 0.5), 0, 'f', 1)
                        .arg(Percentile(offsets, 0.95), 0, 'f', 1)
                        .arg(firstAudioMs);
     // Every decoded frame is shown, skipped by the rate rule or the low-audio rule, or left
     // unshown (flushed by a seek, or still waiting when the run ended).
-    const int dropped = engine->decoder.droppedFrames;
-    const int low = engine->decoder.lowAudioDrops;
+    const int dropped = engine->decoder().DroppedFrames();
+    const int low = engine->decoder().LowAudioDrops();
     line += QStringLiteral("dropped_rate=%1 dropped_low=%2 late=%3 unshown=%4 ")
                 .arg(dropped - low)
                 .arg(low)
                 .arg(late)
-                .arg(engine->decoder.decodedFrames - dropped - shown);
+                .arg(engine->decoder().DecodedFrames() - dropped - shown);
     line += QStringLiteral("first_frame_ms=%1 seek_ms=%2 underruns=%3 peak_rss_mb=%4")
                 .arg(firstFrameMs)
                 .arg(Percentile(seekLatency, 0.5), 0, 'f', 1)
-                .arg(engine->player.underruns)
+                .arg(engine->audio().Underruns())
                 .arg(PeakRssMb(), 0, 'f', 1);
     if (fetchedMs >= 0)
         line += QStringLiteral(" fetch_ms=%1 fetch_mb_s=%2 fetch_cpu_ms_per_mb=%3")

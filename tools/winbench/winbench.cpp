@@ -92,7 +92,7 @@ void WinBench::OnPlaying(int seconds)
     const bool enough = options.seconds > 0 && firstSecond >= 0 &&
                         seconds - firstSecond >= options.seconds;
     if (seconds == Decoder::ITEM_ENDS)
-        lastSecond = win->decoder->duration;
+        lastSecond = win->decoder->Duration();
     if (seconds == Decoder::ITEM_ENDS || enough)
         Finish();
 }
