@@ -334,13 +334,12 @@ private slots:
 
         Wakeup wakeup; // the engine's part: woken by the fetcher
         Fetcher fetcher(sim->cdnHost(), &wakeup);
-        fetcher.prefix = Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid);
         fetcher.start();
         QFile media(local(kMidA));
         QVERIFY(media.open(QIODevice::ReadWrite));
         fetcher.Reset(&media);
-        fetcher.Begin(1, fileName(kMidA));
-        QTRY_VERIFY_WITH_TIMEOUT(!fetcher.busy && fetcher.count == kFileSize, kQueueMs);
+        fetcher.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) + fileName(kMidA));
+        QTRY_VERIFY_WITH_TIMEOUT(!fetcher.Busy() && fetcher.Bytes() == kFileSize, kQueueMs);
         fetcher.Stop();
         fetcher.quit();
         fetcher.wait();
