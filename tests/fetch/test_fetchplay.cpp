@@ -397,21 +397,21 @@ private slots:
         rig.Configure(settings);
         const int have = 1000000;
         openForReading(rig, bytes, have);
-        rig.downloader.prefix = Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid);
-        rig.downloader.Begin(1, "00112233445566778899aabb.qiro");
+        rig.downloader.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) +
+                                    "00112233445566778899aabb.qiro");
         QByteArray out;
         QCOMPARE(readAt(rig, have, out), 4096);
-        const qint64 frontier = rig.downloader.count;
+        const qint64 frontier = rig.downloader.Bytes();
         QVERIFY(frontier < have + 2 * 1048576);
 
         settings.cacheMiB = 3;
         rig.Configure(settings);
         QCOMPARE(readAt(rig, frontier, out), 4096);
         QCOMPARE(out, bytes.mid(frontier, 4096));
-        QVERIFY2(rig.downloader.count >= frontier + 3 * 1048576,
-                 qPrintable(QString("%1 < %2").arg(rig.downloader.count.load()).arg(frontier + 3 * 1048576)));
+        QVERIFY2(rig.downloader.Bytes() >= frontier + 3 * 1048576,
+                 qPrintable(QString("%1 < %2").arg(rig.downloader.Bytes()).arg(frontier + 3 * 1048576)));
         rig.downloader.Stop();
-        DecoderProbe::File(rig.decoder).close();
+        EngineProbe::File(rig.decoder).close();
     }
 };
 
