@@ -131,7 +131,7 @@ void Win::ToEnd()
 {
     if (!decoder || !media || content != media)
         return;
-    const int target = std::min(decoder->maxTime.load(), media->seconds - kEndLead);
+    const int target = std::min(decoder->Playable(), media->seconds - kEndLead);
     if (target > position)
         Step(target - position);
 }

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "engineprobe.h"
 
 #include "base/configs.h"
 #include "app/win.h"
@@ -217,24 +218,20 @@ private slots:
                     nullptr, nullptr, nullptr, QDir(folder.path()));
         win->content = win->media = &item;
         Decoder *decoder = win->decoder;
-        decoder->stopping = false;
-        decoder->opened = true;
-        decoder->maxTime = 100;
+        EngineProbe::Open(*win->engine, 100);
         win->position = 40;
         QTest::keyClick(win.get(), Qt::Key_Home);
-        QVERIFY(decoder->seekPending);
-        QCOMPARE(decoder->seekTarget.load(), 0);
-        decoder->seekPending = false;
+        QVERIFY(decoder->SeekPending());
+        QCOMPARE(decoder->SeekTarget(), 0);
+        EngineProbe::TakeSeek(*decoder);
         // The end is 5 seconds before the item's end, as far as the file is there.
         QTest::keyClick(win.get(), Qt::Key_End);
-        QCOMPARE(decoder->seekTarget.load(), 100);
-        decoder->seekPending = false;
-        decoder->maxTime = 120;
+        QCOMPARE(decoder->SeekTarget(), 100);
+        EngineProbe::TakeSeek(*decoder);
+        EngineProbe::Open(*win->engine, 120);
         QTest::keyClick(win.get(), Qt::Key_End);
-        QCOMPARE(decoder->seekTarget.load(), 115);
-        decoder->seekPending = false;
-        decoder->opened = false;
-        decoder->stopping = true;
+        QCOMPARE(decoder->SeekTarget(), 115);
+        EngineProbe::Close(*win->engine);
         win->content = win->media = nullptr;
     }
 
