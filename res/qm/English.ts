@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>Browser</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>No Browser.</source>
+        <translation>No program on this computer could open the link. Copy it into your web browser:</translation>
+    </message>
+</context>
+<context>
     <name>Win</name>
     <message>
         <source>DB %1 Error.</source>

@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>Browser</name>
+    <message>
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>کپی پیوند</translation>
+    </message>
+    <message>
+        <source>No Browser.</source>
+        <translation>هیچ برنامه‌ای در این رایانه نتوانست پیوند را باز کند. آن را در مرورگر خود کپی کنید:</translation>
+    </message>
+</context>
+<context>
     <name>Win</name>
     <message>
         <source>DB %1 Error.</source>

@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>Browser</name>
+    <message>
+        <source>Close</source>
+        <translation>داخستن</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>لەبەرگرتنەوەی بەستەر</translation>
+    </message>
+    <message>
+        <source>No Browser.</source>
+        <translation>هیچ بەرنامەیەک لەم کۆمپیوتەرە نەیتوانی بەستەرەکە بکاتەوە. لەبەری بگرەوە بۆ وێبگەڕەکەت:</translation>
+    </message>
+</context>
+<context>
     <name>Win</name>
     <message>
         <source>DB %1 Error.</source>

@@ -3,6 +3,7 @@
 #include "base/configs.h"
 #include "base/hosts.h"
 #include "base/icon.h"
+#include "base/viewstate.h"
 #include "base/wdialog.h"
 #include "engine/engine.h"
 #include "library/wside.h"
@@ -50,6 +51,7 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     MakeMetrics();
     SESSION = this;
     Build();
+    RestorePlace();
     Layout();
     grip = new QSizeGrip(this);
     grip->setFixedSize(kGripSize, kGripSize);
@@ -103,6 +105,15 @@ void Win::MakeEngine()
     Reconfigure();
     connect(CONFS, &Configs::Changed, this, &Win::Reconfigure);
 }
+
+// The window opens where and as large as the learner left it, never in full screen.
+void Win::RestorePlace()
+{
+    restoreGeometry(ViewState::Get(QStringLiteral("window")));
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+}
+
+void Win::KeepPlace() { ViewState::Set(QStringLiteral("window"), saveGeometry()); }
 
 EngineSettings Win::EngineSnapshot() const
 {

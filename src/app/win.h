@@ -150,6 +150,9 @@ protected:
 
 private:
     void Build();
+    // The window's place, size and state, as the last session left them.
+    void RestorePlace();
+    void KeepPlace();
     void MakeEngine();
     // The settings the engine reads, as they stand.
     EngineSettings EngineSnapshot() const;

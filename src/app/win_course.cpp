@@ -1,6 +1,7 @@
 #include "app/win.h"
 #include "engine/errorcode.h"
 
+#include "base/browser.h"
 #include "base/configs.h"
 #include "base/globals.h"
 #include "base/hosts.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -243,6 +243,6 @@ bool Win::CloseCourse()
 
 void Win::Support()
 {
-    QDesktopServices::openUrl(
+    Browser::Open(
         QUrl("https://" + Hosts::supportHost + "/" + lid.toHex() + "/" + cid.toHex()));
 }

@@ -311,6 +311,7 @@ void Win::Closing(QEvent *event)
     event->ignore();
     if (ExamActive())
         return;
+    KeepPlace();
     hide();
     QApplication::processEvents();
     Stop(true, true);

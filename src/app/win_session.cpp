@@ -116,7 +116,7 @@ void Win::Start(WContent *item)
             main->ShowExam(static_cast<WExam *>(item));
         } else if (item->type == WContent::TEXT) {
             auto *page = static_cast<WText *>(item);
-            main->ShowText(page->searchName, page->text);
+            main->ShowText(page->name, page->text);
         }
         main->Controls(true);
         return;

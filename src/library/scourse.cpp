@@ -1,5 +1,8 @@
 #include "library/scourse.h"
 
+#include "base/session.h"
+#include "base/viewstate.h"
+
 #include "library/wexam.h"
 #include "library/wsearch.h"
 #include "library/wmedia.h"
@@ -69,7 +72,37 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
     }
     column->addStretch();
     SetContent(widget);
+    Reopen();
     show();
+}
+
+QList<WSegment *> SCourse::Segments() const
+{
+    return content->findChildren<WSegment *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void SCourse::Reopen()
+{
+    openKey = SESSION ? QStringLiteral("open/%1/%2").arg(QString::fromLatin1(SESSION->Lid().toHex()),
+                                                         QString::fromLatin1(SESSION->Cid().toHex()))
+                      : QString();
+    if (openKey.isEmpty())
+        return;
+    const QList<QByteArray> open = ViewState::Get(openKey).split(',');
+    for (WSegment *segment : Segments()) {
+        if (!segment->id.isEmpty() && open.contains(segment->id.toUtf8()))
+            segment->SetExpanded(true);
+        connect(segment, &WSegment::ExpandedChanged, this, &SCourse::KeepOpen);
+    }
+}
+
+void SCourse::KeepOpen()
+{
+    QByteArrayList open;
+    for (const WSegment *segment : Segments())
+        if (segment->expanded && !segment->id.isEmpty())
+            open << segment->id.toUtf8();
+    ViewState::Set(openKey, open.join(','));
 }
 
 void SCourse::Search(const QString &query)

@@ -10,6 +10,7 @@
 class QVBoxLayout;
 class SDownloads;
 class WContent;
+class WSegment;
 
 // The course view: one open course as collapsible segments of numbered rows.
 class SCourse : public WSPane
@@ -36,4 +37,11 @@ public:
 private:
     // Whether an entry is shown at all: published, and a media entry has hosts to fetch from.
     static bool Shown(const QJsonObject &entry, const QString &kind);
+    // The segments the learner left open in this course are opened again, and every later
+    // opening or closing is remembered.
+    void Reopen();
+    void KeepOpen();
+    QList<WSegment *> Segments() const;
+
+    QString openKey; // view-state key of the open segments, per library entry
 };

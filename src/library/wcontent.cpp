@@ -36,9 +36,9 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
       id(QByteArray::fromHex(entry.value(QStringLiteral("_id")).toString().toLatin1())),
       gate(gate),
       segment(segment),
-      number(number)
+      number(number),
+      name(entry.value(QStringLiteral("name")).toString())
 {
-    const QString name = entry.value(QStringLiteral("name")).toString();
     const QString desc = entry.value(QStringLiteral("desc")).toString();
     searchName = name.toLower();
     searchDesc = desc.toLower();

@@ -35,6 +35,7 @@ public:
     WSegment *segment;         // segment holding the row, or null
     QLabel *descLabel = nullptr; // description label, when the description has visible text
     int number;                // row number in the course
+    QString name;              // the entry's name, as the course document writes it
     QLabel *nameLabel;
 
 protected:

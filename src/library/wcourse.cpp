@@ -1,5 +1,6 @@
 #include "library/wcourse.h"
 
+#include "base/browser.h"
 #include "base/hosts.h"
 #include "base/session.h"
 #include "base/wdialog.h"
@@ -117,7 +118,7 @@ void WCourse::SupportPage()
 
 void WCourse::DownloadPage()
 {
-    QDesktopServices::openUrl(
+    Browser::Open(
         QUrl("https://" + Hosts::helpHost + "/" + lid.toHex() + "/download/#" + cid.toHex()));
 }
 

@@ -1,9 +1,9 @@
 #include "library/wsearch.h"
 
+#include "base/browser.h"
 #include "base/configs.h"
 #include "base/session.h"
 
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
@@ -64,7 +64,7 @@ void WSearch::OpenLink(const QString &link)
     const QUrl url(link);
     const QString scheme = url.scheme().toLower();
     if (scheme == "http" || scheme == "https" || scheme == "mailto")
-        QDesktopServices::openUrl(url);
+        Browser::Open(url);
 }
 
 QString WSearch::DirectionMark() { return CONFS && !CONFS->ltr ? QString(QChar(0x200F)) : QString(QChar(0x200E)); }

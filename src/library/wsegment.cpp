@@ -9,6 +9,7 @@ WSegment::WSegment(const QJsonObject &entry)
 {
     const QString name = entry.value(QStringLiteral("name")).toString();
     const QString desc = entry.value(QStringLiteral("desc")).toString();
+    id = entry.value(QStringLiteral("_id")).toString();
     searchName = name.toLower();
     searchDesc = desc.toLower();
     auto *column = new QVBoxLayout(this);
@@ -42,7 +43,10 @@ bool WSegment::Search(const QString &query)
 
 void WSegment::SetExpanded(bool on)
 {
+    const bool changed = on != expanded;
     expanded = on;
     body->setVisible(on);
     head->Expand(on);
+    if (changed)
+        emit ExpandedChanged();
 }

@@ -21,6 +21,12 @@ public:
     // Shows or hides the body and turns the arrow.
     void SetExpanded(bool on);
 
+signals:
+    // The segment was opened or closed.
+    void ExpandedChanged();
+
+public:
+    QString id; // the entry's "_id"
     bool expanded = false;
     bool current = false;
     WSegHead *head;

@@ -1,12 +1,12 @@
 #include "player/merror.h"
 
+#include "base/browser.h"
 #include "base/hosts.h"
 #include "engine/errorcode.h"
 #include "player/mpanel.h"
 
 #include "buildconfig.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -202,4 +202,4 @@ QUrl MError::HelpUrl() const
     return QUrl("https://" + Hosts::helpHost + "/player/help/" + anchor);
 }
 
-void MError::Link() { QDesktopServices::openUrl(HelpUrl()); }
+void MError::Link() { Browser::Open(HelpUrl()); }

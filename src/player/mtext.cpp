@@ -1,8 +1,8 @@
 #include "player/mtext.h"
 
+#include "base/browser.h"
 #include "player/picturefile.h"
 
-#include <QDesktopServices>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QScroller>
@@ -10,9 +10,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 
 // Margin around the page.
 static constexpr int kDocumentMargin = 20;
+// Room above the page's heading for the head bar (its height).
+static constexpr int kHeadClearance = 70;
 // Line height of every block, in percent.
 static constexpr int kLineHeight = 125;
 // Margins above and below a picture block.
@@ -50,7 +53,7 @@ bool MText::Follow(const QUrl &link)
                                      QStringLiteral("mailto")};
     if (!allowed.contains(link.scheme().toLower()))
         return false;
-    return QDesktopServices::openUrl(link);
+    return Browser::Open(link);
 }
 
 void MText::Show(const QString &name, QString &text, const QDir &folder)
@@ -59,7 +62,11 @@ void MText::Show(const QString &name, QString &text, const QDir &folder)
     data = folder;
     images.clear();
     text.replace(lineBreak, QStringLiteral("<\\1"));
-    setHtml("<h2 style='text-align: center;'>" + name + "</h2>" + text);
+    setHtml("<h2 style='text-align: center;'>" + name.toHtmlEscaped() + "</h2>" + text);
+    // The page begins below the head bar that floats over the player area.
+    QTextFrameFormat page = document()->rootFrame()->frameFormat();
+    page.setTopMargin(kHeadClearance);
+    document()->rootFrame()->setFrameFormat(page);
     FindImages();
     Blocks();
     show();

@@ -1,10 +1,10 @@
 #include "player/whead.h"
 
+#include "base/browser.h"
 #include "base/hosts.h"
 #include "widgets/bbutton.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QUrl>
@@ -45,7 +45,7 @@ WHead::WHead(QWidget *parent)
         layout->addWidget(button);
     norm->hide();
     connect(title, &QPushButton::clicked, this, [] {
-        QDesktopServices::openUrl(QUrl("https://" + Hosts::helpHost.mid(kHelpLabel) + "/"));
+        Browser::Open(QUrl("https://" + Hosts::helpHost.mid(kHelpLabel) + "/"));
     });
     connect(pin, &QPushButton::clicked, this, &WHead::PinClicked);
     connect(min, &QPushButton::clicked, this, &WHead::MinimizeClicked);

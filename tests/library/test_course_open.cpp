@@ -10,6 +10,7 @@
 #include "engine/fetcher.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
+#include "library/wsegment.h"
 #include "library/wcontent.h"
 #include "library/wside.h"
 #include "widgets/bbutton.h"
@@ -223,6 +224,34 @@ private slots:
         QTRY_VERIFY(win->side->isEnabled());
         QTRY_COMPARE(Row()[2].toLongLong(), qint64(5));
         QVERIFY(win->courseOpen);
+    }
+
+    // The segments a learner left open are open again at the next opening, after a restart too.
+    void openSegmentsAreKept()
+    {
+        const QJsonArray data{QJsonObject{{"type", "seg"}, {"_id", "5e0000000000000000000001"}, {"name", "A"}, {"stat", 1}},
+                              QJsonObject{{"type", "txt"}, {"name", "Read"}, {"stat", 1}},
+                              QJsonObject{{"type", "seg"}, {"_id", "5e0000000000000000000002"}, {"name", "B"}, {"stat", 1}},
+                              QJsonObject{{"type", "txt"}, {"name", "More"}, {"stat", 1}}};
+        Store("{\"name\":\"Stored\"}", QJsonDocument(data).toJson(), 5, storage->path());
+        Hosts::apiOrigin = kDeadOrigin;
+        BuildApi();
+        const auto expanded = [this] {
+            QList<bool> open;
+            for (const WSegment *segment : Part<SCourse>(win)->content->findChildren<WSegment *>())
+                open << segment->expanded;
+            return open;
+        };
+        Open();
+        QCOMPARE(expanded(), QList<bool>({false, false}));
+        Part<SCourse>(win)->content->findChildren<WSegment *>().at(1)->SetExpanded(true);
+        Part<SCourse>(win)->back->click();
+        Open();
+        QCOMPARE(expanded(), QList<bool>({false, true}));
+        win.reset();
+        win = std::make_unique<Win>();
+        Open();
+        QCOMPARE(expanded(), QList<bool>({false, true}));
     }
 
     void errorStatusOpensNothing_data()

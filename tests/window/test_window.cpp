@@ -2,7 +2,9 @@
 #include "engineprobe.h"
 #include "part.h"
 
+#include "base/browser.h"
 #include "base/configs.h"
+#include "base/viewstate.h"
 #include "base/icon.h"
 #include "base/wdialog.h"
 #include "app/win.h"
@@ -23,6 +25,7 @@
 #include "widgets/wslider.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -332,6 +335,49 @@ private slots:
         QCOMPARE(query.value(1).toByteArray(), QByteArray("70"));
         QVERIFY(query.next());
         QCOMPARE(query.value(1).toByteArray(), QByteArray("10"));
+    }
+
+    // The window opens again where and as large as it was closed, but never in full screen.
+    void placeKeptAcrossRestarts()
+    {
+        win->setGeometry(60, 50, 731, 487);
+        win->close();
+        win.reset();
+        win = std::make_unique<Win>();
+        QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+        QCOMPARE(win->size(), QSize(731, 487));
+        win->showFullScreen();
+        QTRY_VERIFY(win->isFullScreen());
+        win->close();
+        win.reset();
+        win = std::make_unique<Win>();
+        QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+        QVERIFY(!win->isFullScreen());
+        ViewState::Set("window", QByteArray());
+    }
+
+    // A link that nothing on the machine can open says so and offers the address to copy.
+    void linkWithoutBrowser()
+    {
+        // No program found on the search path: the desktop has nothing to open links with.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "");
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+        const QUrl link("https://example.org/a?b=<c>");
+        const bool opened = Browser::Open(link);
+        qputenv("PATH", path);
+        QVERIFY(!opened);
+        WDialog *dialog = OpenDialog();
+        QVERIFY(dialog);
+        QVERIFY(DialogText(dialog).contains("No program on this computer could open the link"));
+        QVERIFY(DialogText(dialog).contains(link.toString().toHtmlEscaped()));
+        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+        const auto copy = std::find_if(buttons.begin(), buttons.end(),
+                                       [](QPushButton *b) { return b->text() == "Copy Link"; });
+        QVERIFY(copy != buttons.end());
+        (*copy)->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), link.toString());
     }
 
     void rateWarningUntilUnderstood()

@@ -1,0 +1,24 @@
+#include "base/browser.h"
+
+#include "base/wdialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+bool Browser::Open(const QUrl &url)
+{
+    if (QDesktopServices::openUrl(url))
+        return true;
+    const QString address = url.toString();
+    (new WDialog(QApplication::activeWindow()))
+        ->Button(QCoreApplication::translate("Browser", "Close"), nullptr)
+        ->Button(QCoreApplication::translate("Browser", "Copy Link"),
+                 [address] { QGuiApplication::clipboard()->setText(address); })
+        ->Message(QCoreApplication::translate("Browser", "No Browser.") + QStringLiteral("<br>") +
+                      address.toHtmlEscaped(),
+                  true);
+    return false;
+}
