@@ -333,7 +333,7 @@ private slots:
         win.Start(&page);
         QCOMPARE(win.content, &page);
         QVERIFY(Part<MText>(&win)->isVisible());
-        QVERIFY(Part<MText>(&win)->toPlainText().startsWith("reading notes\nfirst"));
+        QVERIFY(Part<MText>(&win)->toPlainText().startsWith("Reading Notes\nfirst"));
         QCOMPARE(Part<MText>(&win)->images.size(), 1);
         QVERIFY(!page.styleSheet().isEmpty());
         win.Stop(false, false);
