@@ -68,7 +68,8 @@ void SessionShots(Win &win, const QString &folder,
                    "'><p>The two pictures above show the same place in spring and in autumn. "
                    "<a href='https://example.org/more'>Read more</a></p>";
     win.main->HideAll();
-    win.main->text->Show("reading: two seasons", page, data);
+    win.main->Pictures(data);
+    win.main->ShowText("Reading: Two Seasons", page);
     win.main->Controls(true);
     Settle();
     save("text-page-two-pictures", &win);

@@ -5,13 +5,14 @@
 
 #include "libraryshots.h"
 
+#include "base/browser.h"
 #include "base/configs.h"
+#include "base/wdialog.h"
 #include "app/startup.h"
 #include "app/win.h"
 #include "library/wmedia.h"
 #include "player/merror.h"
 #include "player/mvideo.h"
-#include "player/wfoot.h"
 #include "player/wmain.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ int Shots::Run()
             {"Welcome", "Setting up the workspace", "First steps"});
     Narrow();
     Errors();
+    NoBrowser("");
     SessionShots(*win, home.filePath("course"), [this](const QString &name, QWidget *w) { Save(name, w); });
     LibraryShots(*this).Run();
     ExamShots(*win, [this](const QString &name, QWidget *widget) { Save(name, widget); });
@@ -148,7 +150,7 @@ void Shots::Playing(const QString &name, const QString &title, const QStringList
     win->Downloading(420);
     win->reportsCurrent = true;
     win->Playing(205, false);
-    win->main->foot->Play(true);
+    win->main->PlayState(true);
     win->main->Paint(TestPicture(win->main->SurfaceWidget()->size()));
     Settle();
     Save(name, win.get());
@@ -205,6 +207,23 @@ void Shots::RightToLeft()
     Save("rtl-farsi-error", win.get());
     Playing("rtl-farsi-playing", "درس ۳: شکل‌ها و رنگ‌ها",
             {"خوش‌آمد", "آماده‌سازی محیط کار", "نخستین گام‌ها"});
+    NoBrowser("rtl-farsi-");
+}
+
+void Shots::NoBrowser(const QString &prefix)
+{
+    // A machine without any program that opens links: nothing on the search path.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    Browser::Open(QUrl("https://help.example.org/courses/colour-bars#chapters"));
+    qputenv("PATH", path);
+    Settle(150);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<WDialog *>(widget); dialog && dialog->isVisible()) {
+            Save(prefix + "no-browser", dialog);
+            dialog->close();
+        }
+    }
 }
 
 void Shots::Save(const QString &name, QWidget *widget)

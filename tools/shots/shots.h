@@ -33,6 +33,8 @@ private:
     void Playing(const QString &name, const QString &title, const QStringList &chapters);
     void Narrow();
     void Errors();
+    // The message of a link that nothing on the machine can open.
+    void NoBrowser(const QString &prefix);
     void RightToLeft();
     void NewWindow();
     void Save(const QString &name, QWidget *widget);
