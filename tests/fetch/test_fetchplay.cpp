@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStorageInfo>
 #include <QtTest>
+#include <memory>
 
 #include <thread>
 
@@ -44,6 +45,38 @@ int waits(const QSignalSpy &loading)
     return n;
 }
 }
+
+// Six MiB of patterned bytes served as one file at about 4 MB/s, so that a read's wait lasts
+// a while and is seen in steps.
+struct SlowFile
+{
+    QByteArray bytes;
+    QTemporaryDir dir;
+    std::unique_ptr<Simulator> sim;
+    const QString name = "00112233445566778899aabb.qiro";
+
+    bool Serve()
+    {
+        bytes.resize(6 * 1048576);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 4096);
+        QFile source(dir.filePath(name));
+        if (!source.open(QIODevice::WriteOnly) || source.write(bytes) != bytes.size())
+            return false;
+        source.close();
+        sim = std::make_unique<Simulator>(
+            QStringList{"--course", dir.path(), "--hosts", "0-1", "--scenario", "*:rate=4000000"});
+        if (sim->start())
+            return true;
+        qWarning() << sim->error();
+        return false;
+    }
+
+    void Begin(EngineRig &rig) const
+    {
+        rig.downloader.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) + name);
+    }
+};
 
 // The engine playing items whose files are fetched from the simulator while they play, and the
 // read callback's waits near the end of the bytes on disk.
@@ -343,24 +376,15 @@ private slots:
         QFETCH(int, pcache);
         QFETCH(int, have);
         QFETCH(int, need);
-        QByteArray bytes(6 * 1048576, Qt::Uninitialized);
-        for (int i = 0; i < bytes.size(); ++i)
-            bytes[i] = char(i * 7 + i / 4096);
-        QTemporaryDir dir;
-        QFile source(dir.filePath("00112233445566778899aabb.qiro"));
-        QVERIFY(source.open(QIODevice::WriteOnly));
-        source.write(bytes);
-        source.close();
-        // About 4 MB/s, so the wait lasts a while and is seen in steps.
-        Simulator sim({"--course", dir.path(), "--hosts", "0-1", "--scenario", "*:rate=4000000"});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        EngineRig rig(sim.cdnHost());
+        SlowFile slow;
+        QVERIFY(slow.Serve());
+        const QByteArray &bytes = slow.bytes;
+        EngineRig rig(slow.sim->cdnHost());
         EngineSettings settings;
         settings.cacheMiB = pcache;
         rig.Configure(settings);
         openForReading(rig, bytes, have);
-        rig.downloader.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) +
-                                    "00112233445566778899aabb.qiro");
+        slow.Begin(rig);
         QByteArray out;
         QCOMPARE(readAt(rig, have, out), 4096);
         QVERIFY2(rig.downloader.Bytes() >= have + need,
@@ -381,24 +405,16 @@ private slots:
     // A buffer size handed in while an item plays is what the next wait asks for.
     void bufferChangedWhilePlayingAppliesAtTheNextWait()
     {
-        QByteArray bytes(6 * 1048576, Qt::Uninitialized);
-        for (int i = 0; i < bytes.size(); ++i)
-            bytes[i] = char(i * 13 + i / 4096);
-        QTemporaryDir dir;
-        QFile source(dir.filePath("00112233445566778899aabb.qiro"));
-        QVERIFY(source.open(QIODevice::WriteOnly));
-        source.write(bytes);
-        source.close();
-        Simulator sim({"--course", dir.path(), "--hosts", "0-1", "--scenario", "*:rate=4000000"});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        EngineRig rig(sim.cdnHost());
+        SlowFile slow;
+        QVERIFY(slow.Serve());
+        const QByteArray &bytes = slow.bytes;
+        EngineRig rig(slow.sim->cdnHost());
         EngineSettings settings;
         settings.cacheMiB = 1;
         rig.Configure(settings);
         const int have = 1000000;
         openForReading(rig, bytes, have);
-        rig.downloader.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) +
-                                    "00112233445566778899aabb.qiro");
+        slow.Begin(rig);
         QByteArray out;
         QCOMPARE(readAt(rig, have, out), 4096);
         const qint64 frontier = rig.downloader.Bytes();
