@@ -694,4 +694,41 @@
         <translation>سرعة التشغيل</translation>
     </message>
 </context>
+<context>
+    <name>WContent</name>
+    <message>
+        <source>Opens once the exam before it is passed</source>
+        <translation>يُفتح بعد النجاح في الاختبار الذي قبله</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>%1% watched</source>
+        <translation>شوهد %1٪</translation>
+    </message>
+</context>
+<context>
+    <name>SCourse</name>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>CourseProgress</name>
+    <message>
+        <source>%1% watched</source>
+        <translation>شوهد %1٪</translation>
+    </message>
+    <message>
+        <source>exams passed: %1 of %2</source>
+        <translation>الاختبارات المجتازة: %1 من %2</translation>
+    </message>
+</context>
 </TS>

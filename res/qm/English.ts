@@ -689,4 +689,41 @@
         <translation>Playback speed</translation>
     </message>
 </context>
+<context>
+    <name>WContent</name>
+    <message>
+        <source>Opens once the exam before it is passed</source>
+        <translation>Opens once the exam before it is passed</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1% watched</source>
+        <translation>%1% watched</translation>
+    </message>
+</context>
+<context>
+    <name>SCourse</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>CourseProgress</name>
+    <message>
+        <source>%1% watched</source>
+        <translation>%1% watched</translation>
+    </message>
+    <message>
+        <source>exams passed: %1 of %2</source>
+        <translation>exams passed: %1 of %2</translation>
+    </message>
+</context>
 </TS>

@@ -701,4 +701,41 @@
         <translation>سرعت پخش</translation>
     </message>
 </context>
+<context>
+    <name>WContent</name>
+    <message>
+        <source>Opens once the exam before it is passed</source>
+        <translation>پس از قبولی در آزمون پیش از آن باز می‌شود</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>انجام شده</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>%1% watched</source>
+        <translation>%1٪ دیده شده</translation>
+    </message>
+</context>
+<context>
+    <name>SCourse</name>
+    <message>
+        <source>Continue</source>
+        <translation>ادامه</translation>
+    </message>
+</context>
+<context>
+    <name>CourseProgress</name>
+    <message>
+        <source>%1% watched</source>
+        <translation>%1٪ دیده شده</translation>
+    </message>
+    <message>
+        <source>exams passed: %1 of %2</source>
+        <translation>آزمون‌های قبول شده: %1 از %2</translation>
+    </message>
+</context>
 </TS>

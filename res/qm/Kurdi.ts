@@ -701,4 +701,41 @@
         <translation>خێرایی لێدان</translation>
     </message>
 </context>
+<context>
+    <name>WContent</name>
+    <message>
+        <source>Opens once the exam before it is passed</source>
+        <translation>دوای دەرچوون لە تاقیکردنەوەی پێشووی دەکرێتەوە</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تەواوبوو</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>%1% watched</source>
+        <translation>%1٪ بینراوە</translation>
+    </message>
+</context>
+<context>
+    <name>SCourse</name>
+    <message>
+        <source>Continue</source>
+        <translation>بەردەوامبوون</translation>
+    </message>
+</context>
+<context>
+    <name>CourseProgress</name>
+    <message>
+        <source>%1% watched</source>
+        <translation>%1٪ بینراوە</translation>
+    </message>
+    <message>
+        <source>exams passed: %1 of %2</source>
+        <translation>تاقیکردنەوەی دەرچوو: %1 لە %2</translation>
+    </message>
+</context>
 </TS>

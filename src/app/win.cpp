@@ -66,8 +66,8 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     MakeEngine();
     Connect();
     Scale();
-    main->installEventFilter(this);
-    // The window's keys work wherever the focus is inside it.
+    // The window's keys work wherever the focus is inside it; the player area's mouse and size
+    // come through the same filter.
     qApp->installEventFilter(this);
     net.setTransferTimeout(kTransferTimeoutMs);
     net.setAutoDeleteReplies(true);

@@ -109,6 +109,7 @@ public:
 
     bool onTop = false;
     bool courseOpen = false;
+    bool courseRate = false; // the rate slider is being set to the open course's rate
     bool playing = false;
     int position = 0;
     int intervalStart = 0;
@@ -197,6 +198,8 @@ private:
     void StoreWatched();
     // The watched map of the item: what was stored and the stretch now being played.
     void ShowWatched();
+    // Puts the open course's rate on the slider, or the global one for a course never set.
+    void CourseRate();
     // The rest of an opening once the course service has answered.
     void Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
                    const QString &path);

@@ -3,6 +3,7 @@
 
 #include "base/browser.h"
 #include "base/configs.h"
+#include "base/courseplay.h"
 #include "base/globals.h"
 #include "base/hosts.h"
 #include "base/metas.h"
@@ -147,6 +148,7 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
     side->CoursesEnabled(false);
     QCoreApplication::processEvents();
     side->Course(folder, info, data, user);
+    side->Continue(CoursePlay::LastItem(lid, cid));
     // The viewers read the course's pictures from its data folder from the first row on.
     const QDir pictures(folder.filePath(QStringLiteral("data")));
     main->Pictures(pictures);

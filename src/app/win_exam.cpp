@@ -1,8 +1,10 @@
 #include "app/win.h"
 
+#include "base/courseplay.h"
 #include "base/metas.h"
 #include "base/wdialog.h"
 #include "library/wexam.h"
+#include "library/wside.h"
 
 #include <QJsonArray>
 #include <QNetworkReply>
@@ -53,4 +55,7 @@ void Win::ExamPassed(const QByteArray &examHex)
     exams.append(QString::fromLatin1(examHex));
     user.insert("exams", exams);
     Metas::SetUser(lid, user);
+    // The exam's row and the rows it held locked show their new state.
+    side->Marks();
+    side->Continue(CoursePlay::LastItem(lid, cid));
 }

@@ -1,6 +1,7 @@
 #include "app/win.h"
 
 #include "base/configs.h"
+#include "base/courseplay.h"
 #include "base/metas.h"
 #include "base/wdialog.h"
 #include "downloads/sdownloads.h"
@@ -80,9 +81,14 @@ void Win::Gain(int step)
 
 void Win::Rate(int step)
 {
-    CONFS->prate = step;
     const double rate = step * 0.1 + 0.5;
     decoder->SetRate(rate);
+    // The course's own rate, put on the slider as its item starts, is not the learner's choice.
+    if (courseRate)
+        return;
+    CONFS->prate = step;
+    if (courseOpen && content && content == media)
+        CoursePlay::SetRate(lid, cid, step);
     if (step <= kNormalRate || CONFS->pratea)
         return;
     (new WDialog(this))
@@ -115,6 +121,8 @@ void Win::Start(WContent *item)
             pendingItem = item;
             main->ShowExam(static_cast<WExam *>(item));
         } else if (item->type == WContent::TEXT) {
+            Watched::Open(item->id);
+            side->Mark(item);
             auto *page = static_cast<WText *>(item);
             main->ShowText(page->name, page->text);
         }
@@ -125,10 +133,23 @@ void Win::Start(WContent *item)
     side->PauseDownloads(true, item->id);
     media = static_cast<WMedia *>(item);
     watched = Watched::Of(media->id);
+    if (courseOpen) {
+        CoursePlay::SetLastItem(lid, cid, media->id);
+        side->Continue(media->id);
+        CourseRate();
+    }
     Reconfigure();
     MediaItem value = media->Value();
     value.prefix = fetchPrefix;
     decoder->Start(value, StoredPosition(media->id));
+}
+
+void Win::CourseRate()
+{
+    const int stored = CoursePlay::Rate(lid, cid);
+    courseRate = true;
+    main->SetRate(stored >= 0 ? stored : CONFS->prate);
+    courseRate = false;
 }
 
 void Win::Remove(WMedia *item)
@@ -212,6 +233,7 @@ void Win::StoreWatched()
         return;
     Watched::Add(content->id, {intervalStart, position});
     watched = Watched::Merge(watched, {intervalStart, position});
+    side->Mark(content);
 }
 
 void Win::ShowWatched() { main->Watched(Watched::Merge(watched, {intervalStart, position})); }

@@ -1,5 +1,6 @@
 #include "base/database.h"
 
+#include "base/courseplay.h"
 #include "base/watched.h"
 
 #include <QDir>
@@ -147,6 +148,7 @@ Database::Prepared Database::Prepare(const QDateTime &now)
         CreateSchema();
     // The player's own tables beside the schema: made when missing, on old files too.
     Watched::CreateTable();
+    CoursePlay::CreateTable();
     if (version != 0 && version != 1)
         return Ready;
     return Migrate(now) ? Ready : OldKept;

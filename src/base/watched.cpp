@@ -81,6 +81,16 @@ Spans Watched::Of(const QByteArray &id)
     return Decode(query.value(0).toByteArray());
 }
 
+Watched::Record Watched::Get(const QByteArray &id)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT spans, opened FROM watched WHERE id = ?"));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next())
+        return Record();
+    return {Decode(query.value(0).toByteArray()), query.value(1).toInt() != 0};
+}
+
 void Watched::Add(const QByteArray &id, Span span)
 {
     const Spans before = Of(id);

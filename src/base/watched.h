@@ -38,6 +38,8 @@ public:
 
     // The stored stretches of an item (empty when none are).
     static Spans Of(const QByteArray &id);
+    // The item's stored record (empty when there is none).
+    static Record Get(const QByteArray &id);
     // Merges a stretch into the item's stored ones.
     static void Add(const QByteArray &id, Span span);
     // Records that the item's page was opened.

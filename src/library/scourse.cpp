@@ -9,7 +9,9 @@
 #include "library/wsegment.h"
 #include "library/wtext.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 SCourse::SCourse(QWidget *parent) : WSPane(QString(), parent)
@@ -36,6 +38,18 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
     column->setContentsMargins(0, 0, 0, 10);
     const QJsonArray passed = userState.value(QStringLiteral("exams")).toArray();
     rows.clear();
+    continueRow = nullptr;
+    continueButton = new QPushButton(QIcon(QStringLiteral(":/img/play.svg")), tr("Continue"));
+    continueButton->setObjectName("continue");
+    continueButton->setCursor(Qt::PointingHandCursor);
+    continueButton->setStyleSheet("QPushButton {margin: 10px 15px 4px 15px; padding: 6px 10px; "
+                                  "text-align: left; font-weight: bold}");
+    continueButton->hide();
+    connect(continueButton, &QPushButton::clicked, this, [this] {
+        if (continueRow && SESSION)
+            SESSION->Start(continueRow);
+    });
+    column->addWidget(continueButton);
     WSegment *segment = nullptr;
     WExam *gate = nullptr;
     int number = 0;
@@ -71,6 +85,7 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
             column->addWidget(row);
     }
     column->addStretch();
+    Marks();
     SetContent(widget);
     Reopen();
     show();
@@ -117,4 +132,69 @@ WContent *SCourse::Neighbour(WContent *from, int step) const
         return step > 0 ? rows.value(0) : nullptr;
     const int at = rows.indexOf(from);
     return at < 0 ? nullptr : rows.value(at + step);
+}
+
+// Share of an item's length watched from which it counts as done, in percent.
+static constexpr int kDonePercent = 90;
+
+int SCourse::Percent(const Spans &spans, int seconds)
+{
+    if (seconds <= 0)
+        return 0;
+    return int(qint64(Watched::Covered(Watched::Clip(spans, seconds))) * 100 / seconds);
+}
+
+void SCourse::Mark(WContent *row, const Watched::Record &record)
+{
+    const bool locked = row->gate && !row->gate->passed;
+    switch (row->type) {
+    case WContent::MEDIA: {
+        const int percent = Percent(record.spans, row->seconds);
+        const WContent::Progress progress = percent >= kDonePercent ? WContent::DONE
+                                            : Watched::Covered(record.spans) > 0 ? WContent::STARTED
+                                                                                 : WContent::NOT_STARTED;
+        row->ShowProgress(progress, percent, locked);
+        break;
+    }
+    case WContent::TEXT:
+        row->ShowProgress(record.opened ? WContent::DONE : WContent::NOT_STARTED, 0, locked);
+        break;
+    case WContent::EXAM:
+        row->ShowProgress(static_cast<WExam *>(row)->passed ? WContent::DONE : WContent::NOT_STARTED, 0,
+                          locked);
+        break;
+    }
+}
+
+void SCourse::Marks()
+{
+    const QHash<QByteArray, Watched::Record> records = Watched::All();
+    for (WContent *row : rows)
+        Mark(row, records.value(row->id));
+}
+
+void SCourse::Continue(const QByteArray &lastItem)
+{
+    const auto open = [](const WContent *row) { return row->progress != WContent::DONE; };
+    int from = 0;
+    continueRow = nullptr;
+    for (int i = 0; i < rows.size() && lastItem.size(); ++i) {
+        if (rows[i]->id != lastItem)
+            continue;
+        from = open(rows[i]) ? i : i + 1;
+        break;
+    }
+    for (int i = 0; i < rows.size() && !continueRow; ++i) {
+        WContent *row = rows[(from + i) % rows.size()];
+        if (open(row))
+            continueRow = row;
+    }
+    if (!continueButton)
+        return;
+    continueButton->setVisible(continueRow);
+    if (!continueRow)
+        return;
+    const QString name = continueRow->nameLabel->text();
+    continueButton->setText(tr("Continue") + ": " + name);
+    continueButton->setAccessibleName(tr("Continue") + ": " + name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/watched.h"
 #include "panes/wspane.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 
+class QPushButton;
 class QVBoxLayout;
 class SDownloads;
 class WContent;
@@ -28,6 +30,20 @@ public:
     // The row `step` rows after (or, negative, before) `from` in the course's order; the first
     // row when `from` is null and `step` positive; null past either end.
     WContent *Neighbour(WContent *from, int step) const;
+    // Whether an entry is shown at all: published, and a media entry has hosts to fetch from.
+    static bool Shown(const QJsonObject &entry, const QString &kind);
+    // Shows every row's progress and lock from what is stored.
+    void Marks();
+    // Shows one row's progress from its stored record.
+    static void Mark(WContent *row, const Watched::Record &record);
+    // Percent of an item of `seconds` that the stretches cover.
+    static int Percent(const Spans &spans, int seconds);
+    // Points "Continue" at the item played last, or, once that is done, at the next row not done
+    // (the first one not done when none was played); hides it when every row is done.
+    void Continue(const QByteArray &lastItem);
+
+    QPushButton *continueButton = nullptr;
+    WContent *continueRow = nullptr;
 
     // The download list that the media rows queue their files in (set by the side panel).
     SDownloads *downloads = nullptr;
@@ -35,8 +51,6 @@ public:
     QList<WContent *> rows; // the content rows in the course's order
 
 private:
-    // Whether an entry is shown at all: published, and a media entry has hosts to fetch from.
-    static bool Shown(const QJsonObject &entry, const QString &kind);
     // The segments the learner left open in this course are opened again, and every later
     // opening or closing is remembered.
     void Reopen();

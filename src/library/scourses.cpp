@@ -1,12 +1,17 @@
 #include "library/scourses.h"
 
+#include "base/metas.h"
 #include "base/session.h"
+#include "base/watched.h"
+#include "library/courseprogress.h"
 #include "library/waddcourse.h"
 #include "library/wcourse.h"
 #include "library/wside.h"
 #include "widgets/bbutton.h"
 
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -39,14 +44,21 @@ bool SCourses::Fill()
     rows->setSpacing(kListSpace);
     SetContent(widget);
     QSqlQuery query;
-    if (!query.exec("SELECT lid, cid, path, info FROM courses ORDER BY last DESC")) {
+    if (!query.exec("SELECT lid, cid, path, info, data FROM courses ORDER BY last DESC")) {
         if (SESSION)
             SESSION->DbError(query.lastError());
         return false;
     }
-    while (query.next())
-        rows->addWidget(new WCourse(query.value(0).toByteArray(), query.value(1).toByteArray(),
-                                    query.value(2).toString(), query.value(3).toString(), side));
+    const QHash<QByteArray, Watched::Record> records = Watched::All();
+    while (query.next()) {
+        const QByteArray lid = query.value(0).toByteArray();
+        auto *row = new WCourse(lid, query.value(1).toByteArray(), query.value(2).toString(),
+                                query.value(3).toString(), side);
+        const QJsonArray passed = Metas::User(lid).value(QStringLiteral("exams")).toArray();
+        row->ShowProgress(CourseProgress::Of(QJsonDocument::fromJson(query.value(4).toByteArray()).array(),
+                                             passed, records));
+        rows->addWidget(row);
+    }
     rows->addStretch();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -48,6 +49,7 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
     auto *header = new QWidget;
     header->setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(header);
+    headerRow = row;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     nameLabel = new QLabel(DirectionMark() + Elide(QString::number(number) + ". " + name));
@@ -113,6 +115,35 @@ void WContent::Mark(bool on)
     segment->current = on;
     if (on)
         segment->SetExpanded(true);
+}
+
+void WContent::ShowProgress(Progress progress, int percent, bool locked)
+{
+    this->progress = progress;
+    this->locked = locked;
+    if (progress == NOT_STARTED && !locked) {
+        if (progressLabel)
+            progressLabel->hide();
+        return;
+    }
+    if (!progressLabel) {
+        progressLabel = new QLabel;
+        progressLabel->setObjectName("progress");
+        progressLabel->setContentsMargins(4, 0, 4, 0);
+        headerRow->insertWidget(2, progressLabel);
+    }
+    if (locked) {
+        progressLabel->setPixmap(QIcon(QStringLiteral(":/img/lock.svg")).pixmap(13, 13));
+        progressLabel->setToolTip(tr("Opens once the exam before it is passed"));
+    } else if (progress == DONE) {
+        progressLabel->setPixmap(QIcon(QStringLiteral(":/img/done.svg")).pixmap(13, 13));
+        progressLabel->setToolTip(tr("Done"));
+    } else {
+        progressLabel->setText(tr("%1%").arg(percent));
+        progressLabel->setToolTip(tr("%1% watched").arg(percent));
+    }
+    progressLabel->setAccessibleName(progressLabel->toolTip());
+    progressLabel->show();
 }
 
 void WContent::mouseReleaseEvent(QMouseEvent *event)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 
+class QHBoxLayout;
 class QLabel;
 class WExam;
 class WSegment;
@@ -28,6 +29,11 @@ public:
     // The current-row look: highlighted, description shown, its segment held open.
     void Mark(bool on);
 
+    // How far the learner has got with the item, shown at the row's end.
+    enum Progress { NOT_STARTED, STARTED, DONE };
+    // Shows the progress (`percent` watched while STARTED), or a lock while the item is gated.
+    void ShowProgress(Progress progress, int percent, bool locked);
+
     TYPE type;
     int seconds;
     QByteArray id;             // the entry's "_id", decoded (12 bytes)
@@ -37,7 +43,13 @@ public:
     int number;                // row number in the course
     QString name;              // the entry's name, as the course document writes it
     QLabel *nameLabel;
+    Progress progress = NOT_STARTED;
+    bool locked = false;
+    QLabel *progressLabel = nullptr; // made when there is something to show
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QHBoxLayout *headerRow; // name, stretch, progress, length, kind
 };

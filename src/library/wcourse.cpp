@@ -5,6 +5,7 @@
 #include "base/session.h"
 #include "base/wdialog.h"
 #include "library/coursefiles.h"
+#include "library/courseprogress.h"
 #include "library/rowfocus.h"
 #include "library/waction.h"
 #include "library/wsearch.h"
@@ -62,6 +63,20 @@ WCourse::WCourse(const QByteArray &lid, const QByteArray &cid, const QString &pa
         if (isEnabled() && SESSION)
             SESSION->Course(this->lid, this->cid);
     });
+}
+
+void WCourse::ShowProgress(const CourseProgress &progress)
+{
+    percent = progress.Percent();
+    const QString text = progress.Text();
+    if (text.isEmpty())
+        return;
+    progressLabel = new QLabel(WSearch::DirectionMark() + text);
+    progressLabel->setObjectName("progress");
+    progressLabel->setTextFormat(Qt::PlainText);
+    progressLabel->setStyleSheet("color: #2fb5a8; font-size: 12px");
+    layout()->addWidget(progressLabel);
+    setAccessibleDescription(accessibleDescription() + "\n" + text);
 }
 
 bool WCourse::event(QEvent *event)

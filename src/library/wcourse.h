@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QWidget>
 
+struct CourseProgress;
 class QLabel;
 class QMenu;
 class WSide;
@@ -16,6 +17,8 @@ public:
     WCourse(const QByteArray &lid, const QByteArray &cid, const QString &path, const QString &info,
             WSide *side);
 
+    // Shows how far the learner has got with the course under its description.
+    void ShowProgress(const CourseProgress &progress);
     // Builds the course's menu (the caller runs it).
     QMenu *MakeMenu();
     void Menu(const QPoint &globalPos);
@@ -34,6 +37,8 @@ public:
 
     WSide *side;
     QLabel *nameLabel;
+    QLabel *progressLabel = nullptr; // when the course has media or exams
+    int percent = 0;                 // of its media length watched
     QString name; // lower-cased
     QString desc; // lower-cased
     QString path;

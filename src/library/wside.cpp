@@ -1,9 +1,11 @@
 #include "library/wside.h"
 
 #include "base/session.h"
+#include "base/watched.h"
 #include "downloads/sdownloads.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
+#include "library/wcontent.h"
 #include "widgets/bbutton.h"
 #include "settings/ssettings.h"
 
@@ -92,3 +94,9 @@ void WSide::PauseDownloads(bool pause, const QByteArray &id) { downloads->Pause(
 bool WSide::DownloadsPaused() const { return downloads->paused; }
 
 WContent *WSide::Neighbour(WContent *from, int step) const { return course->Neighbour(from, step); }
+
+void WSide::Marks() { course->Marks(); }
+
+void WSide::Mark(WContent *row) { SCourse::Mark(row, Watched::Get(row->id)); }
+
+void WSide::Continue(const QByteArray &lastItem) { course->Continue(lastItem); }

@@ -41,6 +41,11 @@ public:
     void PauseDownloads(bool pause, const QByteArray &id);
     // The open course's row `step` rows after (negative: before) `from`; null past either end.
     WContent *Neighbour(WContent *from, int step) const;
+    // The open course's rows show what the learner has done: all of them, or one.
+    void Marks();
+    void Mark(WContent *row);
+    // The open course's "Continue", from the item played last.
+    void Continue(const QByteArray &lastItem);
     bool DownloadsPaused() const;
 
     QVBoxLayout *layout;

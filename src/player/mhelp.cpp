@@ -1,5 +1,6 @@
 #include "player/mhelp.h"
 
+#include "base/configs.h"
 #include "player/keytable.h"
 
 #include <QGridLayout>
@@ -10,7 +11,7 @@
 MHelp::MHelp(QWidget *parent) : QFrame(parent), title(new QLabel), grid(new QGridLayout)
 {
     setObjectName("help");
-    setStyleSheet("#help {background: rgba(0, 0, 0, 0.85);} QLabel {color: #FFF; font-size: 14px;} "
+    setStyleSheet("#help {background: rgba(0, 0, 0, 0.94);} QLabel {color: #FFF; font-size: 14px;} "
                   "#keys {color: #9fd; font-weight: bold;}");
     setAccessibleName(tr("Keys"));
     title->setStyleSheet("font-size: 18px; font-weight: bold");
@@ -29,6 +30,8 @@ MHelp::MHelp(QWidget *parent) : QFrame(parent), title(new QLabel), grid(new QGri
 
 void MHelp::Show()
 {
+    // The player area stays left to right; the list reads in the interface's direction.
+    setLayoutDirection(CONFS->ltr ? Qt::LeftToRight : Qt::RightToLeft);
     title->setText(tr("Keys"));
     while (QLayoutItem *item = grid->takeAt(0)) {
         delete item->widget();
@@ -41,8 +44,8 @@ void MHelp::Show()
         keys->setTextFormat(Qt::PlainText);
         QLabel *text = new QLabel(KeyTable::Text(entry));
         text->setTextFormat(Qt::PlainText);
-        grid->addWidget(keys, row, 0, Qt::AlignRight);
-        grid->addWidget(text, row, 1, Qt::AlignLeft);
+        grid->addWidget(keys, row, 0, Qt::AlignTrailing);
+        grid->addWidget(text, row, 1, Qt::AlignLeading);
         ++row;
     }
     resize(parentWidget()->size());

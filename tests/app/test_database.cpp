@@ -122,7 +122,7 @@ private slots:
         QVERIFY(QFile::exists(Database::FilePath()));
         QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
                         "ORDER BY name"),
-                 QStringList({"configs", "courses", "downloads", "metas", "uploads", "watched"}));
+                 QStringList({"configs", "courseplay", "courses", "downloads", "metas", "uploads", "watched"}));
         QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%'"),
                  QStringList({"uniq"}));
         QCOMPARE(Column("SELECT key || '=' || val FROM configs"), QStringList({"ver=1"}));

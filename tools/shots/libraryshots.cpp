@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "base/hosts.h"
+#include "base/watched.h"
 #include "app/win.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
@@ -91,7 +92,7 @@ void LibraryShots::Run()
     CoursesList("courses-list");
     SearchBusy();
     CourseMenu();
-    CourseView();
+    CourseView("course-view");
     MediaMenu();
     Offline();
 }
@@ -147,19 +148,27 @@ void LibraryShots::CourseMenu()
     SaveMenu("course-menu", row->MakeMenu(), row);
 }
 
-void LibraryShots::CourseView()
+void LibraryShots::CourseView(const QString &name)
 {
+    // What the learner has done so far: the welcome watched, the tools page read, the long
+    // lesson a third in, the interview begun; the last part waits behind the exam.
+    Watched::Add(QByteArray::fromHex(Id(1).toLatin1()), {0, 185});
+    Watched::Open(QByteArray::fromHex(Id(2).toLatin1()));
+    Watched::Add(QByteArray::fromHex(Id(4).toLatin1()), {0, 900});
+    Watched::Add(QByteArray::fromHex(Id(4).toLatin1()), {1800, 2150});
+    Watched::Add(QByteArray::fromHex(Id(5).toLatin1()), {0, 200});
     WSide *side = shots.win->side;
     side->HidePanes();
     side->course->Course(QDir::temp(), QJsonObject{{"name", "Illustration for beginners"}}, Document(),
                          QJsonObject{{"exams", QJsonArray{}}});
-    const auto segments = side->course->content->findChildren<WSegment *>();
-    segments[0]->SetExpanded(true);
+    for (WSegment *segment : side->course->content->findChildren<WSegment *>())
+        segment->SetExpanded(true);
+    side->course->Continue(QByteArray::fromHex(Id(4).toLatin1()));
     for (WContent *row : side->course->content->findChildren<WContent *>())
         if (row->number == 4)
             row->Mark(true);
     Settle();
-    shots.Save("course-view", shots.win.get());
+    shots.Save(name, shots.win.get());
 }
 
 void LibraryShots::MediaMenu()
@@ -194,4 +203,5 @@ void LibraryShots::RightToLeft()
     AddCourse(2, "Algebra basics", "Numbers, equations and graphs.", 200);
     AddCourse(3, "عکاسی: نور و ترکیب‌بندی در مکان‌های روزمره", "دوازده گردش با دوربین.", 100);
     CoursesList("rtl-farsi-courses-list");
+    CourseView("rtl-farsi-course-view");
 }

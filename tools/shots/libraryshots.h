@@ -23,7 +23,8 @@ private:
     void CoursesList(const QString &name);
     void SearchBusy();
     void CourseMenu();
-    void CourseView();
+    // The course view with a row in every state and a lock, all segments open.
+    void CourseView(const QString &name);
     void MediaMenu();
     void Offline();
     // Pops the menu up over the window and saves the screen area of the window.

@@ -146,6 +146,9 @@ void Shots::Playing(const QString &name, const QString &title, const QStringList
     // The order in which a start reaches the screen: the wait, then the open file.
     win->main->HideAll();
     win->main->Loading(0, "");
+    // Half of the item watched before, in two stretches, under the seek bar.
+    win->watched = {{0, 150}, {300, 450}};
+    win->intervalStart = 205;
     win->Started(item->Value(), 1280, 720);
     win->Downloading(420);
     win->reportsCurrent = true;
@@ -154,6 +157,10 @@ void Shots::Playing(const QString &name, const QString &title, const QStringList
     win->main->Paint(TestPicture(win->main->SurfaceWidget()->size()));
     Settle();
     Save(name, win.get());
+    win->main->ShowHelp();
+    Settle();
+    Save(name.startsWith("rtl-") ? "rtl-farsi-help-keys" : "help-keys", win.get());
+    win->main->HideHelp();
 }
 
 void Shots::Narrow()

@@ -1,9 +1,11 @@
 #include "coursebench.h"
+#include "sliderbench.h"
 #include "winbench.h"
 
 #include "base/configs.h"
 #include "base/globals.h"
 #include "base/hosts.h"
+#include "base/watched.h"
 #include "app/win.h"
 #include "library/scourse.h"
 #include "library/wside.h"
@@ -14,10 +16,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <unistd.h>
 
 // Items per segment of the generated course.
@@ -25,6 +29,13 @@ static constexpr int kSegmentSize = 10;
 // The course's key.
 static const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
 static const QByteArray kCid = QByteArray::fromHex("a1a2a3a4a5a6a7a8a9aaabac");
+// The same course again under another key and other item ids, with every item marked.
+static const QByteArray kMarkedCid = QByteArray::fromHex("b1b2b3b4b5b6b7b8b9babbbc");
+static constexpr int kMarkedIds = 0x100000;
+// Openings of each course; the fastest of each is printed.
+static constexpr int kRounds = 5;
+
+static QByteArray ItemId(int n) { return QByteArray::fromHex(QString("%1").arg(n, 24, 16, QChar('0')).toLatin1()); }
 // Answer of the loopback service: the stored document is current.
 static const QByteArray kAnswer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                                   "Content-Length: 2\r\nConnection: close\r\n\r\n{}";
@@ -39,11 +50,11 @@ static double RssMb()
 }
 
 // One item of every kind in turn, with a description, a length and pictures.
-static QJsonObject Item(int n)
+static QJsonObject Item(int n, int idBase)
 {
     static const char *const kinds[] = {"vid", "aud", "txt", "dls", "exm"};
     const QString kind = kinds[n % 5];
-    QJsonObject entry{{"type", kind}, {"_id", QString("%1").arg(n, 24, 16, QChar('0'))},
+    QJsonObject entry{{"type", kind}, {"_id", QString("%1").arg(n + idBase, 24, 16, QChar('0'))},
                       {"name", QString("Item %1 of the benchmark course").arg(n)}, {"stat", 1},
                       {"desc", n % 3 ? QString() : QString("A <b>description</b> of item %1.").arg(n)},
                       {"time", kind == "vid" || kind == "aud" ? 125000 + n : 5}};
@@ -68,19 +79,19 @@ CourseBench::~CourseBench()
     CONFS = nullptr;
 }
 
-bool CourseBench::Store()
+bool CourseBench::Store(const QByteArray &cid, int idBase)
 {
     QJsonArray data;
     for (int n = 0; n < items; ++n) {
         if (n % kSegmentSize == 0)
             data.append(QJsonObject{{"type", "seg"}, {"name", QString("Segment %1").arg(n / kSegmentSize + 1)},
                                     {"stat", 1}});
-        data.append(Item(n));
+        data.append(Item(n, idBase));
     }
     QSqlQuery query;
     query.prepare("INSERT INTO courses (lid, cid, info, data, path, sync, last) VALUES (?, ?, ?, ?, ?, 5, 0)");
     query.addBindValue(kLid);
-    query.addBindValue(kCid);
+    query.addBindValue(cid);
     query.addBindValue(QString("{\"name\":\"Benchmark course\"}"));
     query.addBindValue(QJsonDocument(data).toJson(QJsonDocument::Compact));
     query.addBindValue(QDir::temp().filePath("kaverlon-coursebench"));
@@ -91,7 +102,7 @@ bool CourseBench::Run()
 {
     if (!PrepareBenchWindow())
         return false;
-    if (!Store() || !service.listen(QHostAddress::LocalHost))
+    if (!Store(kCid, 0) || !Store(kMarkedCid, kMarkedIds) || !service.listen(QHostAddress::LocalHost))
         return false;
     connect(&service, &QTcpServer::newConnection, this, &CourseBench::Answer);
     Hosts::apiOrigin = QString("http://127.0.0.1:%1").arg(service.serverPort());
@@ -103,13 +114,32 @@ bool CourseBench::Run()
     ticker->setInterval(1);
     connect(ticker, &QTimer::timeout, this, &CourseBench::Tick);
     ticker->start();
-    QTimer::singleShot(200, this, [this] {
-        rssBefore = RssMb();
-        clock.start();
-        win->Course(kLid, kCid);
-        Poll();
-    });
+    StoreMarks();
+    rssBefore = RssMb();
+    QTimer::singleShot(200, this, &CourseBench::Open);
     return true;
+}
+
+void CourseBench::Open()
+{
+    clock.start();
+    lastTick = 0;
+    // The first opening warms up; then the two courses take turns.
+    win->Course(kLid, run % 2 == 0 ? kCid : kMarkedCid);
+    Poll();
+}
+
+void CourseBench::StoreMarks()
+{
+    QSqlDatabase::database().transaction();
+    for (int n = 0; n < items; ++n) {
+        const QByteArray id = ItemId(n + kMarkedIds);
+        if (n % 5 == 2 || n % 5 == 3)
+            Watched::Open(id);
+        else
+            Watched::Add(id, {0, 60 + n % 100});
+    }
+    QSqlDatabase::database().commit();
 }
 
 void CourseBench::Answer()
@@ -140,17 +170,31 @@ void CourseBench::Poll()
         return;
     }
     win->repaint();
-    openMs = clock.nsecsElapsed() / 1e6;
+    const double ms = clock.nsecsElapsed() / 1e6;
     Tick();
-    rssAfter = RssMb();
-    emit Finished();
+    if (run == 0) {
+        rssAfter = RssMb();
+    } else {
+        double &fastest = run % 2 == 0 ? openMs : openMarksMs;
+        fastest = fastest > 0 ? std::min(fastest, ms) : ms;
+    }
+    if (++run == 1 + 2 * kRounds) {
+        emit Finished();
+        return;
+    }
+    // Back to the courses list, as the learner leaves a course; the view is hidden again.
+    win->side->Leave();
+    QTimer::singleShot(200, this, &CourseBench::Open);
 }
 
 QString CourseBench::Figures() const
 {
-    return QString("course_items=%1 course_open_ms=%2 course_freeze_ms=%3 course_rss_mb=%4")
+    return QString("course_items=%1 course_open_ms=%2 course_open_marks_ms=%3 course_freeze_ms=%4 "
+                   "course_rss_mb=%5 slider_draw_us=%6")
         .arg(items)
         .arg(openMs, 0, 'f', 1)
+        .arg(openMarksMs, 0, 'f', 1)
         .arg(longestGap)
-        .arg(rssAfter - rssBefore, 0, 'f', 1);
+        .arg(rssAfter - rssBefore, 0, 'f', 1)
+        .arg(SliderDrawMicros(), 0, 'f', 1);
 }

@@ -10,7 +10,10 @@ class Win;
 // Opens a stored course of a given number of items in the real window, against a course
 // service on loopback that answers "nothing newer", and prints how long the opening took
 // (from Win::Course until the view has been shown and painted), the longest stretch in which
-// the window's event loop did not turn, and the memory that the view took.
+// the window's event loop did not turn, and the memory that the view took. Two such courses are
+// stored, one with nothing watched or opened and one with a record for every item, so that its
+// rows show their marks; after one opening to warm up they are opened in turn, five times each,
+// and the fastest opening of each is printed.
 class CourseBench : public QObject
 {
     Q_OBJECT
@@ -27,10 +30,13 @@ signals:
     void Finished();
 
 private:
-    bool Store();
+    bool Store(const QByteArray &cid, int idBase);
     void Answer();
     void Tick();
+    void Open();
     void Poll();
+    // Stores a watched or opened record for every item of the course.
+    void StoreMarks();
 
     int items;
     QTcpServer service;
@@ -38,7 +44,9 @@ private:
     QElapsedTimer clock;
     qint64 lastTick = 0;
     qint64 longestGap = 0;
+    int run = 0; // 0: warming up, then odd: the marked course, even: the other
     double openMs = 0;
+    double openMarksMs = 0;
     double rssBefore = 0;
     double rssAfter = 0;
 };

@@ -1,0 +1,206 @@
+#include "appboot.h"
+
+#include "base/configs.h"
+#include "base/courseplay.h"
+#include "base/metas.h"
+#include "base/watched.h"
+#include "app/win.h"
+#include "engine/decoder.h"
+#include "library/scourse.h"
+#include "library/scourses.h"
+#include "library/wcontent.h"
+#include "library/wcourse.h"
+#include "library/wexam.h"
+#include "library/wmedia.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+static const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+static const QByteArray kCid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+
+static QString Id(int n) { return QString("%1").arg(n, 24, 16, QChar('0')); }
+
+static QJsonObject Row(const char *type, int n)
+{
+    QJsonObject row{{"type", type}, {"_id", Id(n)}, {"name", QString("Row %1").arg(n)}, {"stat", 1},
+                    {"time", 100000}, {"cdn", QJsonArray{1, 1}}, {"size", QJsonArray{1000, 0}}};
+    if (QString(type) == "exm")
+        row.insert("exam", QJsonObject{{"preq", 1}, {"mark", 50}});
+    return row;
+}
+
+// The rows' marks: what was watched, opened and passed, and the lock of what an exam holds back.
+class TestMarks : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+    std::unique_ptr<Win> win;
+    QTemporaryDir folder;
+
+    static QJsonArray Data()
+    {
+        return {Row("vid", 1), Row("vid", 2), Row("vid", 3), Row("txt", 4), Row("exm", 5), Row("vid", 6)};
+    }
+
+    QList<WContent *> Open()
+    {
+        const QJsonArray data = Data();
+        auto *view = win->findChild<SCourse *>();
+        view->Course(QDir(folder.path()), QJsonObject{{"name", "Marks"}}, data, QJsonObject());
+        win->courseOpen = true;
+        return view->rows;
+    }
+
+private slots:
+    void initTestCase() { boot = std::make_unique<AppBoot>(); }
+    void cleanupTestCase() { boot.reset(); }
+    void init()
+    {
+        QSqlQuery("DELETE FROM watched").exec();
+        QSqlQuery("DELETE FROM courseplay").exec();
+        QSqlQuery("DELETE FROM courses").exec();
+        win = std::make_unique<Win>();
+    }
+    void cleanup() { win.reset(); }
+
+    void marksFollowWhatWasDone()
+    {
+        const auto id = [](int n) { return QByteArray::fromHex(Id(n).toLatin1()); };
+        Watched::Add(id(1), {0, 30});
+        Watched::Add(id(1), {60, 80});
+        Watched::Add(id(2), {0, 90});
+        // Watched past the end of an item that was republished shorter: done, not beyond 100%.
+        Watched::Add(id(3), {0, 500});
+        // An item no longer in the document changes nothing.
+        Watched::Add(id(99), {0, 40});
+        const QList<WContent *> rows = Open();
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[0]->progress, WContent::STARTED);
+        QCOMPARE(rows[0]->progressLabel->text(), QString("50%"));
+        QCOMPARE(rows[1]->progress, WContent::DONE);
+        QCOMPARE(rows[2]->progress, WContent::DONE);
+        QCOMPARE(rows[3]->progress, WContent::NOT_STARTED);
+        QVERIFY(!rows[3]->progressLabel);
+        QCOMPARE(rows[4]->progress, WContent::NOT_STARTED);
+        QVERIFY(rows[5]->locked);
+        QVERIFY(rows[5]->progressLabel->isVisibleTo(rows[5]));
+
+        win->Start(rows[3]);
+        QCOMPARE(rows[3]->progress, WContent::DONE);
+
+        auto *exam = static_cast<WExam *>(rows[4]);
+        exam->passed = true;
+        win->ExamPassed(Id(5).toLatin1());
+        QCOMPARE(rows[4]->progress, WContent::DONE);
+        QVERIFY(!rows[5]->locked);
+        QVERIFY(!rows[5]->progressLabel->isVisibleTo(rows[5]));
+
+        // Playing on: the row follows the stretches as they are stored.
+        win->content = win->media = static_cast<WMedia *>(rows[0]);
+        win->reportsCurrent = true;
+        win->Playing(30, true);
+        win->Playing(60, false);
+        QCOMPARE(rows[0]->progressLabel->text(), QString("80%"));
+        win->Playing(80, true);
+        win->Playing(95, false);
+        QCOMPARE(rows[0]->progress, WContent::DONE);
+        win->content = win->media = nullptr;
+
+        // The marks come back with the course.
+        const QList<WContent *> again = Open();
+        QCOMPARE(again[0]->progress, WContent::DONE);
+        QCOMPARE(again[3]->progress, WContent::DONE);
+    }
+
+    // "Continue" goes to the item played last until it is done, then to the next one not done.
+    void continueEntry()
+    {
+        const auto id = [](int n) { return QByteArray::fromHex(Id(n).toLatin1()); };
+        Watched::Add(id(1), {0, 50});
+        Watched::Add(id(2), {0, 100});
+        Watched::Add(id(3), {0, 100});
+        const QList<WContent *> rows = Open();
+        auto *view = win->findChild<SCourse *>();
+        view->Continue(QByteArray());
+        QCOMPARE(view->continueRow, rows[0]);
+        QVERIFY(view->continueButton->text().contains("1. Row 1"));
+        view->Continue(id(2));
+        QCOMPARE(view->continueRow, rows[3]);
+        QTest::mouseClick(view->continueButton, Qt::LeftButton);
+        QCOMPARE(win->content, rows[3]);
+        QCOMPARE(rows[3]->progress, WContent::DONE);
+        // A last item that is no longer in the document: the first row not done.
+        view->Continue(id(99));
+        QCOMPARE(view->continueRow, rows[0]);
+    }
+
+    // The courses list shows the share of the media length watched and the exams passed.
+    void coursesListProgress()
+    {
+        const auto id = [](int n) { return QByteArray::fromHex(Id(n).toLatin1()); };
+        QSqlQuery insert;
+        insert.prepare("INSERT INTO courses (lid, cid, info, data, path, last) VALUES (?, ?, ?, ?, ?, ?)");
+        const QJsonArray textOnly{Row("txt", 7)};
+        const QList<std::pair<QJsonArray, QByteArray>> courses{{Data(), kCid}, {textOnly, kLid}};
+        for (const auto &[data, cid] : courses) {
+            insert.addBindValue(kLid);
+            insert.addBindValue(cid);
+            insert.addBindValue(QString("{\"name\":\"Course\"}"));
+            insert.addBindValue(QJsonDocument(data).toJson(QJsonDocument::Compact));
+            insert.addBindValue(folder.path());
+            insert.addBindValue(cid == kCid ? 2 : 1);
+            QVERIFY(insert.exec());
+        }
+        Metas::SetUser(kLid, QJsonObject{{"exams", QJsonArray{Id(5)}}});
+        Watched::Add(id(1), {0, 100});
+        Watched::Add(id(2), {0, 50});
+        Watched::Add(id(6), {0, 500}); // beyond the item's end: counts its length only
+        auto *list = win->findChild<SCourses *>();
+        QVERIFY(list->Fill());
+        const QList<WCourse *> rows = list->findChildren<WCourse *>();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0]->percent, 62); // 250 of 400 seconds
+        QCOMPARE(rows[0]->progressLabel->text().mid(1), QString("62% watched · exams passed: 1 of 1"));
+        QVERIFY(!rows[1]->progressLabel); // a course with no media and no exams
+        Metas::SetUser(kLid, QJsonObject());
+    }
+
+    // The rate set while a course's item plays is that course's, in the next session too; a
+    // course never set takes the global rate.
+    void rateKeptPerCourse()
+    {
+        CONFS->prate = 5;
+        win->lid = kLid;
+        win->cid = kCid;
+        const QList<WContent *> rows = Open();
+        win->content = win->media = static_cast<WMedia *>(rows[0]);
+        win->Rate(10);
+        QCOMPARE(CoursePlay::Rate(kLid, kCid), 10);
+        win->content = win->media = nullptr;
+        win.reset();
+        CONFS->prate = 7;
+        win = std::make_unique<Win>();
+        win->lid = kLid;
+        win->cid = kCid;
+        const QList<WContent *> again = Open();
+        win->Start(again[1]);
+        QCOMPARE(win->decoder->Rate(), 10 * 0.1 + 0.5);
+        QCOMPARE(CoursePlay::LastItem(kLid, kCid), again[1]->id);
+        QCOMPARE(CONFS->prate, 7); // the course's rate is not the global one
+        win->Stop(false, false);
+        win->cid = kLid; // another course, never set
+        win->Start(again[2]);
+        QCOMPARE(win->decoder->Rate(), 7 * 0.1 + 0.5);
+        win->Stop(false, false);
+    }
+};
+
+QTEST_MAIN(TestMarks)
+#include "test_marks.moc"
