@@ -74,8 +74,10 @@ private slots:
     {
         CONFS->pratea = true;
         win = std::make_unique<Win>();
-        win->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+        // Another suite's window on the shared display may hold the activation: the focus needs
+        // this window active within the application, which is all the keys go by.
+        QApplication::setActiveWindow(win.get());
     }
 
     void cleanup() { win.reset(); }
