@@ -738,4 +738,27 @@
         <translation>تاقیکردنەوەی دەرچوو: %1 لە %2</translation>
     </message>
 </context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Space</source>
+        <translation>بۆشایی</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>چەپ</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>ڕاست</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>سەرەوە</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>خوارەوە</translation>
+    </message>
+</context>
 </TS>
