@@ -1,6 +1,7 @@
 #include "engine/audiooutput.h"
 
 #include "engine/errorcode.h"
+#include "engine/mediaclock.h"
 #include "engine/wakeup.h"
 
 #include <QAudioOutput>
@@ -59,8 +60,8 @@ void AudioOutput::Push(AVFrame *frame)
 void AudioOutput::Flush()
 {
     QMutexLocker lock(&mutex);
-    for (AVFrame *frame : qAsConst(pending))
-        av_frame_free(&frame);
+    for (Stamped stamped : qAsConst(pending))
+        av_frame_free(&stamped.frame);
     for (AVFrame *frame : qAsConst(frames))
         av_frame_free(&frame);
     pending.clear();
@@ -71,13 +72,11 @@ void AudioOutput::Flush()
     drained->Wake();
 }
 
-void AudioOutput::Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat,
-                   double timeBase)
+void AudioOutput::Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat)
 {
     wait();
     device = outputDevice;
     format = outputFormat;
-    mediaBase = timeBase * kMicrosPerSecond;
     writes = 0;
     underruns = 0;
     running = true;
@@ -157,11 +156,13 @@ void AudioOutput::run()
     firstFrame = true;
     paused = false;
     written = 0;
+    writtenMedia = MediaClock::kUnknown;
     QAudioOutput out(device, format);
     out.setBufferSize(format.bytesPerFrame() * (format.sampleRate() / kBufferDivisor));
     output = &out;
     sink = out.start();
     bufferBytes = out.bufferSize();
+    periodBytes = out.periodSize() > 0 ? out.periodSize() : bufferBytes / kBufferDivisor;
     frameBytes = format.bytesPerFrame();
     sampleRate = format.sampleRate();
     heardAt = 0;
@@ -221,14 +222,23 @@ bool AudioOutput::TakeFrame(AVFrame *&frame)
 void AudioOutput::Stamp(AVFrame *frame)
 {
     if (firstFrame || seeking) {
+        if (seeking)
+            writtenMedia = MediaClock::kUnknown; // the audio written so far is from before the seek
         firstFrame = false;
         seeking = false;
         emit Paint(frame);
         return;
     }
-    frame->pts = WrittenTime();
+    const qint64 due = Due(frame);
     QMutexLocker lock(&mutex);
-    pending.append(frame);
+    pending.append({frame, due});
+}
+
+qint64 AudioOutput::Due(const AVFrame *frame) const
+{
+    if (frame->pts == MediaClock::kUnknown || writtenMedia == MediaClock::kUnknown)
+        return WrittenTime();
+    return WrittenTime() + qint64(double(frame->pts - writtenMedia) / rate);
 }
 
 bool AudioOutput::WriteAudio(AVFrame *frame)
@@ -243,12 +253,15 @@ bool AudioOutput::WriteAudio(AVFrame *frame)
         ++underruns;
     paused = false;
     const char *data = reinterpret_cast<const char *>(frame->data[0]);
-    qint64 left = qint64(frame->nb_samples) * frameBytes;
+    const qint64 size = qint64(frame->nb_samples) * frameBytes;
+    qint64 left = size;
     // A seek discards this frame's audio: waiting for room for it would only hold up the
-    // first frame at the new position.
+    // first frame at the new position. A frame is written whole when it fits, else in parts of
+    // at least one period: the output starts playing only once its buffer is full, which a
+    // frame larger than the room left would never make it (8 kHz sound resampled to 44.1 kHz).
     while (left > 0 && running && !seeking) {
         const qint64 room = output->bytesFree();
-        if (room < qMin<qint64>(left, bufferBytes)) {
+        if (room < qMin<qint64>(left, bufferBytes) && room < periodBytes) {
             Release();
             WaitForRoom();
             continue;
@@ -259,8 +272,9 @@ bool AudioOutput::WriteAudio(AVFrame *frame)
         data += done;
         left -= done;
         written += done;
+        // The media time written moves on with every part (HeardMedia reads it between parts).
+        writtenMedia = frame->pts + qint64(double(Micros(size - left)) * rate);
     }
-    heardEnd = qint64((frame->pts + frame->nb_samples) * mediaBase * rate);
     ++writes;
     av_frame_free(&frame);
     return true;
@@ -283,8 +297,8 @@ void AudioOutput::Release()
     {
         // Once all audio written has been heard, every frame stamped before its end is due.
         QMutexLocker lock(&mutex);
-        if (!pending.isEmpty() && (pending.first()->pts < heard - kReleaseLagUs || heard >= written))
-            due = pending.takeFirst();
+        if (!pending.isEmpty() && (pending.first().due < heard - kReleaseLagUs || heard >= written))
+            due = pending.takeFirst().frame;
         if (due && pending.isEmpty())
             drained->Wake();
     }
@@ -335,5 +349,7 @@ qint64 AudioOutput::PlayedTime() const
 
 qint64 AudioOutput::HeardMedia()
 {
-    return heardEnd - qint64((WrittenTime() - HeardTime()) * rate);
+    if (writtenMedia == MediaClock::kUnknown)
+        return MediaClock::kUnknown;
+    return writtenMedia - qint64(double(WrittenTime() - HeardTime()) * rate);
 }

@@ -30,11 +30,15 @@ class QIODevice;
 // Seeking. Frames in both lists belong to this object; a frame
 // handed out through Paint belongs to the receiver.
 //
-// Presentation clock: a video frame is stamped with the output time of all audio written before
-// it and released once the audio heard passes that stamp. The output takes audio in bursts, so
-// what it has taken runs ahead of what is heard; the heard time follows the output's elapsed
-// wall time between bursts (HeardTime). A due frame is released after each audio write and on
-// each 2 ms wait for room, so that frames leave one at a time as they fall due.
+// Presentation clock: when a video frame leaves the queue it is stamped with the output time at
+// which its media time will be heard: the output time of all audio written so far, plus the
+// media time from the end of that audio to the frame's, over the rate. It is released once the
+// audio heard passes that stamp. (A frame without a media time, or one taken before any audio
+// of its run or seek was written, is stamped with the output time of the audio written.) The
+// output takes audio in bursts, so what it has taken runs ahead of what is heard; the heard
+// time follows the output's elapsed wall time between bursts (HeardTime). A due frame is
+// released after each audio write and on each 2 ms wait for room, so that frames leave one at
+// a time as they fall due. A frame leaves through Paint with its media time as its timestamp.
 class AudioOutput : public QThread
 {
     Q_OBJECT
@@ -48,10 +52,9 @@ public:
     void Push(AVFrame *frame);
     // Any thread: frees every queued and pending frame.
     void Flush();
-    // Engine thread: waits for the previous run, then starts a run on this device and format;
-    // the audio frames' timestamps count `timeBase` seconds.
-    void Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat,
-               double timeBase);
+    // Engine thread: waits for the previous run, then starts a run on this device and format.
+    // Every frame pushed carries its media time in microseconds (MediaClock) as its timestamp.
+    void Start(const QAudioDeviceInfo &outputDevice, const QAudioFormat &outputFormat);
     // Main or engine thread: ends the run; nothing blocks afterwards.
     void Stop();
     void Pause();
@@ -86,7 +89,8 @@ public:
     long long Writes() const { return writes; }
     int Underruns() const { return underruns; }
     // Audio thread only (for a directly connected Paint receiver): the media time
-    // (microseconds) of the audio being heard now.
+    // (microseconds) of the audio being heard now; MediaClock::kUnknown before the first audio
+    // of the run or of the last seek is written.
     qint64 HeardMedia();
 
 signals:
@@ -102,6 +106,7 @@ private:
     void Wake();
     bool TakeFrame(AVFrame *&frame);
     void Stamp(AVFrame *frame);
+    qint64 Due(const AVFrame *frame) const;
     bool WriteAudio(AVFrame *frame);
     void WaitForRoom();
     void Release();
@@ -135,8 +140,14 @@ private:
     QWaitCondition frameReady;
     QWaitCondition spaceReady;
     QWaitCondition resume;
+    // A video frame waiting for its time: due when the output time heard passes `due`.
+    struct Stamped
+    {
+        AVFrame *frame;
+        qint64 due;
+    };
     QList<AVFrame *> frames;
-    QList<AVFrame *> pending;
+    QList<Stamped> pending;
     qint64 queuedSamples = 0; // audio samples in `frames`
     bool filled = false;      // the audio ahead reached its normal level since the last flush
 
@@ -146,18 +157,18 @@ private:
     // Written by Start before the run begins, read by the audio thread.
     QAudioFormat format;
     QAudioDeviceInfo device;
-    double mediaBase = 0;  // microseconds per unit of the audio frames' timestamps
 
     // Audio thread only.
     bool firstFrame = true;
     QAudioOutput *output = nullptr;
     QIODevice *sink = nullptr;
     int bufferBytes = 0;
+    int periodBytes = 0;   // the output's period: the least it takes when a frame does not fit
     int frameBytes = 0;
     int sampleRate = 1;
     qint64 written = 0;    // bytes handed to the output in this run
     bool paused = false;   // writing stopped on purpose (pause, seek) since the last write
-    qint64 heardEnd = 0;   // media time at the end of the last audio frame written
+    qint64 writtenMedia = 0; // media time at the end of the audio written (kUnknown: none yet)
     qint64 heardFrom = 0;  // heard clock: output time heard at the output's elapsed time...
     qint64 heardAt = 0;    // ...heardAt, running on from there with the wall clock
 };

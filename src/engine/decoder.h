@@ -2,6 +2,7 @@
 
 #include "engine/enginesettings.h"
 #include "engine/ex.h"
+#include "engine/mediaclock.h"
 #include "engine/mediaitem.h"
 
 #include <QFile>
@@ -144,6 +145,7 @@ private:
     void OpenFile();
     void OpenFormat();
     bool PrepareStreams();
+    void StartClock();
     void Resume(int startSeconds);
     // decoder_io.cpp
     void PrepareFetch(bool low);
@@ -161,7 +163,9 @@ private:
     void AudioPacket();
     void VideoPacket();
     void DrainVideo();
-    void FilterVideo();
+    // A decoded frame, given out right after the video packet stamped `sentPts` was taken
+    // (MediaClock::kUnknown: none).
+    void FilterVideo(int64_t sentPts);
     bool ReceiveVideo();
     bool DecodeKeyAlone();
     bool ShowVideo();
@@ -232,6 +236,7 @@ private:
     bool repeatedKey = false;   // the decoder's next frame is a key frame already shown
     int audioFrames = 0;        // audio frames decoded since the item started
     int decodeError = 0;        // the decoders' last failure in this item (an FFmpeg error)
+    MediaClock clock;           // media time of the frames pushed to the audio thread
     AVFormatContext *format = nullptr;
     AVCodecContext *videoCodec = nullptr;
     AVCodecContext *audioCodec = nullptr;

@@ -166,14 +166,18 @@ void Decoder::AudioPacket()
         emit Playing(position, seeked);
         seeked = false;
     }
+    const int samples = audioFrame->nb_samples;
+    const int sampleRate = audioFrame->sample_rate;
     if (av_buffersrc_add_frame_flags(audioIn, audioFrame, kSourceFlags) < 0)
         return;
+    clock.AudioIn(packet->pts, samples, sampleRate);
     for (;;) {
         AVFrame *frame = av_frame_alloc();
         if (!frame || av_buffersink_get_frame(audioOut, frame) < 0) {
             av_frame_free(&frame);
             return;
         }
+        frame->pts = clock.AudioOut(frame->nb_samples, frame->sample_rate, rate);
         player->Push(frame);
     }
 }
@@ -181,7 +185,7 @@ void Decoder::AudioPacket()
 void Decoder::VideoPacket()
 {
     if (ReceiveVideo())
-        FilterVideo();
+        FilterVideo(packet->pts);
 }
 
 void Decoder::DrainVideo()
@@ -196,13 +200,18 @@ void Decoder::DrainVideo()
             av_frame_unref(videoFrame);
             continue;
         }
-        FilterVideo();
+        FilterVideo(MediaClock::kUnknown);
     }
 }
 
-void Decoder::FilterVideo()
+void Decoder::FilterVideo(int64_t sentPts)
 {
+    // The first frame after a start or a seek is decoded alone and shown at once; the others
+    // take their media time from the packet that let them out.
     const bool first = videoCount == 0;
+    if (first)
+        clock.VideoRestart();
+    const int64_t time = first ? MediaClock::kUnknown : clock.VideoNext(sentPts);
     videoCount += 1;
     ++decodedFrames;
     if (!first && !ShowVideo()) {
@@ -217,6 +226,7 @@ void Decoder::FilterVideo()
     if (frame && av_buffersink_get_frame(videoOut, frame) >= 0) {
         // Frames leave the decoder in display order: this is the frame's number since the start.
         frame->display_picture_number = decodedFrames - 1;
+        frame->pts = time;
         player->Push(frame);
     } else {
         av_frame_free(&frame);

@@ -13,6 +13,8 @@ extern "C" {
 
 namespace {
 const int kMinTailSeconds = 31;     // a resume this close to the end starts from 0
+const int kAacFrameSamples = 1024;  // samples of an AAC frame, when the decoder does not say
+const double kMicrosPerSecond = 1e6;
 }
 
 void Decoder::OpenFile()
@@ -60,9 +62,21 @@ bool Decoder::PrepareStreams()
     }
     if (stopping)
         return false;
+    StartClock();
     opened = true;
     emit Started(item, videoCodec ? videoCodec->width : 0, videoCodec ? videoCodec->height : 0);
     return true;
+}
+
+void Decoder::StartClock()
+{
+    // The container steps the audio packets' timestamps evenly from 0.
+    const AVIndexEntry *second = audioEntries > 1 ? avformat_index_get_entry(audioStream, 1) : nullptr;
+    const int64_t step = second ? second->timestamp : INT64_MAX;
+    const int samples = audioCodec && audioCodec->frame_size > 0 ? audioCodec->frame_size : kAacFrameSamples;
+    const int sampleRate = audioCodec ? audioCodec->sample_rate : 0;
+    const double rate = frameRate;
+    clock.Begin(step, samples, sampleRate, rate > 0 ? int64_t(kMicrosPerSecond / rate) : 0);
 }
 
 void Decoder::Resume(int startSeconds)

@@ -135,5 +135,5 @@ void Decoder::PreAud(AVStream *stream)
     Graphs::Link(volume, convert, kErrLinkConvert);
     Graphs::Link(convert, audioOut, kErrLinkAudioOut);
     Graphs::Configure(audioGraph, kErrAudioConfigure);
-    player->Start(device, output, av_q2d(av_buffersink_get_time_base(audioOut)));
+    player->Start(device, output);
 }

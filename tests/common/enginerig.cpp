@@ -1,11 +1,18 @@
 #include "enginerig.h"
 
+#include "qiro/qiroinput.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 #include <libavutil/frame.h>
 }
 
@@ -13,6 +20,10 @@ namespace {
 const int kRate = 30;          // video frames per second of every clip
 const int kSampleRate = 44100; // audio sample rate of every clip
 const int kToolMs = 120000;    // time allowed to make one clip
+const int kFlashSeconds = 6;   // length of a flash clip
+const int kFlashRate = 25;     // its video frames per second
+const unsigned char kBright = 128; // a pixel byte above this is part of a white frame
+const float kBeepLevel = 0.1f; // a sample above this (of 1) is part of a beep
 
 bool Run(const QString &program, const QStringList &args)
 {
@@ -50,6 +61,86 @@ QString Media::Clip(int seconds, int width, int height)
     return packed;
 }
 
+namespace {
+bool Pack(const QString &name, const QStringList &args)
+{
+    const QString tool = QStringLiteral(KAVERLON_BUILD_DIR "/tools/qiro/kaverlon-qiro");
+    if (!Run("ffmpeg", args) || !Run(tool, {"pack", name + ".mp4", name + ".qiro.part"}))
+        return false;
+    return QFile::rename(name + ".qiro.part", name + ".qiro");
+}
+
+// The first sample of the frame above the beep level, or -1.
+int FirstLoud(const AVFrame *frame)
+{
+    const int channels = frame->ch_layout.nb_channels;
+    const bool planar = av_sample_fmt_is_planar(AVSampleFormat(frame->format));
+    for (int i = 0; i < frame->nb_samples; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            const float *data = reinterpret_cast<const float *>(frame->extended_data[planar ? c : 0]);
+            if (std::abs(data[planar ? i : i * channels + c]) > kBeepLevel)
+                return i;
+        }
+    }
+    return -1;
+}
+}
+
+QString Media::FlashClip(int sampleRate, int channels)
+{
+    const QString folder = QStringLiteral(KAVERLON_BUILD_DIR "/tests/media");
+    QDir().mkpath(folder);
+    const QString name = QStringLiteral("%1/flash_%2_%3").arg(folder).arg(sampleRate).arg(channels);
+    if (QFile::exists(name + ".qiro"))
+        return name + ".qiro";
+    const QString picture =
+        QStringLiteral("color=c=black:s=160x90:r=%1,drawbox=c=white:t=fill:enable='lt(mod(t\,1)\,0.02)'")
+            .arg(kFlashRate);
+    const QString sound =
+        QStringLiteral("aevalsrc='if(lt(mod(t\,1)\,0.1)\,0.5*sin(2*PI*1000*t)\,0)':s=%1").arg(sampleRate);
+    const QStringList args{"-y", "-v", "error", "-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", sound,
+                           "-t", QString::number(kFlashSeconds), "-c:v", "libx264", "-preset", "ultrafast",
+                           "-g", QString::number(kFlashRate), "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac",
+                           QString::number(channels), "-ar", QString::number(sampleRate), name + ".mp4"};
+    return Pack(name, args) ? name + ".qiro" : QString();
+}
+
+QList<qint64> Media::BeepOnsets(const QString &clip)
+{
+    QList<qint64> onsets;
+    QFile file(clip);
+    if (!file.open(QIODevice::ReadOnly))
+        return onsets;
+    QiroInput input(&file);
+    if (input.open() < 0)
+        return onsets;
+    const AVStream *stream = input.format()->streams[0];
+    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    AVCodecContext *decoder = avcodec_alloc_context3(codec);
+    AVPacket *packet = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    if (decoder && avcodec_parameters_to_context(decoder, stream->codecpar) >= 0 &&
+        avcodec_open2(decoder, codec, nullptr) >= 0) {
+        qint64 samples = 0;
+        bool loud = false;
+        while (av_read_frame(input.format(), packet) >= 0) {
+            if (packet->stream_index == 0 && avcodec_send_packet(decoder, packet) >= 0 &&
+                avcodec_receive_frame(decoder, frame) >= 0) {
+                const int first = FirstLoud(frame);
+                if (!loud && first >= 0)
+                    onsets.append((samples + first) * 1000000 / frame->sample_rate);
+                loud = first >= 0;
+                samples += frame->nb_samples;
+            }
+            av_packet_unref(packet);
+        }
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    return onsets;
+}
+
 EngineReports::EngineReports(Decoder *decoder)
 {
     connect(decoder, &Decoder::Started, this, &EngineReports::Started);
@@ -70,6 +161,8 @@ EngineRig::EngineRig(const QString &cdnHost) : engine(cdnHost)
             QMutexLocker lock(&paintLock);
             paintTimes.append(clock.elapsed());
             paintNumbers.append(frame->display_picture_number);
+            paintHeard.append(player.HeardMedia());
+            paintBright.append(frame->data[0] && frame->data[0][0] > kBright);
             av_frame_free(&frame);
         },
         Qt::DirectConnection);

@@ -16,6 +16,13 @@ namespace Media {
 // A clip of the given length: video of width x height at 30 frames per second with stereo
 // audio, or audio only when width is 0. Returns its path, or an empty string on failure.
 QString Clip(int seconds, int width = 0, int height = 0);
+// A 6 s clip whose picture and sound change together at every whole second: a black picture
+// with one white frame, silence with a 100 ms beep. 25 frames per second, AAC at the given
+// sample rate and channel count.
+QString FlashClip(int sampleRate, int channels);
+// Media time (microseconds of sound from the start of the file) of every beep onset of a
+// ".qiro" clip, read from its decoded audio.
+QList<qint64> BeepOnsets(const QString &clip);
 }
 
 // Receives the engine's reports on the main thread, through queued connections, as the main
@@ -68,6 +75,10 @@ public:
     QMutex paintLock;
     QList<qint64> paintTimes;
     QList<int> paintNumbers;
+    // For every painted frame: the media time heard as it was painted (AudioOutput::HeardMedia)
+    // and whether its top-left pixel is bright.
+    QList<qint64> paintHeard;
+    QList<bool> paintBright;
     // Frames decoded, dropped and painted when the end of the file was first reported (taken on
     // the engine thread, before it rewinds).
     std::atomic<int> decodedAtEnd{-1};

@@ -28,6 +28,8 @@ private slots:
     void seekRequests();
     void pauseStopsWritesAndResumeContinues();
     void framesLeaveOneByOneAsTheyFallDue();
+    void pictureMeetsSoundWhateverTheSampleRate_data();
+    void pictureMeetsSoundWhateverTheSampleRate();
     void everyFrameShownFromStartAndAfterSeek();
     void lowAudioSkipsFramesWhenDecodingFallsBehind();
     void seekWhilePausedShowsOneFrame();
@@ -252,6 +254,55 @@ void TestEngine::framesLeaveOneByOneAsTheyFallDue()
     std::sort(gaps.begin(), gaps.end());
     const qint64 median = gaps[gaps.size() / 2];
     QVERIFY2(median >= 20 && median <= 50, qPrintable(QString::number(median)));
+}
+
+void TestEngine::pictureMeetsSoundWhateverTheSampleRate_data()
+{
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("gpu");
+    QTest::newRow("8 kHz mono") << 8000 << 1 << true;
+    QTest::newRow("16 kHz mono") << 16000 << 1 << true;
+    QTest::newRow("16 kHz mono, painter") << 16000 << 1 << false;
+    QTest::newRow("22.05 kHz stereo") << 22050 << 2 << true;
+    QTest::newRow("48 kHz mono") << 48000 << 1 << true;
+}
+
+// Picture and sound change together at every whole second of the clip: each white frame must
+// be shown as its beep is heard, within a frame interval, whatever an audio packet lasts.
+void TestEngine::pictureMeetsSoundWhateverTheSampleRate()
+{
+    QFETCH(int, sampleRate);
+    QFETCH(int, channels);
+    QFETCH(bool, gpu);
+    const QString clip = Media::FlashClip(sampleRate, channels);
+    QVERIFY(!clip.isEmpty());
+    const QList<qint64> onsets = Media::BeepOnsets(clip);
+    QCOMPARE(onsets.size(), 6);
+    EngineRig rig;
+    EngineSettings settings;
+    settings.gpu = gpu;
+    rig.Configure(settings);
+    rig.decoder.Start(rig.Item(clip));
+    QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
+    QMutexLocker lock(&rig.paintLock);
+    // The white frames after the first (which is shown at once) and before the rewind at the
+    // end, against the beep of their second.
+    std::vector<qint64> offsets;
+    for (int i = 1; i < rig.paintedAtEnd; ++i) {
+        if (rig.paintBright[i] && !rig.paintBright[i - 1])
+            offsets.push_back(rig.paintHeard[i] - onsets.value(int(offsets.size()) + 1));
+    }
+    QCOMPARE(offsets.size(), size_t(5));
+    std::sort(offsets.begin(), offsets.end());
+    QString text;
+    for (qint64 offset : offsets)
+        text += QString::number(offset / 1000) + " ms ";
+    // Sound ahead of the picture is positive; 40 ms is one frame interval.
+    qDebug("%s", qPrintable(text));
+    QVERIFY2(std::abs(offsets[2]) <= 20000 && std::abs(offsets.front()) <= 40000 &&
+                 std::abs(offsets.back()) <= 40000,
+             qPrintable(text));
 }
 
 void TestEngine::everyFrameShownFromStartAndAfterSeek()
