@@ -3,7 +3,8 @@
 # lavfi sources at every AAC sample rate from 8 to 48 kHz (mono and stereo, 25 fps), at 24, 25,
 # 30 and 60 fps, one with a variable frame rate and one MPEG-2 file with MP2 audio, each packed
 # by kaverlon-qiro and played by kaverlon-bench at 1.0x and 2.0x on both surfaces. Prints one
-# line per run: the row, then the bench's figures (av_median_ms, av_p95_ms, late, dropped, ...).
+# line per run: the row, then the bench's figures (av_median_ms, av_p95_ms, late, dropped, ...);
+# a run that has not ended after a minute is reported as hung.
 # Usage: avmatrix.sh BENCH QIRO_TOOL WORK_DIR
 set -euo pipefail
 bench=$1 tool=$2 work=$3
@@ -44,7 +45,7 @@ rows+=(mpeg2_mp2_a48000_c1)
 for row in "${rows[@]}"; do
   for shape in --gpu --painter; do
     for speed in 1.0 2.0; do
-      echo "row=$row graph=${shape#--} rate=$speed $("$bench" "$work/$row.qiro" --rate "$speed" "$shape" 2>/dev/null)"
+      echo "row=$row graph=${shape#--} rate=$speed $(timeout 60 "$bench" "$work/$row.qiro" --rate "$speed" "$shape" 2>/dev/null || echo "failed or hung")"
     done
   done
 done

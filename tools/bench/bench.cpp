@@ -156,10 +156,10 @@ void Bench::OnPaint(AVFrame *frame)
     const qint64 asked = seekAsked.exchange(-1);
     if (asked >= 0) {
         seekLatency.push_back((clock.nsecsElapsed() - asked) / 1e6);
-    } else if (shown > 0 && seeksDone == 0 && frameRate > 0) {
-        // Intended time: the frame's number in display order over the frame rate.
-        const double meant = frame->display_picture_number * 1e6 / frameRate;
-        const double behind = engine->audio().HeardMedia() - meant;
+    } else if (seeksDone == 0 && frameRate > 0 && frame->pts != MediaClock::kUnknown &&
+               engine->audio().HeardMedia() != MediaClock::kUnknown) {
+        // Against the frame's presentation timestamp: the media time the engine gave it.
+        const double behind = double(engine->audio().HeardMedia() - frame->pts);
         offsets.push_back(std::abs(behind) / 1000.0);
         // Late: shown more than one frame interval after its audio was heard.
         if (behind * frameRate > 1e6 * options.rate)
