@@ -43,7 +43,7 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
     continueButton->setObjectName("continue");
     continueButton->setCursor(Qt::PointingHandCursor);
     continueButton->setStyleSheet("QPushButton {margin: 10px 15px 4px 15px; padding: 6px 10px; "
-                                  "text-align: left; font-weight: bold}");
+                                  "font-weight: bold}");
     continueButton->hide();
     connect(continueButton, &QPushButton::clicked, this, [this] {
         if (continueRow && SESSION)
@@ -194,7 +194,8 @@ void SCourse::Continue(const QByteArray &lastItem)
     continueButton->setVisible(continueRow);
     if (!continueRow)
         return;
-    const QString name = continueRow->nameLabel->text();
-    continueButton->setText(tr("Continue") + ": " + name);
-    continueButton->setAccessibleName(tr("Continue") + ": " + name);
+    // The interface's direction first, then the row's name as the row shows it.
+    const QString text = WSearch::DirectionMark() + tr("Continue") + ": " + continueRow->nameLabel->text();
+    continueButton->setText(text);
+    continueButton->setAccessibleName(text);
 }
