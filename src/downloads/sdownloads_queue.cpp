@@ -4,7 +4,7 @@
 
 #include "base/hosts.h"
 #include "base/metas.h"
-#include "downloads/wallclock.h"
+#include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
 #include "downloads/wdownload.h"
 #include "engine/fetcher.h"

@@ -1,11 +1,11 @@
 #include "player/mexam.h"
 
 #include "base/metas.h"
+#include "base/wallclock.h"
 #include "library/wexam.h"
 #include "widgets/bload.h"
 #include "player/wquestion.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QLabel>
 #include <QResizeEvent>
@@ -200,7 +200,7 @@ void MExam::Initial()
 {
     qint64 failedAt = 0;
     if (Metas::Number(exam->id, failedAt)) {
-        const qint64 remaining = failedAt + qint64(Minutes(exam->wait)) * 60 - QDateTime::currentSecsSinceEpoch();
+        const qint64 remaining = failedAt + qint64(Minutes(exam->wait)) * 60 - WallClock::Now().toSecsSinceEpoch();
         if (remaining > 0) {
             Wait(remaining);
             return;

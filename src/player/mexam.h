@@ -24,6 +24,10 @@ class MExam : public QScrollArea
 {
     Q_OBJECT
 public:
+    // The countdowns' seconds, run every second by the page's tickers: each shows the time left
+    // on the wall clock and ends its countdown when none is.
+    void Tick();
+    void WaitTick();
     // Most questions an exam shows: the result record counts correct answers in a signed byte.
     static constexpr int kMaxQuestions = 127;
     // Longest exam time or wait honoured, in minutes (a year).
@@ -76,15 +80,16 @@ private:
     void Begin();
     void Checked(int error, int wait);
     void Run();
-    void Tick();
     void End();
     void Report(int correct, bool passedNow);
     QByteArray Record(int correct) const;
 
     // The waiting time after a failed attempt.
     void Wait(qint64 seconds);
-    void WaitTick();
+    // Whole seconds from the wall clock's now to `deadline` (ms since the epoch), rounded up,
+    // negative once the deadline is a second or more behind.
+    static qint64 SecondsTo(qint64 deadline);
 
-    int counter = 0;         // seconds left of the attempt
-    qint64 waitCounter = 0;  // seconds left of the wait
+    qint64 attemptEnd = 0; // the attempt's last second on the wall clock (ms since the epoch)
+    qint64 waitEnd = 0;    // the end of the wait after a failed attempt (ms since the epoch)
 };

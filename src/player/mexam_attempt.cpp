@@ -2,11 +2,11 @@
 
 #include "base/metas.h"
 #include "base/session.h"
+#include "base/wallclock.h"
 #include "library/wexam.h"
 #include "widgets/bload.h"
 #include "player/wquestion.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QTimer>
 
@@ -42,7 +42,7 @@ void MExam::Checked(int error, int wait)
         return;
     }
     if (wait > 0) {
-        Metas::SetNumber(exam->id, QDateTime::currentSecsSinceEpoch() + wait - qint64(Minutes(exam->wait)) * 60);
+        Metas::SetNumber(exam->id, WallClock::Now().toSecsSinceEpoch() + wait - qint64(Minutes(exam->wait)) * 60);
         start->hide();
         Wait(wait);
         return;
@@ -65,8 +65,8 @@ void MExam::Run()
     const int minutes = Minutes(exam->time);
     if (minutes == 0)
         return;
-    counter = minutes * 60;
-    timer->setText(Clock(counter));
+    attemptEnd = WallClock::Now().toMSecsSinceEpoch() + qint64(minutes) * 60000;
+    timer->setText(Clock(minutes * 60));
     timer->show();
     timer->raise();
     examTimer->start();
@@ -74,13 +74,13 @@ void MExam::Run()
 
 void MExam::Tick()
 {
-    if (counter < 0) {
+    const qint64 left = SecondsTo(attemptEnd);
+    if (left < 0) {
         timeUp->show();
         emit end->Clicked();
         return;
     }
-    timer->setText(Clock(counter));
-    --counter;
+    timer->setText(Clock(int(left)));
 }
 
 void MExam::End()
@@ -110,7 +110,7 @@ void MExam::End()
     } else {
         result->setText("<div style='color:#B05'>" + line + "حداقل نمره کسب نشد.</div>");
         if (!exam->passed && Minutes(exam->wait) != 0) {
-            Metas::SetNumber(exam->id, QDateTime::currentSecsSinceEpoch());
+            Metas::SetNumber(exam->id, WallClock::Now().toSecsSinceEpoch());
             start->hide();
             Wait(qint64(Minutes(exam->wait)) * 60);
         } else {

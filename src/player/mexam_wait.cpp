@@ -1,5 +1,6 @@
 #include "player/mexam.h"
 
+#include "base/wallclock.h"
 #include "library/wexam.h"
 #include "widgets/bload.h"
 
@@ -57,9 +58,15 @@ int MExam::Mark(const WExam *row) { return qBound(0, row->mark, kFullMark); }
 
 int MExam::Minutes(int minutes) { return qBound(0, minutes, kMaxMinutes); }
 
+qint64 MExam::SecondsTo(qint64 deadline)
+{
+    const qint64 ms = deadline - WallClock::Now().toMSecsSinceEpoch();
+    return ms > 0 ? (ms + 999) / 1000 : -(-ms / 1000);
+}
+
 void MExam::Wait(qint64 seconds)
 {
-    waitCounter = seconds;
+    waitEnd = WallClock::Now().toMSecsSinceEpoch() + seconds * 1000;
     waiting->show();
     waitTimer->start();
     WaitTick();
@@ -67,7 +74,8 @@ void MExam::Wait(qint64 seconds)
 
 void MExam::WaitTick()
 {
-    if (waitCounter <= 0) {
+    const qint64 left = SecondsTo(waitEnd);
+    if (left <= 0) {
         // The whole wait has been counted down: the exam may be taken again.
         waitTimer->stop();
         result->hide();
@@ -76,6 +84,5 @@ void MExam::WaitTick()
         start->show();
         return;
     }
-    waiting->setText("› شرکت مجدد در آزمون پس از: " + WaitText(waitCounter));
-    --waitCounter;
+    waiting->setText("› شرکت مجدد در آزمون پس از: " + WaitText(left));
 }

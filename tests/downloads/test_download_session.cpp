@@ -6,7 +6,7 @@
 #include "base/globals.h"
 #include "base/hosts.h"
 #include "app/win.h"
-#include "downloads/wallclock.h"
+#include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdownload.h"

@@ -5,7 +5,7 @@
 #include "base/database.h"
 #include "base/hosts.h"
 #include "base/resources.h"
-#include "downloads/wallclock.h"
+#include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdownload.h"

@@ -2,6 +2,7 @@
 #include "part.h"
 
 #include "app/win.h"
+#include "base/wallclock.h"
 #include "library/scourse.h"
 #include "library/wexam.h"
 #include "library/wside.h"
@@ -80,7 +81,7 @@ QByteArray Record(int correct, int first, int second)
 
 // An exam of a course opened from the course service, taken through the window's own paths:
 // started from its row, failed, waited out, retaken and passed, after which the item it gates
-// opens. Kept apart from the other exam tests because the wait takes a minute.
+// opens. The minute of the wait passes on the wall clock, which the test moves.
 class TestExamCourse : public QObject
 {
     Q_OBJECT
@@ -175,7 +176,17 @@ private slots:
         QVERIFY(!Runner()->start->isVisible());
         QVERIFY(Runner()->waitTimer->isActive());
 
-        QVERIFY(ExamRig::PumpUntil([&] { return Runner()->start->isVisible(); }, 65000));
+        // The wait runs on the wall clock: a second before its end the exam is still closed.
+        const QDateTime failedAt = WallClock::Now();
+        const struct ClockBack {
+            ~ClockBack() { WallClock::Reset(); }
+        } clockBack;
+        WallClock::Set(failedAt.addSecs(59));
+        Runner()->WaitTick();
+        QVERIFY(Runner()->waiting->isVisible());
+        QVERIFY(!Runner()->start->isVisible());
+        WallClock::Set(failedAt.addSecs(60));
+        QVERIFY(ExamRig::PumpUntil([&] { return Runner()->start->isVisible(); }, 5000));
         QVERIFY(!Runner()->waiting->isVisible());
         QVERIFY(Begin());
         QCOMPARE(Checks(), 2);

@@ -1,10 +1,10 @@
 #include "examrig.h"
 
+#include "base/wallclock.h"
 #include "library/wexam.h"
 #include "player/mexam.h"
 #include "player/wquestion.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QtTest>
 
@@ -33,18 +33,22 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QVERIFY(rig->Choose(i, 0));
 
-        // Every second from 00:01:00 (shown twice: at the start and on the first tick) down to
-        // 00:00:00 is on screen for a tick; the tick after 00:00:00 ends the attempt.
+        // Every second from 00:01:00 down to 00:00:00 is on screen for a tick; the tick a second
+        // after 00:00:00 ends the attempt. The seconds are the wall clock's, moved by the test.
+        const struct ClockBack {
+            ~ClockBack() { WallClock::Reset(); }
+        } clockBack;
+        const QDateTime begun = WallClock::Now();
         QStringList shown{runner->timer->text()};
-        QElapsedTimer clock;
-        clock.start();
-        while (row->running && clock.elapsed() < 150000) { // a loaded machine delays ticks
-            ExamRig::Pump(50);
+        int second = 0;
+        while (row->running && second < 70) {
+            WallClock::Set(begun.addSecs(++second));
+            runner->Tick();
             if (runner->timer->isVisible() && runner->timer->text() != shown.last())
                 shown << runner->timer->text();
         }
         QVERIFY(!row->running);
-        QVERIFY2(clock.elapsed() > 60500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(second, 61);
         QCOMPARE(shown.size(), 61);
         QCOMPARE(shown.first(), QString("00:01:00"));
         QCOMPARE(shown.at(1), QString("00:00:59"));

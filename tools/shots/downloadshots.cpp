@@ -1,7 +1,7 @@
 #include "downloadshots.h"
 
 #include "app/win.h"
-#include "downloads/wallclock.h"
+#include "base/wallclock.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdownload.h"
 #include "library/wside.h"

@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 
-// The wall clock of the download window. It runs with the system clock; a test may move it to
-// a moment of its own, from which it runs on at the real pace, so that a night window is
-// exercised in seconds instead of hours.
+// The wall clock of the night download window and of the exam page's countdowns. It runs with
+// the system clock; a test may move it to a moment of its own, from which it runs on at the real
+// pace, so that a night window or an exam's minutes are exercised in seconds.
 class WallClock
 {
 public:

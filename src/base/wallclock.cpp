@@ -1,4 +1,4 @@
-#include "downloads/wallclock.h"
+#include "base/wallclock.h"
 
 qint64 WallClock::offsetMs = 0;
 
