@@ -189,6 +189,63 @@ private slots:
         QCOMPARE(cut->readAll().size(), 1000);
     }
 
+    // The wrong answers that the downloaders must refuse: more than the file, a wrong length,
+    // the whole file whatever was asked, a file shorter than it is.
+    void wrongAnswersAreShapedAsAsked_data()
+    {
+        QTest::addColumn<QString>("spec");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<qint64>("atLeast");
+        QTest::addColumn<qint64>("atMost");
+        const qint64 past = kMediaSize + 200000;
+        QTest::newRow("endless chunked") << "endless=1" << 0 << qint64(-1) << past << std::numeric_limits<qint64>::max();
+        QTest::newRow("endless, wrong length") << "endless=1,length=900000000" << 0 << qint64(900000000) << past
+                                               << std::numeric_limits<qint64>::max();
+        QTest::newRow("whole file on resume") << "whole=1" << 400000 << qint64(kMediaSize) << qint64(kMediaSize)
+                                              << qint64(kMediaSize);
+        QTest::newRow("short but complete") << "cut=1000" << 0 << qint64(kMediaSize - 1000)
+                                            << qint64(kMediaSize - 1000) << qint64(kMediaSize - 1000);
+    }
+    void wrongAnswersAreShapedAsAsked()
+    {
+        QFETCH(QString, spec);
+        QFETCH(int, from);
+        QFETCH(qint64, announced);
+        QFETCH(qint64, atLeast);
+        QFETCH(qint64, atMost);
+        Simulator sim({"--course", course.path(), "--hosts", "0", "--scenario", "0:" + spec});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        QNetworkReply *reply = nam.get(QNetworkRequest(
+            QUrl("http://" + sim.cdnHost().arg(0) + mediaPath(kAccess) + "?bytes=" + QString::number(from))));
+        reply->setParent(this);
+        qint64 got = 0;
+        connect(reply, &QNetworkReply::readyRead, this, [&] {
+            got += reply->readAll().size();
+            if (got >= atLeast && !reply->isFinished() && got > kMediaSize)
+                reply->abort();
+        });
+        QVERIFY(QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000));
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        QCOMPARE(length.isValid() ? length.toLongLong() : -1, announced);
+        QVERIFY2(got >= atLeast && got <= atMost, qPrintable(QString::number(got)));
+    }
+
+    // A second simulator on a port that the first holds fails to start and says why, instead of
+    // sharing the port and half of its connections.
+    void aTakenPortIsRefused()
+    {
+        Simulator first({"--course", course.path()});
+        QVERIFY2(first.start(), qPrintable(first.error()));
+        QProcess second;
+        second.start(Simulator::program(), {"--course", course.path(), "--cdn-port", "0", "--api-port",
+                                            QString::number(QUrl(first.apiOrigin()).port())});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 2);
+        QVERIFY2(second.readAllStandardError().contains("is the port taken"), "no reason given");
+        QCOMPARE(status(post(first, refreshBody(5))), 200);
+    }
+
     void withoutHostsOptionServesHostsZeroToNineteen()
     {
         Simulator sim({"--course", course.path()});
@@ -234,7 +291,7 @@ private slots:
         for (const char *option : {"--course", "--api-address", "--api-port", "--version", "--exam-wait", "--exam-check",
                                    "--cdn-pattern", "--cdn-port", "--hosts", "--tls-port", "--cert", "--key",
                                    "--cert-out", "--tls-name", "--scenario", "status=", "times=", "drop=",
-                                   "stall=", "rate="})
+                                   "stall=", "rate=", "endless=", "length=", "whole=", "cut="})
             QVERIFY2(text.contains(option), option);
         QProcess bad;
         bad.start(Simulator::program(), {"--scenario", "5:speed=3"});

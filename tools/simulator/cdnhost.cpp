@@ -55,11 +55,26 @@ struct Body
 {
     std::ifstream in;
     long long from = 0;
+    long long end = 0;  // where the served part of the file ends
     long long sent = 0;
     Scenario shape;
     Clock::time_point started = Clock::now();
     std::vector<char> buffer = std::vector<char>(kChunk);
 };
+
+// Fills the buffer with the next `piece` bytes of the body: the file up to its served end, then
+// zeros for an endless answer. False when the body has nothing more.
+bool fill(Body &b, size_t piece)
+{
+    const long long left = b.end - (b.from + b.sent);
+    const long long fromFile = std::min<long long>(static_cast<long long>(piece), std::max<long long>(left, 0));
+    if (fromFile == 0 && !b.shape.endless)
+        return false;
+    if (fromFile > 0 && !b.in.read(b.buffer.data(), static_cast<std::streamsize>(fromFile)))
+        return false;
+    std::fill(b.buffer.begin() + fromFile, b.buffer.begin() + static_cast<long long>(piece), 0);
+    return true;
+}
 
 size_t nextPiece(const Body &b, size_t wanted)
 {
@@ -143,14 +158,15 @@ void CdnHost::handle(const httplib::Request &req, httplib::Response &res, const 
 
 void CdnHost::stream(const std::string &file, long long from, const Scenario &shape, httplib::Response &res)
 {
-    const long long size = fileSize(file);
-    from = std::min(std::max<long long>(from, 0), size);
+    const long long size = std::max<long long>(fileSize(file) - shape.cut, 0);
+    from = shape.whole ? 0 : std::min(std::max<long long>(from, 0), size);
     auto body = std::make_shared<Body>();
     body->in.open(file, std::ios::binary);
     body->in.seekg(from);
     body->from = from;
+    body->end = size;
     body->shape = shape;
-    auto provide = [body](size_t, size_t wanted, httplib::DataSink &sink) {
+    auto provide = [body](size_t wanted, httplib::DataSink &sink) {
         const size_t piece = nextPiece(*body, wanted);
         if (piece == 0) {
             if (body->shape.stall >= 0 && body->sent >= body->shape.stall)
@@ -158,9 +174,7 @@ void CdnHost::stream(const std::string &file, long long from, const Scenario &sh
             return false;
         }
         throttle(*body, piece);
-        if (!body->in.read(body->buffer.data(), static_cast<std::streamsize>(piece)))
-            return false;
-        if (!sink.write(body->buffer.data(), piece))
+        if (!fill(*body, piece) || !sink.write(body->buffer.data(), piece))
             return false;
         body->sent += static_cast<long long>(piece);
         return true;
@@ -169,5 +183,14 @@ void CdnHost::stream(const std::string &file, long long from, const Scenario &sh
     auto finished = [body, host](bool success) {
         RequestLog::done(host, 200, body->from, body->sent, success);
     };
-    res.set_content_provider(static_cast<size_t>(size - from), "application/octet-stream", provide, finished);
+    const char *type = "application/octet-stream";
+    if (shape.endless && shape.length < 0) {
+        res.set_chunked_content_provider(type, [provide](size_t, httplib::DataSink &sink) { return provide(kChunk, sink); },
+                                         finished);
+        return;
+    }
+    const long long length = shape.length >= 0 ? shape.length : size - from;
+    res.set_content_provider(static_cast<size_t>(length), type,
+                             [provide](size_t, size_t wanted, httplib::DataSink &sink) { return provide(wanted, sink); },
+                             finished);
 }

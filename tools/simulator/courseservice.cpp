@@ -8,7 +8,10 @@
 #include <QByteArray>
 #include <QJsonDocument>
 
+#include <chrono>
 #include <fstream>
+#include <memory>
+#include <thread>
 #include <sstream>
 
 namespace {
@@ -45,38 +48,52 @@ CourseService::CourseService(const CourseStore &store, std::string versionAnswer
 
 void CourseService::attach(httplib::Server &server)
 {
-    server.Post("/", [this](const httplib::Request &req, httplib::Response &res) { post(req, res); });
+    server.Post("/", [this](const httplib::Request &req, httplib::Response &res) {
+        RequestLog::request(kService, "http", req, true);
+        shaped(res, [&] { post(req, res); });
+    });
     server.Get("/img/.*", [this](const httplib::Request &req, httplib::Response &res) {
         RequestLog::request(kService, "http", req, false);
-        if (!shaped(res))
-            send(store.picture(req.path.substr(std::string("/img/").size())), res);
+        shaped(res, [&] { send(store.picture(req.path.substr(std::string("/img/").size())), res); });
     });
     server.Get("/files/.*", [this](const httplib::Request &req, httplib::Response &res) {
         RequestLog::request(kService, "http", req, false);
-        if (!shaped(res))
-            send(store.download(req.path.substr(std::string("/files/").size())), res);
+        shaped(res, [&] { send(store.download(req.path.substr(std::string("/files/").size())), res); });
     });
     server.Get("/player/", [this](const httplib::Request &req, httplib::Response &res) {
         RequestLog::request(kService, "http", req, false);
-        if (!shaped(res))
-            res.set_content(versionAnswer, "text/plain");
+        shaped(res, [&] { res.set_content(versionAnswer, "text/plain"); });
     });
 }
 
-bool CourseService::shaped(httplib::Response &res)
+void CourseService::shaped(httplib::Response &res, const std::function<void()> &answer)
 {
     const Scenario shape = behaviour.next();
-    if (shape.status == 0)
-        return false;
-    res.status = shape.status;
-    return true;
+    if (shape.status != 0) {
+        res.status = shape.status;
+        return;
+    }
+    answer();
+    if (shape.rate > 0 && !res.body.empty())
+        trickle(res, shape.rate);
+}
+
+// Sends the answer's body at `rate` bytes per second, one piece per second, until the client
+// goes away.
+void CourseService::trickle(httplib::Response &res, long long rate)
+{
+    auto body = std::make_shared<std::string>(std::move(res.body));
+    const std::string type = res.get_header_value("Content-Type");
+    res.body.clear();
+    res.set_content_provider(body->size(), type.c_str(), [body, rate](size_t offset, size_t wanted, httplib::DataSink &sink) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const size_t piece = std::min<size_t>(wanted, static_cast<size_t>(rate));
+        return sink.write(body->data() + offset, piece);
+    });
 }
 
 void CourseService::post(const httplib::Request &req, httplib::Response &res)
 {
-    RequestLog::request(kService, "http", req, true);
-    if (shaped(res))
-        return;
     const unsigned char kind = req.body.empty() ? 0 : static_cast<unsigned char>(req.body[0]);
     if (kind == kRefresh)
         refresh(req.body, res);

@@ -50,12 +50,28 @@ std::vector<std::string> hostAddresses(const SimOptions &o)
     return out;
 }
 
+// Address reuse only: a port left in TIME_WAIT can be bound again at once, but a port another
+// process listens on cannot (httplib's default also sets SO_REUSEPORT, with which a second
+// simulator on the same port would start without a word and take half the connections).
+void listenAlone(socket_t sock)
+{
+    const int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
 template <class S, class... A>
 std::unique_ptr<httplib::Server> makeServer(A &&...args)
 {
     auto server = std::make_unique<S>(std::forward<A>(args)...);
     server->new_task_queue = [] { return new ThreadPerConnection; };
+    server->set_socket_options(listenAlone);
     return server;
+}
+
+std::string taken(const std::string &what, int port)
+{
+    return "cannot listen on " + what + ":" + std::to_string(port)
+        + (port > 0 ? " (is the port taken, by another kaverlon-simulator perhaps?)" : "");
 }
 
 bool prepareCert(const SimOptions &o, TlsCert &cert, std::string &certPath)
@@ -142,7 +158,7 @@ int main(int argc, char **argv)
         return s;
     });
     if (apiPort < 0)
-        return fail("cannot listen on " + o.apiAddress + ":" + std::to_string(o.apiPort));
+        return fail(taken(o.apiAddress, o.apiPort));
     const std::vector<std::string> addresses = hostAddresses(o);
     const int cdnPort = listener.bindGroup(addresses, o.cdnPort, [&](size_t i) {
         auto s = makeServer<httplib::Server>();
@@ -150,7 +166,7 @@ int main(int argc, char **argv)
         return s;
     });
     if (cdnPort < 0)
-        return fail("cannot listen on " + o.cdnPattern + ":" + std::to_string(o.cdnPort));
+        return fail(taken(o.cdnPattern, o.cdnPort));
 
     std::string line = "listening api=http://" + o.apiAddress + ":" + std::to_string(apiPort) + " cdn="
         + o.cdnPattern + ":" + std::to_string(cdnPort) + " hosts=" + hostList(o.hosts);
@@ -166,12 +182,12 @@ int main(int argc, char **argv)
             return s;
         });
         if (tlsPort < 0)
-            return fail("cannot listen for TLS on " + o.cdnPattern + ":" + std::to_string(o.tlsPort));
+            return fail("TLS: " + taken(o.cdnPattern, o.tlsPort));
         line += " tls=" + o.cdnPattern + ":" + std::to_string(tlsPort) + " cert=" + certPath;
         if (o.dlPort >= 0) {
             const int dlPort = mixed.bind(addresses, o.dlPort, cdnPort, tlsPort);
             if (dlPort < 0)
-                return fail("cannot listen on " + o.cdnPattern + ":" + std::to_string(o.dlPort));
+                return fail(taken(o.cdnPattern, o.dlPort));
             line += " dl=" + std::to_string(dlPort);
         }
     }

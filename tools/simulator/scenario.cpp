@@ -24,6 +24,14 @@ bool assign(Scenario &s, const std::string &key, long long value)
         s.stall = value;
     else if (key == "rate")
         s.rate = value;
+    else if (key == "endless")
+        s.endless = value != 0;
+    else if (key == "length")
+        s.length = value;
+    else if (key == "whole")
+        s.whole = value != 0;
+    else if (key == "cut")
+        s.cut = value;
     else
         return false;
     return true;

@@ -71,6 +71,12 @@ Scenarios:
                          drop=N       close the connection after N bytes of the body
                          stall=N      stop sending after N bytes and hold the connection open
                          rate=R       send the body at R bytes per second
+                         endless=1    go on after the file with zeros, without end (chunked,
+                                      unless a length is given)
+                         length=N     announce N body bytes whatever is sent
+                         whole=1      answer from byte 0 whatever "bytes" asked for
+                         cut=N        serve the file without its last N bytes, as a complete
+                                      answer
                        Example: --scenario 2:rate=2000000 --scenario 3:status=302
 
   --help               Show this text.
