@@ -1,6 +1,9 @@
 #include "downloads/nightdownloader.h"
 
+#include "engine/answercheck.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -51,6 +54,11 @@ void NightDownloader::run()
     file = nullptr;
 }
 
+bool NightDownloader::Final(int kind)
+{
+    return kind != kDlProgress && kind != kDlRetrying && kind != kDlWrongAnswer;
+}
+
 void NightDownloader::Start(const QString &addressTemplate, const QString &path, qint64 size)
 {
     kind = kDlEnded;
@@ -59,33 +67,42 @@ void NightDownloader::Start(const QString &addressTemplate, const QString &path,
     hops = 0;
     shown = -1;
     failure = 0;
-    file->setFileName(path);
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        report(0, kDlOpenFailed, file->error());
-        busy = false;
+    vanished = false;
+    if (!Open(path))
         return;
-    }
     const qint64 have = file->size();
     // A file already complete is a final report like any other, so the list moves on at once.
-    if (have >= expected) {
+    if (have == expected) {
         file->close();
         report(1, kDlEnded, 0);
         busy = false;
         return;
     }
-    if (!file->seek(have)) {
+    // A file grown past its size is damaged: it is fetched afresh.
+    if ((have > expected && !file->resize(0)) || !file->seek(file->size())) {
         kind = kDlOpenFailed;
         End(file->error());
         return;
     }
     const QStorageInfo volume(path);
-    if (volume.isValid() && volume.bytesAvailable() < expected - have) {
+    if (volume.isValid() && volume.bytesAvailable() < expected - file->size()) {
         kind = kDlNoSpace;
         End(0);
         return;
     }
     Send(kDlProgress, 0);
     Download(kRevision, 0, 0);
+}
+
+bool NightDownloader::Open(const QString &path)
+{
+    created = !QFileInfo::exists(path);
+    file->setFileName(path);
+    if (file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return true;
+    report(0, kDlOpenFailed, file->error());
+    busy = false;
+    return false;
 }
 
 void NightDownloader::Download(int f, int host, int attempt)
@@ -95,9 +112,15 @@ void NightDownloader::Download(int f, int host, int attempt)
         End(failure);
         return;
     }
+    begun = file->pos();
+    checked = false;
+    fault = 0;
     const QString url = address.arg(attempt % 2 ? QStringLiteral("s") : QString(), QString::number(host))
-        + QStringLiteral("?r=%1&f=%2&v=%3&bytes=%4").arg(attempt).arg(f).arg(kProtocol).arg(file->pos());
-    reply = manager->get(QNetworkRequest(QUrl(url)));
+        + QStringLiteral("?r=%1&f=%2&v=%3&bytes=%4").arg(attempt).arg(f).arg(kProtocol).arg(begun);
+    QNetworkRequest request{QUrl(url)};
+    // The bytes as stored, so that the announced length is the length of the file's rest.
+    request.setRawHeader("Accept-Encoding", "identity");
+    reply = manager->get(request);
     reply->setReadBufferSize(kReadBuffer);
     QNetworkReply *answer = reply;
     connect(answer, &QNetworkReply::readyRead, this, &NightDownloader::Chunk);
@@ -106,57 +129,90 @@ void NightDownloader::Download(int f, int host, int attempt)
 
 void NightDownloader::Chunk()
 {
-    if (!reply || !running || kind == kDlWriteFailed || reply->error() != QNetworkReply::NoError
+    if (!reply || !running || kind == kDlWriteFailed || fault != 0 || reply->error() != QNetworkReply::NoError
         || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() > 299)
         return;
+    if (!checked) {
+        checked = true;
+        if (const int wrong = AnswerCheck::Head(reply, begun, expected)) {
+            Drop(wrong);
+            return;
+        }
+    }
     buffer.resize(kPiece);
     qint64 got = 0;
     while ((got = reply->read(buffer.data(), kPiece)) > 0) {
-        if (file->write(buffer.constData(), got) != got) {
-            kind = kDlWriteFailed;
-            // A short write (the disk filled up during it) leaves no error on the file.
-            failure = file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError;
-            reply->abort();
+        if (file->pos() + got > expected) {
+            Drop(kFaultOverrun);
             return;
         }
+        if (!Write(got))
+            return;
         hops = 0;
     }
+    if (!OnDisk()) {
+        vanished = true;
+        reply->abort();
+        return;
+    }
     Send(kDlProgress, 0);
+}
+
+bool NightDownloader::Write(qint64 got)
+{
+    if (file->write(buffer.constData(), got) == got)
+        return true;
+    kind = kDlWriteFailed;
+    // A short write (the disk filled up during it) leaves no error on the file.
+    failure = file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError;
+    reply->abort();
+    return false;
+}
+
+// A wrong answer is that host's fault: nothing of it stays in the file. (The abort runs the
+// completion handler at once, so the file is cut back first.)
+void NightDownloader::Drop(int wrong)
+{
+    fault = wrong;
+    shown = -1;
+    if (file->pos() != begun && (!file->resize(begun) || !file->seek(begun))) {
+        kind = kDlWriteFailed;
+        failure = file->error();
+    }
+    reply->abort();
 }
 
 void NightDownloader::Finished(QNetworkReply *answer, int f, int host, int attempt)
 {
     if (answer == reply && answer->bytesAvailable() > 0)
         Chunk();
-    const bool failed = answer->error() != QNetworkReply::NoError;
+    const int networkError = answer->error();
     const int status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (answer == reply)
         reply = nullptr;
-    if (running && kind != kDlWriteFailed && FollowUp(f, host, attempt, status, failed))
+    if (running && kind != kDlWriteFailed && !vanished && FollowUp(f, host, attempt, status, networkError))
         return;
     End(failure);
 }
 
-bool NightDownloader::FollowUp(int f, int host, int attempt, int status, bool failed)
+bool NightDownloader::FollowUp(int f, int host, int attempt, int status, int networkError)
 {
     // An answer that ends short of the file without an error is retried like a broken one:
     // choosing the row again at once would ask again at once, for ever if the host always does so.
-    if (!failed && status < 300 && file->pos() < expected)
-        failed = true;
-    if (!failed && status < 300)
+    if (fault == 0 && networkError == QNetworkReply::NoError && status < 300 && file->pos() < expected)
+        fault = kFaultShort;
+    if (fault == 0 && networkError == QNetworkReply::NoError && status < 300) {
+        vanished = !OnDisk();
         return false;
+    }
     if (status >= 300 && status <= 399) {
         if (!Pause())
             return false;
         Download(f, status - 300, 0);
         return true;
     }
-    if (status < 300) {
-        if (!Wait())
-            return false;
-        Download(f, host, attempt + 1);
-        return true;
-    }
+    if (status < 300)
+        return Retry(f, host, attempt, networkError);
     if (status == 400) {
         if (!file->resize(0) || !file->seek(0)) {
             kind = kDlRefused400;
@@ -174,6 +230,20 @@ bool NightDownloader::FollowUp(int f, int host, int attempt, int status, bool fa
     return false;
 }
 
+// The row shows why its transfer does not go on while the pause before the next request runs.
+bool NightDownloader::Retry(int f, int host, int attempt, int networkError)
+{
+    if (fault != 0)
+        Send(kDlWrongAnswer, fault);
+    else
+        Send(kDlRetrying, networkError);
+    shown = -1;
+    if (!Wait())
+        return false;
+    Download(f, host, attempt + 1);
+    return true;
+}
+
 bool NightDownloader::Pause()
 {
     return hops++ < kQuickHops || Wait();
@@ -186,9 +256,17 @@ bool NightDownloader::Wait()
     return running;
 }
 
+bool NightDownloader::OnDisk() const
+{
+    const QFileInfo onDisk(file->fileName());
+    return onDisk.exists() && onDisk.size() == file->pos();
+}
+
 void NightDownloader::Send(int reportKind, int code)
 {
-    const double progress = expected > 0 ? double(file->pos()) / double(expected) : 1.0;
+    // A file gone from its path counts as empty: the row is chosen again and fetched afresh.
+    const qint64 have = vanished ? 0 : file->pos();
+    const double progress = expected > 0 ? double(have) / double(expected) : 1.0;
     const int percent = int(progress * 100);
     if (reportKind == kDlProgress && percent == shown && progress < 1)
         return;
@@ -199,7 +277,11 @@ void NightDownloader::Send(int reportKind, int code)
 void NightDownloader::End(int code)
 {
     Send(kind, code);
+    const bool empty = file->size() == 0;
     file->close();
+    // An attempt that wrote nothing leaves no empty file behind.
+    if (created && empty && !vanished)
+        QFile::remove(file->fileName());
     busy = false;
 }
 

@@ -14,7 +14,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // The scheduled downloader: fetches one queued media file at a time for the download list,
-// resuming from the file's length, into the course folder.
+// resuming from the file's length, into the course folder. It keeps only answers that are the
+// rest of the file (AnswerCheck), never writes past the file's size, and calls a transfer
+// complete only when the file on disk has that size.
 //
 // Threads:
 // - Fetcher thread (this QThread, inherited priority, Qt's event loop; the object lives in
@@ -32,10 +34,12 @@ class NightDownloader : public QThread
     Q_OBJECT
 
 public:
-    // Result kinds of a report.
     // Receives progress (file length / expected length), a kind (`DownloadKind`, or a host status
-    // above 400) and the file's error code. Called on the downloader thread.
+    // above 400) and a code: the file's error code, the network error of kDlRetrying or the
+    // AnswerFault of kDlWrongAnswer. Called on the downloader thread.
     using Report = std::function<void(double progress, int kind, int code)>;
+    // Whether a report of this kind is the last of its row's transfer.
+    static bool Final(int kind);
 
     explicit NightDownloader(Report report);
     ~NightDownloader() override;
@@ -58,12 +62,18 @@ protected:
     void run() override;
 
 private:
+    bool Open(const QString &path);
     void Download(int f, int host, int attempt);
     void Chunk();
+    bool Write(qint64 got);
+    void Drop(int fault);
     void Finished(QNetworkReply *answer, int f, int host, int attempt);
-    bool FollowUp(int f, int host, int attempt, int status, bool failed);
+    bool FollowUp(int f, int host, int attempt, int status, int networkError);
+    bool Retry(int f, int host, int attempt, int networkError);
     bool Pause();
     bool Wait();
+    // Whether the file at its path is the one being written, with every byte written so far.
+    bool OnDisk() const;
     void Send(int kind, int code);
     void End(int code);
 
@@ -74,6 +84,15 @@ private:
     QNetworkAccessManager *manager = nullptr;
     QNetworkReply *reply = nullptr;
     QFile *file = nullptr;
+    // The file did not exist before this row's Start: an attempt that wrote nothing removes it.
+    bool created = false;
+    // The file is gone from its path (deleted or replaced while it was written).
+    bool vanished = false;
+    // Where the answer in flight started in the file, whether its head has been checked, and how
+    // it was wrong (an AnswerFault, 0 while it is right).
+    qint64 begun = 0;
+    bool checked = false;
+    int fault = 0;
     // Requests answered without data since the last that delivered some (redirects, restarts).
     int hops = 0;
     // Whole percent of the last progress report, so that reports follow what the row shows.

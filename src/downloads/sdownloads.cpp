@@ -142,6 +142,17 @@ void SDownloads::Pause(bool pause, const QByteArray &mid)
     ShowPauseIcon();
 }
 
+void SDownloads::WithoutFiles(const std::function<void()> &change)
+{
+    const bool wasPaused = paused;
+    paused = true;
+    downloader->Stop(false);
+    while (downloader->busy)
+        QThread::msleep(10);
+    change();
+    Pause(wasPaused, QByteArray());
+}
+
 void SDownloads::ShowPauseIcon()
 {
     const QString icon = paused ? "play" : "pause";

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 class BButton;
 class QLabel;
@@ -37,6 +38,9 @@ public:
     // Pauses or resumes the queue. With a media id, waits until the downloader has let go of
     // that file when it is the one being downloaded, so that playback can open it.
     void Pause(bool pause, const QByteArray &mid);
+    // Runs `change` (which may delete any course's media files) while the downloader holds no
+    // file, then lets the queue go on as it was.
+    void WithoutFiles(const std::function<void()> &change);
     // Hands the first row that has not failed to the downloader, when the queue may run.
     void Next();
     // Clears every row's failure and starts again from the first row.
@@ -70,9 +74,12 @@ public:
     QSqlQuery query;
 
 private:
+    // Transfers handed to the downloader so far (GUI thread writes, the downloader's reports read).
+    std::atomic<int> handed{0};
+
     QLabel *Message(const QString &html);
     void Load();
-    void Apply(int id, double progress, int kind, int code);
+    void Apply(int id, int transfer, double progress, int kind, int code);
     WDownload *Find(int id) const;
     // The folder of a row's course, or an empty string when the course is not in the library.
     QString Folder(const WDownload *row);

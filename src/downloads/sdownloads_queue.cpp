@@ -64,6 +64,7 @@ void SDownloads::Next()
     const QString address = "http%1://dl%2." + Hosts::dlDomain +
                             Fetcher::CoursePrefix(row->lid, Metas::Access(Metas::User(row->lid)), row->cid) + name;
     const qint64 size = row->size;
+    ++handed;
     downloader->busy = true;
     downloader->running = true;
     NightDownloader *d = downloader;
@@ -84,35 +85,43 @@ QString SDownloads::Folder(const WDownload *row)
 void SDownloads::Update(double progress, int kind, int code)
 {
     const int id = currentId;
-    QMetaObject::invokeMethod(this, [=] { Apply(id, progress, kind, code); }, Qt::QueuedConnection);
+    const int transfer = handed;
+    QMetaObject::invokeMethod(this, [=] { Apply(id, transfer, progress, kind, code); }, Qt::QueuedConnection);
 }
 
-void SDownloads::Apply(int id, double progress, int kind, int code)
+void SDownloads::Apply(int id, int transfer, double progress, int kind, int code)
 {
+    const bool final = NightDownloader::Final(kind);
     // A final report is sent just before the downloader clears busy: let it finish, so that the
-    // next row can be handed over at once.
-    while (kind != kDlProgress && downloader->busy)
+    // next row can be handed over at once (unless the next transfer has begun already).
+    while (final && downloader->busy && handed == transfer)
         QThread::msleep(1);
     WDownload *row = Find(id);
     if (!row) {
         // The row was deleted during its transfer; this is the transfer's final report.
-        if (kind != kDlProgress)
+        if (final)
             Next();
         return;
     }
-    if (progress < 1) {
+    if (!final) {
         row->Progress(progress);
-        if (kind != kDlProgress) {
-            row->Pause(true);
-            row->state = kind;
-            if (kind > 0)
-                row->Fail(kind, code);
-        }
+        // A failed request shows its reason while the next one waits; bytes put the spinner back.
+        if (kind == kDlProgress)
+            row->Pause(false);
+        else
+            row->Fail(kind, code);
+        return;
     }
-    if (progress >= 1)
+    if (progress >= 1) {
         Delete(row);
-    else if (kind != kDlProgress)
+    } else {
+        row->Progress(progress);
+        row->Pause(true);
+        row->state = kind;
+        if (kind > 0)
+            row->Fail(kind, code);
         Next();
+    }
     if (kind > 0)
         resetButton->show();
 }

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QNetworkReply>
 
 namespace {
 // Width the name is elided to, in pixels.
@@ -60,6 +61,8 @@ void WDownload::Progress(double fraction)
 
 void WDownload::Fail(int kind, int code)
 {
+    if (spinner)
+        spinner->Show(1);
     if (!error) {
         error = new QLabel;
         error->setPixmap(QIcon(":/img/error.svg").pixmap(kErrorIcon, kErrorIcon));
@@ -83,7 +86,28 @@ QString WDownload::Tip(int kind, int code)
         return tr("DL Expired.");
     case kDlLimited:
         return tr("DL Limited.");
+    case kDlRetrying:
+        return Retrying(code);
+    case kDlWrongAnswer:
+        return tr("DL Wrong Answer.");
     default:
         return QString();
+    }
+}
+
+QString WDownload::Retrying(int networkError)
+{
+    switch (networkError) {
+    case QNetworkReply::HostNotFoundError:
+        return tr("DL Host Not Found.");
+    case QNetworkReply::ConnectionRefusedError:
+        return tr("DL Connection Refused.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return tr("DL TLS Refused.");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return tr("DL No Answer.");
+    default:
+        return tr("DL Network %1.").arg(networkError);
     }
 }

@@ -26,6 +26,8 @@ public:
     void Progress(double progress);
     // The tool tip of a failure kind; empty when the kind has none.
     static QString Tip(int kind, int code);
+    // The tool tip of a request that failed with a network error and is made again.
+    static QString Retrying(int networkError);
 
     const int id;
     const qint64 size;

@@ -79,14 +79,27 @@ enum ErrorCode : int {
 };
 
 // What the night downloader reports of a queued file: one of these, or a host's status above 400.
-// The download list keys a row's state and the tool tip of its error icon on them.
+// The download list keys a row's state and the tool tip of its error icon on them. Progress and
+// the two kinds of a failed request that is asked again leave the transfer running; every other
+// kind ends it.
 enum DownloadKind : int {
     kDlEnded = -1,       // the transfer ended without an error, complete or short
     kDlProgress = 0,     // the transfer goes on
     kDlNoSpace = 1,      // not enough disk space for the rest of the file
     kDlOpenFailed = 2,
     kDlWriteFailed = 3,
+    kDlRetrying = 4,     // the request failed (code: QNetworkReply::NetworkError); asked again after the pause
+    kDlWrongAnswer = 5,  // the host answered wrongly (code: AnswerFault); dropped and asked again after the pause
     kDlRefused400 = 400, // the host answered 400 and the file could not be emptied
     kDlExpired = 498,    // the host says access to the course has expired
     kDlLimited = 499,    // the host says the download limit is reached
+};
+
+// How a content-delivery host's answer was wrong. Such an answer is that host's fault: none of it
+// is kept, and the request is made again as after a network failure.
+enum AnswerFault : int {
+    kFaultStart = 1,   // it does not start at the byte that was asked for (Content-Range)
+    kFaultLength = 2,  // it announces another length than the rest of the file
+    kFaultOverrun = 3, // it runs past the file's size
+    kFaultShort = 4,   // it ends, complete, before the end of the file
 };

@@ -4,6 +4,7 @@
 #include "base/hosts.h"
 #include "base/session.h"
 #include "base/wdialog.h"
+#include "downloads/sdownloads.h"
 #include "library/coursefiles.h"
 #include "library/courseprogress.h"
 #include "library/rowfocus.h"
@@ -184,8 +185,13 @@ void WCourse::DeleteFiles()
     query.prepare("SELECT info, data FROM courses WHERE lid = ? AND cid = ?");
     query.addBindValue(lid);
     query.addBindValue(cid);
-    if (query.exec() && query.next())
-        CourseFiles::Delete(QDir(path), query.value(0).toByteArray(), query.value(1).toByteArray());
+    if (!query.exec() || !query.next())
+        return;
+    const QByteArray info = query.value(0).toByteArray();
+    const QByteArray data = query.value(1).toByteArray();
+    // The scheduled downloader lets go of its file first; a queued row then fetches it afresh
+    // instead of finishing a file that is no longer on disk.
+    side->downloads->WithoutFiles([this, &info, &data] { CourseFiles::Delete(QDir(path), info, data); });
 }
 
 void WCourse::DeleteCourse()

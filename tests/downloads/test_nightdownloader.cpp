@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -83,7 +84,7 @@ private:
         QCOMPARE(f.write(bytes), bytes.size());
     }
 
-    void start(qint64 size = kFileSize, const QString &path = QString())
+    void start(qint64 size = kFileSize, const QString &path = QString(), const QString &at = addressTemplate())
     {
         {
             QMutexLocker hold(&lock);
@@ -92,8 +93,7 @@ private:
         downloader.busy = true;
         downloader.running = true;
         const QString file = path.isEmpty() ? localFile() : path;
-        const QString address = addressTemplate();
-        QMetaObject::invokeMethod(&downloader, [=] { downloader.Start(address, file, size); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&downloader, [=] { downloader.Start(at, file, size); }, Qt::QueuedConnection);
     }
 
     bool ended(int ms = kTransferMs)
@@ -255,18 +255,83 @@ private slots:
         QCOMPARE(sim->requests().size(), 4);
     }
 
-    // A host whose file is shorter than the list expects ends each answer without an error; the
-    // next request waits the retry pause instead of following at once.
-    void answerShortOfTheFileWaitsBeforeAskingAgain()
+    // Answers that are not the rest of the file are that host's fault: none of their bytes stay,
+    // the file never grows past its size, the row says why, and the next request waits the retry
+    // pause instead of following at once.
+    void wrongAnswersAreDroppedAndRetried_data()
     {
-        auto sim = simulator({});
-        start(kFileSize + 1);
-        QTest::qWait(3000);
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("head");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("endless chunked") << "endless=1" << 0 << int(kFaultOverrun);
+        QTest::newRow("endless with a wrong length") << "endless=1,length=900000000" << 0 << int(kFaultLength);
+        QTest::newRow("from byte 0 on resume") << "whole=1" << 1000000 << int(kFaultLength);
+        QTest::newRow("short complete") << "cut=1000" << 0 << int(kFaultLength);
+    }
+    void wrongAnswersAreDroppedAndRetried()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(int, head);
+        QFETCH(int, fault);
+        auto sim = simulator({"--scenario", "*:" + scenario});
+        if (head > 0)
+            prefill(content.left(head));
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(!got().isEmpty() && got().last().kind == kDlWrongAnswer, kTransferMs);
+        QCOMPARE(got().last().code, fault);
+        QCOMPARE(int(got().last().progress * kFileSize + 0.5), head);
+        QCOMPARE(onDisk(), content.left(head));
+        QTest::qWait(1000);
         QCOMPARE(sim->requests().size(), 1);
-        QCOMPARE(onDisk(), content);
+        QVERIFY(downloader.busy);
         downloader.Stop(false);
         QVERIFY(ended(1000));
         QCOMPARE(got().last().kind, int(kDlEnded));
+        // Nothing was written, so a new file leaves nothing behind.
+        QCOMPARE(QFileInfo::exists(localFile()), head > 0);
+    }
+
+    // Requests that fail without an answer say why, each time, while the retries go on.
+    void failedRequestsSayWhyWhileRetrying_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("error");
+        QTest::newRow("name not found") << "http%1://nowhere%2.invalid/" + kName << int(QNetworkReply::HostNotFoundError);
+        QTest::newRow("connection refused") << "http%1://dl%2." + Simulator::dlDomain + ":1/" + kName
+                                            << int(QNetworkReply::ConnectionRefusedError);
+    }
+    void failedRequestsSayWhyWhileRetrying()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, error);
+        start(kFileSize, QString(), address);
+        QTRY_VERIFY_WITH_TIMEOUT(!got().isEmpty() && got().last().kind == kDlRetrying, kTransferMs);
+        QCOMPARE(got().last().code, error);
+        QVERIFY(downloader.busy);
+        downloader.Stop(false);
+        QVERIFY(ended(1000));
+        QVERIFY(!QFileInfo::exists(localFile()));
+    }
+
+    // A file deleted from outside while it downloads is noticed at the next chunk: the transfer
+    // ends short (progress 0), never complete, and the next start fetches it afresh. A file grown
+    // past its size is fetched afresh too.
+    void fileDeletedMidwayIsFetchedAfresh()
+    {
+        auto sim = simulator({"--scenario", "*:rate=2000000"});
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(localFile()).size() > 500000, kTransferMs);
+        QVERIFY(QFile::remove(localFile()));
+        QVERIFY(ended());
+        QCOMPARE(got().last().kind, int(kDlEnded));
+        QCOMPARE(got().last().progress, 0.0);
+        QVERIFY(!QFileInfo::exists(localFile()));
+        prefill(content + QByteArray(5000, 'x'));
+        start();
+        QVERIFY(ended());
+        QCOMPARE(got().last().progress, 1.0);
+        QCOMPARE(sim->requests().last().param("bytes"), QString("0"));
+        QCOMPARE(onDisk(), content);
     }
 
     void refusalsEndTheTransferWithTheirStatus_data()
@@ -285,6 +350,7 @@ private slots:
         QVERIFY(ended());
         QCOMPARE(got().last().kind, status);
         QCOMPARE(sim->requests().size(), 1);
+        QVERIFY2(!QFileInfo::exists(localFile()), "a refused file left an empty file behind");
     }
 
     void localFailuresEndTheTransferWithoutARequest_data()

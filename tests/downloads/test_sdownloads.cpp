@@ -9,6 +9,7 @@
 #include "downloads/nightdownloader.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdownload.h"
+#include "engine/errorcode.h"
 #include "engine/fetcher.h"
 #include "widgets/bbutton.h"
 #include "widgets/wload.h"
@@ -275,6 +276,51 @@ private slots:
         QCOMPARE(row->progress->text(), QString("33%"));
         QVERIFY(row->error && row->error->toolTip().isEmpty());
         QVERIFY(row->spinner && row->spinner->isHidden());
+    }
+
+    // A wrong answer shows the row's error icon with its reason instead of the spinner while the
+    // row waits for the next request; the row is not failed, and the retry completes it.
+    void failingRequestShowsItsReasonWhileRetrying()
+    {
+        serve({"--scenario", "*:cut=1000,times=1"});
+        queue(kMidA);
+        open(0, 24, QTime(12, 0));
+        WDownload *row = list->Rows().first();
+        QTRY_VERIFY_WITH_TIMEOUT(row->error && !row->error->isHidden(), kQueueMs);
+        QCOMPARE(row->error->toolTip(), WDownload::Tip(kDlWrongAnswer, kFaultLength));
+        QVERIFY(!row->error->toolTip().isEmpty());
+        QVERIFY(row->spinner == nullptr || row->spinner->isHidden());
+        QCOMPARE(row->state, 0);
+        QVERIFY(list->resetButton->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, NightDownloader::kRetryMs + kQueueMs);
+        QCOMPARE(onDisk(local(kMidA)), content[fileName(kMidA)]);
+    }
+
+    // A file deleted while it downloads, by the player ("Delete Files", which has the downloader
+    // let go first) or from outside, never leaves a row completed with nothing on disk: the row
+    // fetches the file afresh.
+    void fileDeletedWhileDownloadingIsFetchedAfresh_data()
+    {
+        QTest::addColumn<bool>("byThePlayer");
+        QTest::newRow("Delete Files") << true;
+        QTest::newRow("from outside") << false;
+    }
+    void fileDeletedWhileDownloadingIsFetchedAfresh()
+    {
+        QFETCH(bool, byThePlayer);
+        serve({"--scenario", "*:rate=1000000"});
+        queue(kMidA);
+        open(0, 24, QTime(12, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(local(kMidA)).size() > 100000, kQueueMs);
+        const QString path = local(kMidA);
+        if (byThePlayer)
+            list->WithoutFiles([&] { QVERIFY(QFile::remove(path)); });
+        else
+            QVERIFY(QFile::remove(path));
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, 2 * kQueueMs);
+        QCOMPARE(onDisk(path), content[fileName(kMidA)]);
+        QCOMPARE(sim->requests().last().param("bytes"), QString("0"));
+        QCOMPARE(sim->requests().size(), 2);
     }
 
     void deletingTheRunningRowAbortsItAndTheNextStarts()

@@ -4,6 +4,7 @@
 #include "base/wallclock.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdownload.h"
+#include "engine/errorcode.h"
 #include "library/wside.h"
 #include "widgets/bbutton.h"
 #include "settings/ssettings.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -61,15 +63,22 @@ static void Rows(Win &win, const QString &prefix, const std::function<void(const
     rows[1]->Fail(499, 0);
     rows[2]->Progress(0.9);
     rows[2]->Pause(true);
-    rows[2]->Fail(3, 4);
+    rows[2]->Fail(kDlWriteFailed, 4);
+    // A running row whose host cannot be found: the reason in place of the spinner while the
+    // retries go on.
+    rows[3]->Progress(0);
+    rows[3]->Pause(false);
+    rows[3]->Fail(kDlRetrying, QNetworkReply::HostNotFoundError);
     list->resetButton->show();
     Settle();
     save(prefix + "downloads-rows", &win);
-    QToolTip::showText(rows[1]->error->mapToGlobal(QPoint(8, 8)), rows[1]->error->toolTip(), rows[1]->error);
-    Settle();
-    std::unique_ptr<QLabel> picture(WithToolTip(win));
-    save(prefix + "downloads-failed-tip", picture.get());
-    QToolTip::hideText();
+    for (const auto &[row, name] : {std::make_pair(rows[1], "downloads-failed-tip"), std::make_pair(rows[3], "downloads-retrying-tip")}) {
+        QToolTip::showText(row->error->mapToGlobal(QPoint(8, 8)), row->error->toolTip(), row->error);
+        Settle();
+        std::unique_ptr<QLabel> picture(WithToolTip(win));
+        save(prefix + name, picture.get());
+        QToolTip::hideText();
+    }
     for (WDownload *row : rows)
         list->Delete(row);
     list->resetButton->hide();
