@@ -62,6 +62,10 @@
         <source>Exit</source>
         <translation>خروج</translation>
     </message>
+    <message>
+        <source>Disk Full.</source>
+        <translation>القرص ممتلئ. يُحتفظ بسجل المشاهدة وموضع التشغيل ما دام المشغّل مفتوحًا ويُحفظان فور توفّر مساحة: حرّر بعض المساحة على القرص.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -309,6 +313,30 @@
     <message>
         <source>DL Limited.</source>
         <translation>لا يمكن الوصول إلى هذا الجزء لأحد الأسباب التالية: عدم اجتياز الاختبار المطلوب مسبقًا، أو عدم دفع الأقساط، أو غير ذلك. تواصل مع الدعم لمزيد من المعلومات.</translation>
+    </message>
+    <message>
+        <source>DL Host Not Found.</source>
+        <translation>تعذّر العثور على خادم التنزيل. ستُعاد المحاولة قريبًا.</translation>
+    </message>
+    <message>
+        <source>DL Connection Refused.</source>
+        <translation>رفض خادم التنزيل الاتصال. ستُعاد المحاولة قريبًا.</translation>
+    </message>
+    <message>
+        <source>DL TLS Refused.</source>
+        <translation>رُفض الاتصال الآمن بخادم التنزيل. ستُعاد المحاولة قريبًا.</translation>
+    </message>
+    <message>
+        <source>DL No Answer.</source>
+        <translation>لم يستجب خادم التنزيل. ستُعاد المحاولة قريبًا.</translation>
+    </message>
+    <message>
+        <source>DL Network %1.</source>
+        <translation>حدث خطأ الشبكة %1 أثناء التنزيل. ستُعاد المحاولة قريبًا.</translation>
+    </message>
+    <message>
+        <source>DL Wrong Answer.</source>
+        <translation>أرسل خادم التنزيل ردًّا خاطئًا فتم تجاهله. ستُعاد المحاولة قريبًا.</translation>
     </message>
 </context>
 <context>

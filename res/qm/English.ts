@@ -69,6 +69,10 @@
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Disk Full.</source>
+        <translation>The disk is full. Your viewing record and position are kept while the player stays open and saved as soon as there is room: free up some space on the disk.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -316,6 +320,30 @@
     <message>
         <source>DL Limited.</source>
         <translation>It is not possible to access this article due to one of the reasons of not passing the prerequisite exam, not paying the installments or... Contact support for more information.</translation>
+    </message>
+    <message>
+        <source>DL Host Not Found.</source>
+        <translation>The download host could not be found. Trying again shortly.</translation>
+    </message>
+    <message>
+        <source>DL Connection Refused.</source>
+        <translation>The download host refused the connection. Trying again shortly.</translation>
+    </message>
+    <message>
+        <source>DL TLS Refused.</source>
+        <translation>The secure connection to the download host was refused. Trying again shortly.</translation>
+    </message>
+    <message>
+        <source>DL No Answer.</source>
+        <translation>The download host did not answer. Trying again shortly.</translation>
+    </message>
+    <message>
+        <source>DL Network %1.</source>
+        <translation>Network error %1 while downloading. Trying again shortly.</translation>
+    </message>
+    <message>
+        <source>DL Wrong Answer.</source>
+        <translation>The download host sent a wrong answer, which was discarded. Trying again shortly.</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,10 @@
         <source>Exit</source>
         <translation>خروج</translation>
     </message>
+    <message>
+        <source>Disk Full.</source>
+        <translation>دیسک پر است. سابقهٔ تماشا و جای پخش تا وقتی پخش‌کننده باز است نگه داشته می‌شوند و به محض باز شدن جا ذخیره می‌شوند: مقداری از فضای دیسک را آزاد کنید.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -316,6 +320,30 @@
     <message>
         <source>DL Limited.</source>
         <translation>به دلیل قبول نشدن در آزمون پیش‌نیاز، پرداخت نشدن اقساط یا موارد دیگر، دسترسی به این بخش ممکن نیست. برای اطلاعات بیشتر با پشتیبانی تماس بگیرید.</translation>
+    </message>
+    <message>
+        <source>DL Host Not Found.</source>
+        <translation>میزبان دانلود پیدا نشد. به‌زودی دوباره تلاش می‌شود.</translation>
+    </message>
+    <message>
+        <source>DL Connection Refused.</source>
+        <translation>میزبان دانلود اتصال را نپذیرفت. به‌زودی دوباره تلاش می‌شود.</translation>
+    </message>
+    <message>
+        <source>DL TLS Refused.</source>
+        <translation>اتصال امن به میزبان دانلود پذیرفته نشد. به‌زودی دوباره تلاش می‌شود.</translation>
+    </message>
+    <message>
+        <source>DL No Answer.</source>
+        <translation>میزبان دانلود پاسخ نداد. به‌زودی دوباره تلاش می‌شود.</translation>
+    </message>
+    <message>
+        <source>DL Network %1.</source>
+        <translation>هنگام دانلود خطای شبکه %1 رخ داد. به‌زودی دوباره تلاش می‌شود.</translation>
+    </message>
+    <message>
+        <source>DL Wrong Answer.</source>
+        <translation>میزبان دانلود پاسخ نادرستی فرستاد که کنار گذاشته شد. به‌زودی دوباره تلاش می‌شود.</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,10 @@
         <source>Exit</source>
         <translation>دەرچوون</translation>
     </message>
+    <message>
+        <source>Disk Full.</source>
+        <translation>دیسکەکە پڕە. تۆماری سەیرکردن و شوێنی لێدان هەڵدەگیرێن تا لێدەرەکە کراوەیە و هەر کە شوێن هەبوو پاشەکەوت دەکرێن: هەندێک شوێن لە دیسکەکە بەتاڵ بکەرەوە.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -316,6 +320,30 @@
     <message>
         <source>DL Limited.</source>
         <translation>بەهۆی دەرنەچوون لە تاقیکردنەوەی پێشمەرج، نەدانی قیستەکان یان هۆکاری تر، دەستگەیشتن بەم بەشە ناکرێت. بۆ زانیاری زیاتر پەیوەندی بە پشتگیرییەوە بکە.</translation>
+    </message>
+    <message>
+        <source>DL Host Not Found.</source>
+        <translation>خانەخوێی داگرتن نەدۆزرایەوە. بەم زووانە هەوڵ دەدرێتەوە.</translation>
+    </message>
+    <message>
+        <source>DL Connection Refused.</source>
+        <translation>خانەخوێی داگرتن پەیوەندییەکەی ڕەتکردەوە. بەم زووانە هەوڵ دەدرێتەوە.</translation>
+    </message>
+    <message>
+        <source>DL TLS Refused.</source>
+        <translation>پەیوەندیی پارێزراو بە خانەخوێی داگرتن ڕەتکرایەوە. بەم زووانە هەوڵ دەدرێتەوە.</translation>
+    </message>
+    <message>
+        <source>DL No Answer.</source>
+        <translation>خانەخوێی داگرتن وەڵامی نەدایەوە. بەم زووانە هەوڵ دەدرێتەوە.</translation>
+    </message>
+    <message>
+        <source>DL Network %1.</source>
+        <translation>لە کاتی داگرتندا هەڵەی تۆڕی %1 ڕوویدا. بەم زووانە هەوڵ دەدرێتەوە.</translation>
+    </message>
+    <message>
+        <source>DL Wrong Answer.</source>
+        <translation>خانەخوێی داگرتن وەڵامێکی هەڵەی نارد کە فڕێدرا. بەم زووانە هەوڵ دەدرێتەوە.</translation>
     </message>
 </context>
 <context>

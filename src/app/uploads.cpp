@@ -25,6 +25,17 @@ QByteArray Uploads::Envelope(int code, const QByteArray &token, const QByteArray
     return envelope;
 }
 
+bool Uploads::Add(const QByteArray &envelope, bool storeOnly)
+{
+    auto record = std::make_shared<Record>(Record{envelope, Store(envelope)});
+    const bool stored = record->row > 0;
+    if (!stored)
+        held->append(record);
+    if (!stored || !storeOnly)
+        Send(record);
+    return stored;
+}
+
 qint64 Uploads::Store(const QByteArray &envelope)
 {
     QSqlQuery query;
@@ -37,18 +48,45 @@ qint64 Uploads::Store(const QByteArray &envelope)
 
 void Uploads::Post(qint64 id, const QByteArray &envelope)
 {
+    Send(std::make_shared<Record>(Record{envelope, id}));
+}
+
+void Uploads::Send(const std::shared_ptr<Record> &record)
+{
     QNetworkRequest request{QUrl(API)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-    QNetworkReply *reply = net->post(request, envelope);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, id] {
+    QNetworkReply *reply = net->post(request, record->envelope);
+    // The queue may be gone when a reply ends with the window.
+    const std::weak_ptr<Records> list = held;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, record, list] {
         reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError || id <= 0)
-            return;
-        QSqlQuery query;
-        query.prepare(QStringLiteral("DELETE FROM uploads WHERE id = ?"));
-        query.addBindValue(id);
-        query.exec();
+        if (reply->error() == QNetworkReply::NoError)
+            Accepted(record, list.lock());
     });
+}
+
+void Uploads::Accepted(const std::shared_ptr<Record> &record, const std::shared_ptr<Records> &held)
+{
+    if (held)
+        held->removeOne(record);
+    if (record->row <= 0)
+        return;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("DELETE FROM uploads WHERE id = ?"));
+    query.addBindValue(record->row);
+    query.exec();
+}
+
+bool Uploads::Retry()
+{
+    Records still;
+    for (const std::shared_ptr<Record> &record : qAsConst(*held)) {
+        record->row = Store(record->envelope);
+        if (record->row <= 0)
+            still.append(record);
+    }
+    *held = still;
+    return held->isEmpty();
 }
 
 void Uploads::Resend()

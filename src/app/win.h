@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFrame>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -92,12 +93,24 @@ public:
     // stored and, unless storeOnly, posted) or posts a stored row (code: its id, body: its
     // envelope).
     void Upload(int code, const QByteArray &body, bool storeOnly) override;
+    // Tells the learner, once, that the disk is full and what is kept meanwhile.
+    void DiskFull();
+    // Stores again what the database refused: held records and positions.
+    void RetryStores();
     // Asks the course service once whether a newer build exists and tells the user.
     void CheckUpdate();
     // Shows the notice that a version answer ("oldest-newest") calls for, if any.
     void UpdateNotice(const QByteArray &answer);
     // True while an exam attempt runs; it then tells the user that the exam is not over.
     bool ExamActive() override;
+    // Longest time of a whole answer of the course service, in milliseconds: a refresh or a
+    // picture, and an online exam check. An answer still running then is cut off and counts as a
+    // network failure. Tests shorten them.
+    static int answerMs;
+    static int checkMs;
+    // Cuts a reply off once it grows past `bytes` or runs longer than `ms`; it then ends with an
+    // error.
+    static void Limit(QNetworkReply *reply, qint64 bytes, int ms);
     // Posts the online check of an exam and hands its outcome to done.
     void ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done) override;
     void ExamPassed(const QByteArray &examHex) override;
@@ -137,6 +150,9 @@ public:
     WContent *pendingItem = nullptr;
     QList<VView> views; // watched intervals of the media item, not yet reported
     Spans watched;      // stretches of the media item watched before, as stored
+    // Positions the database refused (a full disk), stored again every second until it takes them.
+    QHash<QByteArray, qint64> heldPositions;
+    bool toldDiskFull = false; // the learner has been told once that the disk is full
     QSizeGrip *grip;
     QGridLayout *grid;
     WMain *main;

@@ -23,6 +23,7 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QVariant>
 #include <QUrl>
 
@@ -33,15 +34,22 @@ const char kRefreshFormat = 2;
 // Refresh answers and pictures larger than this are cut off.
 const qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 const qint64 kMaxPictureBytes = 32 * 1024 * 1024;
+}
 
-// Cuts a reply off once it grows past the limit; the reply then ends with an error.
-void Limit(QNetworkReply *reply, qint64 limit)
+int Win::answerMs = 180000;
+int Win::checkMs = 30000;
+
+void Win::Limit(QNetworkReply *reply, qint64 bytes, int ms)
 {
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
-        if (received > limit)
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, bytes](qint64 received, qint64) {
+        if (received > bytes)
             reply->abort();
     });
-}
+    // The transfer time-out restarts with every byte; this one does not.
+    QTimer::singleShot(ms, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
 }
 
 void Win::Course(const QByteArray &lid, const QByteArray &cid)
@@ -77,7 +85,7 @@ void Win::Course(const QByteArray &lid, const QByteArray &cid)
     const QByteArray body = QByteArray(1, kRefreshKind) + QByteArray(1, kRefreshFormat) + lid + cid +
                             Num2Buf<qint64>(query.value(3).toLongLong()) + CONFS->token;
     QNetworkReply *reply = PostApi(body);
-    Limit(reply, kMaxAnswerBytes);
+    Limit(reply, kMaxAnswerBytes, answerMs);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, info, data, path] { Refreshed(reply, info, data, path); });
 }
@@ -198,7 +206,7 @@ void Win::Image(const QString &name, const std::function<void()> &done)
     QString address = API;
     address.replace(address.indexOf('?'), 1, "img/" + QString::fromUtf8(QUrl::toPercentEncoding(name)) + "?");
     QNetworkReply *reply = net.get(QNetworkRequest(QUrl(address)));
-    Limit(reply, kMaxPictureBytes);
+    Limit(reply, kMaxPictureBytes, answerMs);
     const QString target = folder.filePath("data/" + name);
     connect(reply, &QNetworkReply::finished, this, [reply, target, done] {
         reply->deleteLater();

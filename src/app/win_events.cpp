@@ -35,6 +35,8 @@ bool Win::event(QEvent *event)
         setAttribute(Qt::WA_Mapped);
         if (playing)
             main->Controls(false);
+        if (uploads.Held() > 0 || !heldPositions.isEmpty())
+            RetryStores();
         return true;
     case QEvent::MouseButtonRelease: {
         const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
@@ -315,6 +317,7 @@ void Win::Closing(QEvent *event)
     hide();
     QApplication::processEvents();
     Stop(true, true);
+    RetryStores();
     CONFS->Update("prate", CONFS->prate);
     CONFS->Update("pgain", CONFS->pgain);
     QApplication::quit();

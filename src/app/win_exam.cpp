@@ -13,6 +13,8 @@ namespace {
 // Kind and format bytes of the online exam check.
 constexpr char kExamCheckKind = 0x32;
 constexpr char kExamCheckFormat = 0x02;
+// An online check's answer is a status and a header; a body larger than this is cut off.
+constexpr qint64 kMaxCheckBytes = 64 * 1024;
 // Longest wait the course service may ask for, in seconds (a year).
 constexpr qint64 kMaxWaitSeconds = 366LL * 24 * 3600;
 
@@ -41,6 +43,7 @@ void Win::ExamCheck(const QByteArray &examId, const std::function<void(int, int)
     QByteArray body;
     body.append(kExamCheckKind).append(kExamCheckFormat).append(lid).append(examId);
     QNetworkReply *reply = PostApi(body);
+    Limit(reply, kMaxCheckBytes, checkMs);
     connect(reply, &QNetworkReply::finished, this, [reply, done] {
         reply->deleteLater();
         done(reply->error(), WaitSeconds(reply->rawHeader("x-wait")));

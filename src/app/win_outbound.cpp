@@ -3,6 +3,8 @@
 
 #include "base/configs.h"
 #include "base/globals.h"
+#include "base/metas.h"
+#include "base/wdialog.h"
 #include "player/wmain.h"
 
 #include <QNetworkReply>
@@ -17,9 +19,23 @@ void Win::Upload(int code, const QByteArray &body, bool storeOnly)
         return;
     }
     const QByteArray envelope = Uploads::Envelope(code, CONFS->token, lid, cid, body);
-    const qint64 id = uploads.Store(envelope);
-    if (!storeOnly)
-        uploads.Post(id, envelope);
+    if (!uploads.Add(envelope, storeOnly))
+        DiskFull();
+}
+
+void Win::DiskFull()
+{
+    if (toldDiskFull || !isVisible())
+        return;
+    toldDiskFull = true;
+    (new WDialog(this))->Button(WDialog::tr("Close"), nullptr)->Message(tr("Disk Full."), true);
+}
+
+void Win::RetryStores()
+{
+    uploads.Retry();
+    for (auto it = heldPositions.begin(); it != heldPositions.end();)
+        it = Metas::SetNumber(it.key(), it.value()) ? heldPositions.erase(it) : std::next(it);
 }
 
 void Win::CheckUpdate()

@@ -158,12 +158,10 @@ void Win::Remove(WMedia *item)
         Stop(false, false);
     // The scheduled downloader lets go of the file first; a queued row then fetches it afresh
     // instead of finishing a file that is no longer on disk.
-    const bool queuePaused = side->DownloadsPaused();
-    side->PauseDownloads(true, item->id);
-    item->folder.remove(item->FileName(false));
-    item->folder.remove(item->FileName(true));
-    if (!queuePaused)
-        side->PauseDownloads(false, QByteArray());
+    side->WithoutDownloadFiles([item] {
+        item->folder.remove(item->FileName(false));
+        item->folder.remove(item->FileName(true));
+    });
 }
 
 void Win::Stop(bool keepScreen, bool closing)
@@ -202,6 +200,8 @@ int Win::StoredPosition(const QByteArray &id) const
 {
     if (!CONFS->pcont)
         return 0;
+    if (heldPositions.contains(id))
+        return int(heldPositions.value(id));
     qint64 seconds = 0;
     return Metas::Number(id, seconds) ? int(seconds) : 0;
 }
@@ -222,7 +222,12 @@ void Win::StopMedia(bool closing)
 
 void Win::StorePosition()
 {
-    Metas::SetNumber(content->id, position);
+    if (Metas::SetNumber(content->id, position)) {
+        heldPositions.remove(content->id);
+    } else {
+        heldPositions.insert(content->id, position);
+        DiskFull();
+    }
     savedPosition = position;
     StoreWatched();
 }

@@ -22,13 +22,13 @@ bool Metas::Number(const QByteArray &id, qint64 &value)
     return true;
 }
 
-void Metas::SetNumber(const QByteArray &id, qint64 value)
+bool Metas::SetNumber(const QByteArray &id, qint64 value)
 {
     QSqlQuery query;
     query.prepare(QStringLiteral("REPLACE INTO metas (id, key, num) VALUES (?, 0, ?)"));
     query.addBindValue(id);
     query.addBindValue(value);
-    query.exec();
+    return query.exec();
 }
 
 QJsonObject Metas::User(const QByteArray &lid)
@@ -54,7 +54,8 @@ void Metas::SetUser(const QByteArray &lid, const QJsonObject &user)
 
 QString Metas::Access(const QJsonObject &user)
 {
-    static const QRegularExpression hex32(QStringLiteral("^[0-9a-f]{32}$"));
+    // The whole string: "$" alone would let a final newline through into the fetch path.
+    static const QRegularExpression hex32(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{32}")));
     const QString access = user.value(QStringLiteral("access")).toString();
     return hex32.match(access).hasMatch() ? access : kNoAccess;
 }

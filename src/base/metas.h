@@ -12,7 +12,8 @@ class Metas
 public:
     // The item's number; false when none is stored.
     static bool Number(const QByteArray &id, qint64 &value);
-    static void SetNumber(const QByteArray &id, qint64 value);
+    // False when the database refused the write (a full disk).
+    static bool SetNumber(const QByteArray &id, qint64 value);
     // The user-state object of a library entry; empty when none is stored.
     static QJsonObject User(const QByteArray &lid);
     static void SetUser(const QByteArray &lid, const QJsonObject &user);

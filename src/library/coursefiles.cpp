@@ -39,7 +39,7 @@ QStringList CourseFiles::Pictures(const QJsonArray &entries)
 
 void CourseFiles::Delete(QDir folder, const QByteArray &info, const QByteArray &data)
 {
-    static const QRegularExpression hexId(QStringLiteral("^[0-9A-Fa-f]{%1}$").arg(kIdDigits));
+    static const QRegularExpression hexId(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{%1}").arg(kIdDigits)));
     const QJsonArray entries = QJsonDocument::fromJson(data).array();
     for (const QJsonValue &value : entries) {
         const QString id = value.toObject().value(QStringLiteral("_id")).toString();

@@ -100,3 +100,5 @@ void WSide::Marks() { course->Marks(); }
 void WSide::Mark(WContent *row) { SCourse::Mark(row, Watched::Get(row->id)); }
 
 void WSide::Continue(const QByteArray &lastItem) { course->Continue(lastItem); }
+
+void WSide::WithoutDownloadFiles(const std::function<void()> &change) { downloads->WithoutFiles(change); }

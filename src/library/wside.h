@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class QDir;
 class QJsonArray;
 class QJsonObject;
@@ -47,6 +49,8 @@ public:
     // The open course's "Continue", from the item played last.
     void Continue(const QByteArray &lastItem);
     bool DownloadsPaused() const;
+    // Runs `change`, which may delete media files, while the scheduled downloader holds none.
+    void WithoutDownloadFiles(const std::function<void()> &change);
 
     QVBoxLayout *layout;
     SCourses *courses;

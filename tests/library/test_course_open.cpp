@@ -5,6 +5,7 @@
 #include "base/configs.h"
 #include "base/globals.h"
 #include "base/hosts.h"
+#include "base/metas.h"
 #include "app/win.h"
 #include "engine/decoder.h"
 #include "engine/fetcher.h"
@@ -252,6 +253,46 @@ private slots:
         win = std::make_unique<Win>();
         Open();
         QCOMPARE(expanded(), QList<bool>({false, true}));
+    }
+
+    // An answer that trickles (a byte a second, each restarting the transfer time-out) is cut
+    // off by the whole answer's time: the opening ends with the network notice and the stored
+    // copy, and a picture's fetch ends too.
+    void tricklingAnswersAreCutOff()
+    {
+        const int answerMs = Win::answerMs;
+        Win::answerMs = 1500;
+        Store("{\"name\":\"Stored\"}", QJsonDocument(Document()).toJson(), 0, storage->path());
+        auto sim = Serve({"--scenario", "api:rate=1"});
+        Open();
+        QVERIFY(win->courseOpen);
+        QVERIFY(Part<SCourse>(win)->isVisible());
+        QVERIFY(Notice().contains("while updating"));
+        bool done = false;
+        win->Image("t.png", [&done] { done = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        QVERIFY(!QFile::exists(storage->filePath("data/t.png")));
+        Win::answerMs = answerMs;
+    }
+
+    // The access segment goes into every fetch path: only 32 lower-case hex digits, the whole
+    // string; anything else is the zeros of "no access yet".
+    void accessSegmentIsTheWholeString_data()
+    {
+        QTest::addColumn<QJsonValue>("access");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("valid") << QJsonValue(kAccess) << kAccess;
+        QTest::newRow("final newline") << QJsonValue(kAccess + "\n") << QString(32, '0');
+        QTest::newRow("leading newline") << QJsonValue("\n" + kAccess) << QString(32, '0');
+        QTest::newRow("upper case") << QJsonValue(kAccess.toUpper()) << QString(32, '0');
+        QTest::newRow("path") << QJsonValue(kAccess.left(30) + "/..") << QString(32, '0');
+        QTest::newRow("number") << QJsonValue(12) << QString(32, '0');
+    }
+    void accessSegmentIsTheWholeString()
+    {
+        QFETCH(QJsonValue, access);
+        QFETCH(QString, used);
+        QCOMPARE(Metas::Access(QJsonObject{{"access", access}}), used);
     }
 
     void errorStatusOpensNothing_data()

@@ -1,0 +1,174 @@
+#include "appboot.h"
+#include "simulator.h"
+
+#include "app/win.h"
+#include "base/globals.h"
+#include "base/wdialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+// Size of the volume that holds the test's home and its database.
+const char kVolumeOptions[] = "size=16m";
+// Why the small volume could not be made; empty once it is mounted.
+QString unmounted;
+QByteArray volume;
+
+bool WriteFile(const char *path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// A mount namespace of this process's own (through a user namespace where it is not root), with
+// a small tmpfs that TMPDIR names, so that the test home lives on a volume the test can fill.
+QString MountSmallVolume()
+{
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return QString("no mount namespace for this test (%1)").arg(std::strerror(errno));
+        if (!WriteFile("/proc/self/setgroups", "deny") || !WriteFile("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(uid) + " 1")
+            || !WriteFile("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(gid) + " 1"))
+            return "cannot map this user into its namespace";
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QString("cannot make the mounts private (%1)").arg(std::strerror(errno));
+    QByteArray dir = QDir::tempPath().toLocal8Bit() + "/kaverlon-full-XXXXXX";
+    if (!mkdtemp(dir.data()))
+        return "cannot make the mount point";
+    if (mount("tmpfs", dir.constData(), "tmpfs", 0, kVolumeOptions) != 0) {
+        rmdir(dir.constData());
+        return QString("cannot mount a tmpfs (%1)").arg(std::strerror(errno));
+    }
+    volume = dir;
+    qputenv("TMPDIR", dir);
+    return QString();
+}
+
+// Fills the volume until the disk refuses more; the filler goes with the object.
+class Filler
+{
+public:
+    Filler() : path(volume + "/filler")
+    {
+        const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const QByteArray block(64 * 1024, 'f');
+        for (qint64 left = block.size(); fd >= 0;) {
+            const ssize_t wrote = write(fd, block.constData(), size_t(left));
+            if (wrote > 0)
+                continue;
+            if (left == 1)
+                break;
+            left = 1;
+        }
+        close(fd);
+    }
+    ~Filler() { unlink(path.constData()); }
+
+private:
+    const QByteArray path;
+};
+
+QList<qint64> StoredIds()
+{
+    QList<qint64> ids;
+    QSqlQuery rows("SELECT id FROM uploads ORDER BY id");
+    while (rows.next())
+        ids << rows.value(0).toLongLong();
+    return ids;
+}
+
+QByteArray Id(char first) { return QByteArray(1, first) + QByteArray(11, '\x11'); }
+}
+
+// Viewing records on a full disk: the database refuses them, so the window holds them in memory,
+// posts them, says once that the disk is full, and stores them as soon as there is room again
+// (unless the service has accepted them meanwhile).
+class TestFullDisk : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+
+    static int DiskFullDialogs(const Win &win)
+    {
+        int shown = 0;
+        for (const WDialog *dialog : win.findChildren<WDialog *>())
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                shown += dialog->isVisible() && label->text().contains("disk is full");
+        return shown;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!unmounted.isEmpty())
+            QSKIP(qPrintable("needs a small volume of its own: " + unmounted));
+        boot = std::make_unique<AppBoot>();
+        QVERIFY2(boot->home.path().startsWith(QString::fromLocal8Bit(volume)), qPrintable(boot->home.path()));
+    }
+    void cleanupTestCase() { boot.reset(); }
+    void init() { QSqlQuery("DELETE FROM uploads").exec(); }
+
+    void recordsRefusedByAFullDiskAreKept_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("service down: stored once there is room") << false << 2;
+        QTest::newRow("service accepts them: nothing left to store") << true << 0;
+    }
+    void recordsRefusedByAFullDiskAreKept()
+    {
+        QFETCH(bool, accepted);
+        QFETCH(int, stored);
+        Simulator sim(accepted ? QStringList() : QStringList{"--record", "drop:" + Id('\x01').toHex()});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        sim.pointHosts();
+        BuildApi();
+        Win win;
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        win.lid = QByteArray(12, '\x0a');
+        win.cid = QByteArray(12, '\x0c');
+        {
+            Filler full;
+            win.Upload(-1, Id('\x01') + QByteArray::fromHex("00000008"), false);
+            win.Upload(-1, Id('\x01') + QByteArray::fromHex("00000010"), true);
+            QVERIFY(StoredIds().isEmpty());
+            QCOMPARE(DiskFullDialogs(win), 1);
+            QVERIFY(sim.waitForRequests(3, 10000)); // the version check and both records
+            QTRY_COMPARE_WITH_TIMEOUT(win.uploads.Held(), accepted ? 0 : 2, 5000);
+            QTest::qWait(1500);
+            QVERIFY(StoredIds().isEmpty());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(StoredIds().size(), stored, 5000);
+        QCOMPARE(win.uploads.Held(), 0);
+        QCOMPARE(DiskFullDialogs(win), 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    unmounted = MountSmallVolume();
+    QApplication app(argc, argv);
+    TestFullDisk test;
+    const int failed = QTest::qExec(&test, argc, argv);
+    if (!volume.isEmpty()) {
+        umount(volume.constData());
+        rmdir(volume.constData());
+    }
+    return failed;
+}
+
+#include "test_full_disk.moc"
