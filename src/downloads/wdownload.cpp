@@ -69,7 +69,9 @@ void WDownload::Fail(int kind, int code)
         error->setContentsMargins(0, 0, 0, 2);
         layout->addWidget(error);
     }
-    error->setToolTip(Tip(kind, code));
+    // As rich text the tip wraps, so that a long reason stays readable beside the panel.
+    const QString tip = Tip(kind, code);
+    error->setToolTip(tip.isEmpty() ? tip : QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>"));
     error->show();
 }
 

@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(failed->mid, kMidA);
         QCOMPARE(failed->state, 498);
         QVERIFY(failed->error && !failed->error->isHidden());
-        QCOMPARE(failed->error->toolTip(), WDownload::Tip(498, 0));
+        QVERIFY(failed->error->toolTip().contains(WDownload::Tip(498, 0).toHtmlEscaped()));
         QVERIFY(!failed->error->toolTip().isEmpty());
         QVERIFY(!list->resetButton->isHidden());
         QCOMPARE(onDisk(local(kMidB)), content[fileName(kMidB)]);
@@ -287,7 +287,7 @@ private slots:
         open(0, 24, QTime(12, 0));
         WDownload *row = list->Rows().first();
         QTRY_VERIFY_WITH_TIMEOUT(row->error && !row->error->isHidden(), kQueueMs);
-        QCOMPARE(row->error->toolTip(), WDownload::Tip(kDlWrongAnswer, kFaultLength));
+        QVERIFY(row->error->toolTip().contains(WDownload::Tip(kDlWrongAnswer, kFaultLength).toHtmlEscaped()));
         QVERIFY(!row->error->toolTip().isEmpty());
         QVERIFY(row->spinner == nullptr || row->spinner->isHidden());
         QCOMPARE(row->state, 0);

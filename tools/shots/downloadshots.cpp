@@ -73,7 +73,9 @@ static void Rows(Win &win, const QString &prefix, const std::function<void(const
     Settle();
     save(prefix + "downloads-rows", &win);
     for (const auto &[row, name] : {std::make_pair(rows[1], "downloads-failed-tip"), std::make_pair(rows[3], "downloads-retrying-tip")}) {
-        QToolTip::showText(row->error->mapToGlobal(QPoint(8, 8)), row->error->toolTip(), row->error);
+        // Under the row's left end, so that the tip stays inside the window in either direction.
+        const QPoint at = row->mapToGlobal(QPoint(0, row->height()));
+        QToolTip::showText(at, row->error->toolTip(), row->error);
         Settle();
         std::unique_ptr<QLabel> picture(WithToolTip(win));
         save(prefix + name, picture.get());
