@@ -4,7 +4,6 @@
 #include "base/hosts.h"
 #include "base/session.h"
 #include "base/wdialog.h"
-#include "downloads/sdownloads.h"
 #include "library/coursefiles.h"
 #include "library/courseprogress.h"
 #include "library/rowfocus.h"
@@ -191,7 +190,7 @@ void WCourse::DeleteFiles()
     const QByteArray data = query.value(1).toByteArray();
     // The scheduled downloader lets go of its file first; a queued row then fetches it afresh
     // instead of finishing a file that is no longer on disk.
-    side->downloads->WithoutFiles([this, &info, &data] { CourseFiles::Delete(QDir(path), info, data); });
+    side->WithoutDownloadFiles([this, &info, &data] { CourseFiles::Delete(QDir(path), info, data); });
 }
 
 void WCourse::DeleteCourse()

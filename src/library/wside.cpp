@@ -91,8 +91,6 @@ void WSide::CoursesEnabled(bool enabled) { courses->setEnabled(enabled); }
 
 void WSide::PauseDownloads(bool pause, const QByteArray &id) { downloads->Pause(pause, id); }
 
-bool WSide::DownloadsPaused() const { return downloads->paused; }
-
 WContent *WSide::Neighbour(WContent *from, int step) const { return course->Neighbour(from, step); }
 
 void WSide::Marks() { course->Marks(); }

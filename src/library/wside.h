@@ -39,7 +39,7 @@ public:
     // While a course opens, the courses list takes no clicks.
     void CoursesEnabled(bool enabled);
     // Has the scheduled downloader let go of the file `id` (pause) or go on (resume; an empty
-    // id); DownloadsPaused says whether the learner had paused the list.
+    // id).
     void PauseDownloads(bool pause, const QByteArray &id);
     // The open course's row `step` rows after (negative: before) `from`; null past either end.
     WContent *Neighbour(WContent *from, int step) const;
@@ -48,7 +48,6 @@ public:
     void Mark(WContent *row);
     // The open course's "Continue", from the item played last.
     void Continue(const QByteArray &lastItem);
-    bool DownloadsPaused() const;
     // Runs `change`, which may delete media files, while the scheduled downloader holds none.
     void WithoutDownloadFiles(const std::function<void()> &change);
 
