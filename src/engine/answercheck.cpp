@@ -21,7 +21,7 @@ int AnswerCheck::Head(const QNetworkReply *reply, qint64 from, qint64 size)
     }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() != size - from)
-        return kFaultLength;
+        return length.toLongLong() < size - from ? kFaultShort : kFaultLength;
     return 0;
 }
 

@@ -12,7 +12,8 @@ class AnswerCheck
 public:
     // 0 when the head of `reply`, the answer to a request from byte `from` of a file of `size`
     // bytes, fits; else the AnswerFault: a Content-Range that starts elsewhere or names another
-    // size (a partial answer must carry one), or an announced length other than size - from.
+    // size (a partial answer must carry one), an announced length above size - from, or one
+    // below it (a short answer).
     static int Head(const QNetworkReply *reply, qint64 from, qint64 size);
 
 private:

@@ -150,6 +150,8 @@ private:
     // decoder_io.cpp
     void PrepareFetch(bool low);
     void WaitFirstChunk();
+    // Throws the failure that ended the fetch (a stop throws no error).
+    [[noreturn]] void RaiseFetchFailure();
     qint64 Fetched() const;
     int ReadFile(unsigned char *buffer, int size);
     bool WaitForBytes();
@@ -170,7 +172,8 @@ private:
     bool DecodeKeyAlone();
     bool ShowVideo();
     // At the end of the file: throws when not one audio frame (or, for video, not one video
-    // frame) could be decoded, so that undecodable media never passes for played.
+    // frame) could be decoded, or when the item ends more than kEarlyEndSeconds before its
+    // length after decoder failures, so that undecodable media never passes for played.
     void RaiseUndecodable();
     // Remembers a decoder failure other than try-again; returns the result unchanged.
     int Decoded(int result);

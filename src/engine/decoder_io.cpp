@@ -43,7 +43,7 @@ void Decoder::PrepareFetch(bool low)
     const qint64 left = volume.bytesAvailable() - missing;
     if (volume.isValid() && left < 0)
         throw EX(kErrFileSpace, int(qMin<qint64>(-left / kMiB, INT_MAX)), volume.displayName() + kLeftToRight);
-    downloader->Begin(item.cdn[low ? 1 : 0], item.prefix + item.fileNames[low ? 1 : 0]);
+    downloader->Begin(item.cdn[low ? 1 : 0], item.prefix + item.fileNames[low ? 1 : 0], size);
 }
 
 void Decoder::WaitFirstChunk()
@@ -55,9 +55,16 @@ void Decoder::WaitFirstChunk()
         if (downloader->Ready())
             return;
         if (stopping || downloader->Failure())
-            throw EX(downloader->Failure(), file.error());
+            RaiseFetchFailure();
         wakeup->Sleep(kPollMs);
     }
+}
+
+void Decoder::RaiseFetchFailure()
+{
+    const int code = downloader->Failure();
+    // Every host's file ends short: the item fails as a local file cut short does.
+    throw EX(code, code == kErrReadPacket ? AVERROR_INVALIDDATA : file.error());
 }
 
 int Decoder::Read(void *opaque, unsigned char *buffer, int size)
@@ -114,7 +121,7 @@ bool Decoder::WaitForBytes()
         if (got >= need)
             break;
         if (downloader->Failure())
-            throw EX(downloader->Failure(), file.error());
+            RaiseFetchFailure();
         // Every chunk wakes the wait; the overlay's ring moves at most every 50 ms.
         if (!shown.isValid() || shown.elapsed() >= kPollMs) {
             emit Loading(double(got) / need, downloader->Status());

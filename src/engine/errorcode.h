@@ -66,7 +66,8 @@ enum ErrorCode : int {
     kErrLinkAudioOut = 658,
     kErrAudioConfigure = 659,
     // While playing: the requests for scale width and height, tempo and volume; reading a
-    // packet; the video source; an item that ends without one decodable audio (or video) frame.
+    // packet; the video source; an item that ends without one decodable audio (or video) frame,
+    // or that ends well before its length after decoder failures.
     kErrScaleWidth = 702,
     kErrScaleHeight = 703,
     kErrTempo = 704,
@@ -76,6 +77,7 @@ enum ErrorCode : int {
     kErrNoAudioFrame = 714,
     kErrNoVideoFrame = 715,
     kErrRgbCreate = 716,
+    kErrEndsEarly = 717,
 };
 
 // What the night downloader reports of a queued file: one of these, or a host's status above 400.
@@ -99,7 +101,7 @@ enum DownloadKind : int {
 // is kept, and the request is made again as after a network failure.
 enum AnswerFault : int {
     kFaultStart = 1,   // it does not start at the byte that was asked for (Content-Range)
-    kFaultLength = 2,  // it announces another length than the rest of the file
+    kFaultLength = 2,  // it announces more than the rest of the file
     kFaultOverrun = 3, // it runs past the file's size
-    kFaultShort = 4,   // it ends, complete, before the end of the file
+    kFaultShort = 4,   // it announces less than the rest of the file, or ends, complete, before its end
 };

@@ -1,5 +1,6 @@
 #include "engine/fetcher.h"
 
+#include "engine/answercheck.h"
 #include "engine/errorcode.h"
 
 #include "buildconfig.h"
@@ -83,14 +84,16 @@ void Fetcher::Reset(QFile *media)
     attempt = 0;
     halt = false;
     ready = false;
+    shortAnswers = 0;
     SetStatus(QString());
     count = media->size();
 }
 
-void Fetcher::Begin(int mask, const QString &filePath)
+void Fetcher::Begin(int mask, const QString &filePath, qint64 fileSize)
 {
     hosts = HostList(mask);
     path = filePath;
+    size = fileSize;
     QMetaObject::invokeMethod(this, &Fetcher::Start, Qt::QueuedConnection);
 }
 
@@ -129,9 +132,14 @@ void Fetcher::Download()
     const QString address = Address(a);
     QNetworkRequest request{QUrl(address)};
     request.setTransferTimeout(std::min(kTimeoutMaxMs, (a / (2 * n)) * kTimeoutStepMs + kTimeoutStepMs));
+    // The bytes as stored, so that the announced length is the length of the file's rest.
+    request.setRawHeader("Accept-Encoding", "identity");
     reply = manager->get(request);
     announced = -1;
     delivered = 0;
+    begun = count;
+    checked = false;
+    fault = 0;
     QNetworkReply *answer = reply;
     connect(answer, &QNetworkReply::readyRead, this, &Fetcher::Chunk);
     connect(answer, &QNetworkReply::finished, this,
@@ -147,8 +155,15 @@ void Fetcher::Chunk()
         return;
     }
     const int s = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || s > 299)
+    if (reply->error() != QNetworkReply::NoError || s > 299 || fault != 0)
         return;
+    if (!checked) {
+        checked = true;
+        if (const int wrong = AnswerCheck::Head(reply, begun, size)) {
+            Drop(wrong);
+            return;
+        }
+    }
     SetStatus(QString());
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (announced < 0 && length.isValid())
@@ -160,6 +175,10 @@ void Fetcher::Chunk()
     // the completion handler ask again from the bytes on disk.
     if (announced >= 0 && delivered + data.size() > announced) {
         reply->abort();
+        return;
+    }
+    if (count + data.size() > size) {
+        Drop(kFaultOverrun);
         return;
     }
     if (!Append(data)) {
@@ -184,6 +203,27 @@ bool Fetcher::Append(const QByteArray &data)
     return true;
 }
 
+// A wrong answer is that host's fault: nothing of it stays in the file. (The abort runs the
+// completion handler at once, so the file is cut back first.)
+void Fetcher::Drop(int wrong)
+{
+    fault = wrong;
+    if (count > begun) {
+        QMutexLocker hold(&fileMutex);
+        if (!file->resize(begun)) {
+            halt = true;
+            error = kErrFileWrite;
+        }
+        count = begun;
+    }
+    reply->abort();
+}
+
+bool Fetcher::AllShort(int wrong)
+{
+    return wrong == kFaultShort && ++shortAnswers >= 2 * hosts.size();
+}
+
 qint64 Fetcher::ReadAt(qint64 position, char *buffer, qint64 size)
 {
     QMutexLocker hold(&fileMutex);
@@ -204,11 +244,20 @@ void Fetcher::Finished(QNetworkReply *answer, const QString &address, int positi
     // An answer that ends before the length it announced was cut off, whatever the transport says.
     if (e == QNetworkReply::NoError && s < 300 && Short(answer))
         e = QNetworkReply::RemoteHostClosedError;
+    // One that ends complete before the end of the file is short: that host's fault.
+    if (answer == reply && e == QNetworkReply::NoError && s < 300 && count < size)
+        fault = kFaultShort;
+    if (answer == reply && fault != 0)
+        e = QNetworkReply::UnknownContentError;
+    const bool allShort = answer == reply && AllShort(fault);
     if (answer == reply)
         reply = nullptr;
     // busy stays set through a follow-up request or a retry's wait, so that Stop returns only
     // when nothing of this item can start a request any more.
-    if (halt || (e == QNetworkReply::NoError && s < 300)) {
+    if (allShort) {
+        error = kErrReadPacket;
+        Idle();
+    } else if (halt || (e == QNetworkReply::NoError && s < 300)) {
         Idle();
     } else if (s >= 300 && s <= 399) {
         if (position < hosts.size())

@@ -14,7 +14,10 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // The progressive fetcher: fetches the missing tail of the item that plays, in one long GET per
-// item, appending every chunk to the engine's media file as it arrives.
+// item, appending every chunk to the engine's media file as it arrives. It keeps only answers
+// that are the rest of the file (AnswerCheck) and never writes past the item's size: a wrong
+// answer is that host's fault, dropped and asked again like a failed request; when every host
+// has answered short, the item ends with the short-file error.
 //
 // Threads:
 // - Fetcher thread (this QThread, inherited priority, Qt's event loop; the object lives in it):
@@ -54,8 +57,8 @@ public:
     // Engine thread: clears the per-item state and counts the bytes already in `media`.
     void Reset(QFile *media);
     // Engine thread: builds the host list, sets the request path (course prefix and file name,
-    // see CoursePrefix) and queues Start into the fetcher thread.
-    void Begin(int mask, const QString &filePath);
+    // see CoursePrefix) and the file's size, and queues Start into the fetcher thread.
+    void Begin(int mask, const QString &filePath, qint64 fileSize);
     // Engine thread: stops fetching and returns once no request is in flight.
     void Stop();
     // Text for the loading overlay; empty while all is well. Any thread.
@@ -90,7 +93,10 @@ private:
     QString Address(int a) const;
     void Chunk();
     bool Append(const QByteArray &data);
+    void Drop(int fault);
     bool Short(QNetworkReply *answer) const;
+    // Counts a wrong answer; true once every host has answered short.
+    bool AllShort(int fault);
     void Finished(QNetworkReply *answer, const QString &address, int position, int listSize);
     void StartOver(int networkError, const QString &address, int listSize);
     void Retry(int networkError, const QString &address, int listSize);
@@ -114,6 +120,7 @@ private:
     QFile *file = nullptr;
     QList<int> hosts;
     QString path;
+    qint64 size = 0;
     // Fetcher thread only.
     int revision = 3;
     int attempt = 0;
@@ -121,6 +128,10 @@ private:
     QNetworkReply *reply = nullptr;
     qint64 announced = -1; // body bytes the request in flight has announced (-1 = unknown)
     qint64 delivered = 0;  // and delivered so far
+    qint64 begun = 0;      // where the request in flight started in the file
+    bool checked = false;  // the head of its answer has been checked
+    int fault = 0;         // how its answer was wrong (an AnswerFault; 0 while right)
+    int shortAnswers = 0;  // answers of this item that ended short of the file
     QMutex control;        // held while a request starts and while Stop runs
     Wakeup *const listener;
     Wakeup halted;         // woken by Stop: ends the pause before a retry

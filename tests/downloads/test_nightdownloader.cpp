@@ -266,7 +266,7 @@ private slots:
         QTest::newRow("endless chunked") << "endless=1" << 0 << int(kFaultOverrun);
         QTest::newRow("endless with a wrong length") << "endless=1,length=900000000" << 0 << int(kFaultLength);
         QTest::newRow("from byte 0 on resume") << "whole=1" << 1000000 << int(kFaultLength);
-        QTest::newRow("short complete") << "cut=1000" << 0 << int(kFaultLength);
+        QTest::newRow("short complete") << "cut=1000" << 0 << int(kFaultShort);
     }
     void wrongAnswersAreDroppedAndRetried()
     {

@@ -287,7 +287,7 @@ private slots:
         open(0, 24, QTime(12, 0));
         WDownload *row = list->Rows().first();
         QTRY_VERIFY_WITH_TIMEOUT(row->error && !row->error->isHidden(), kQueueMs);
-        QVERIFY(row->error->toolTip().contains(WDownload::Tip(kDlWrongAnswer, kFaultLength).toHtmlEscaped()));
+        QVERIFY(row->error->toolTip().contains(WDownload::Tip(kDlWrongAnswer, kFaultShort).toHtmlEscaped()));
         QVERIFY(!row->error->toolTip().isEmpty());
         QVERIFY(row->spinner == nullptr || row->spinner->isHidden());
         QCOMPARE(row->state, 0);
@@ -384,7 +384,7 @@ private slots:
         QFile media(local(kMidA));
         QVERIFY(media.open(QIODevice::ReadWrite));
         fetcher.Reset(&media);
-        fetcher.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) + fileName(kMidA));
+        fetcher.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) + fileName(kMidA), kFileSize);
         QTRY_VERIFY_WITH_TIMEOUT(!fetcher.Busy() && fetcher.Bytes() == kFileSize, kQueueMs);
         fetcher.Stop();
         fetcher.quit();

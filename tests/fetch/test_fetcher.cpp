@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include "engine/errorcode.h"
 #include "engine/fetcher.h"
 
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ private:
         QVERIFY(media.open(QIODevice::ReadWrite | QIODevice::Truncate));
         QCOMPARE(media.write(prefill), prefill.size());
         fetcher->Reset(&media);
-        fetcher->Begin(mask, Path());
+        fetcher->Begin(mask, Path(), kFileSize);
     }
 
     // The request path of the file: the course prefix and the file name.
@@ -171,6 +172,44 @@ private slots:
         QCOMPARE(reqs.last().host, QString("1"));
     }
 
+    // Answers that are not the rest of the file are that host's fault: none of their bytes stay,
+    // the file never grows past the item's size, and the next host is asked. Short answers from
+    // every host of the item end it with the short-file error; the others are asked again.
+    void wrongAnswersAreDroppedAndRetried_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("head");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("endless chunked") << "endless=1" << 0 << 0;
+        QTest::newRow("endless with a wrong length") << "endless=1,length=900000000" << 0 << 0;
+        QTest::newRow("from byte 0 on resume") << "whole=1" << 1000000 << 0;
+        QTest::newRow("short complete") << "cut=1000" << 0 << int(kErrReadPacket);
+    }
+    void wrongAnswersAreDroppedAndRetried()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(int, head);
+        QFETCH(int, failure);
+        auto sim = simulator({"--scenario", "*:" + scenario});
+        begin(0b11, content.left(head));
+        // Two numbers, two hosts each: the fourth request has gone to every host.
+        QVERIFY(sim->waitForRequests(4, kTransferMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!failure || fetcher->Failure() == failure, kTransferMs);
+        QVERIFY(onDisk().size() <= kFileSize);
+        if (!failure) {
+            QVERIFY(fetcher->Busy());
+            QCOMPARE(fetcher->Failure(), 0);
+            fetcher->Stop();
+        }
+        QVERIFY(!fetcher->Busy());
+        // What stays is the file's own start: the head, and perhaps the right bytes of an answer
+        // the stop cut off before it went wrong.
+        const QByteArray kept = onDisk();
+        QVERIFY(kept.size() >= head);
+        QCOMPARE(kept, content.left(kept.size()));
+        QCOMPARE(fetcher->Bytes(), qint64(kept.size()));
+    }
+
     void stalledAnswerTimesOutAfterOneSecondAndRetries()
     {
         auto sim = simulator({"--scenario", "*:stall=0,times=1"});
@@ -276,7 +315,7 @@ private slots:
         readOnly.close();
         QVERIFY(readOnly.open(QIODevice::ReadOnly));
         fetcher->Reset(&readOnly);
-        fetcher->Begin(1, Path());
+        fetcher->Begin(1, Path(), kFileSize);
         QVERIFY(finished());
         QCOMPARE(fetcher->Failure(), 13);
         QVERIFY(fetcher->Halted());

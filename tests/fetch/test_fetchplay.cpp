@@ -74,7 +74,7 @@ struct SlowFile
 
     void Begin(EngineRig &rig) const
     {
-        rig.downloader.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) + name);
+        rig.downloader.Begin(1, Fetcher::CoursePrefix(kLid, QString(32, '0'), kCid) + name, bytes.size());
     }
 };
 
