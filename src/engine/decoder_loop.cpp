@@ -21,6 +21,9 @@ namespace {
 const int kSourceFlags = AV_BUFFERSRC_FLAG_KEEP_REF | AV_BUFFERSRC_FLAG_NO_CHECK_FORMAT; // 9
 const int kPollMs = 50;      // longest sleep of a wait before it looks again
 const int kEndWaitMs = 1000; // longest wait at the end for the last video frames to fall due
+// An item that ends more than this many seconds before its length, after decoder failures, ends
+// with an error instead of as played to its end.
+const int kEarlyEndSeconds = 3;
 }
 
 void Decoder::Loop()
@@ -145,6 +148,10 @@ void Decoder::RaiseUndecodable()
         throw EX(kErrNoAudioFrame, decodeError);
     if (videoCodec && decodedFrames == 0)
         throw EX(kErrNoVideoFrame, decodeError);
+    // Damaged media that decoded for a while (a damaged index, say) did not play to its end.
+    const int length = item.seconds > 0 ? item.seconds : int(duration);
+    if (decodeError != 0 && lastSecond >= 0 && lastSecond < length - kEarlyEndSeconds)
+        throw EX(kErrEndsEarly, decodeError);
 }
 
 int Decoder::Decoded(int result)

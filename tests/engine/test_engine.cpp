@@ -93,6 +93,23 @@ QByteArray Damaged(const QByteArray &clip, bool audio, const std::function<void(
     return bytes;
 }
 
+// The clip with one byte of its packet index flipped, a sixth of the way into the index.
+QByteArray DamagedIndex(const QByteArray &clip)
+{
+    QByteArray source = clip;
+    QBuffer buffer(&source);
+    buffer.open(QIODevice::ReadOnly);
+    QiroInput input(&buffer);
+    if (input.open() < 0)
+        return {};
+    // The index lies between the header and the first packet.
+    const qint64 payload = input.reader()->packets[0]->pos;
+    QByteArray bytes = clip;
+    const int at = int(payload / 6);
+    bytes[at] = char(bytes[at] ^ 0x40);
+    return bytes;
+}
+
 void Zero(char *data, int size)
 {
     memset(data, 0, size_t(size));
@@ -504,6 +521,7 @@ void TestEngine::unplayableFileEndsWithAnError_data()
     QTest::newRow("every audio packet flagged to discard")
         << Damaged(clip, true, [](char *data, int) { data[0] = char(0xFF); }) << 714 << 0;
     QTest::newRow("video payloads all zero") << Damaged(clip, false, Zero) << 715 << 0;
+    QTest::newRow("one index entry damaged") << DamagedIndex(Bytes(longAudio)) << 717 << 0;
 }
 
 // A complete file that cannot be played to its end ends the item with an error, never with the
