@@ -57,6 +57,9 @@ public:
     void Started(const MediaItem &item, int width, int height);
     void Downloading(int seconds);
     void Playing(int seconds, bool seeked);
+    // The engine's loading report, shown only while the item on screen is the media item last
+    // started: a late report of a stopped item never lands on the next one.
+    void Loading(double fraction, const QString &text);
     void Jump(int seconds);
     void Gain(int step);
     void Rate(int step);

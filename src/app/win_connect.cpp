@@ -12,7 +12,7 @@ extern "C" {
 void Win::Connect()
 {
     connect(decoder, &Decoder::Paint, main, &WMain::Paint);
-    connect(decoder, &Decoder::Loading, main, &WMain::Loading);
+    connect(decoder, &Decoder::Loading, this, &Win::Loading);
     connect(decoder, &Decoder::Error, this, &Win::Error);
     connect(decoder, &Decoder::Started, this, &Win::Started);
     connect(decoder, &Decoder::Downloading, this, &Win::Downloading);

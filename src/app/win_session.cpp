@@ -36,6 +36,12 @@ void Win::Downloading(int seconds)
     main->Loaded(seconds);
 }
 
+void Win::Loading(double fraction, const QString &text)
+{
+    if (content && content == media && decoder->Starts() <= 1)
+        main->Loading(fraction, text);
+}
+
 void Win::Playing(int seconds, bool seeked)
 {
     if (seconds == Decoder::ITEM_BEGINS)

@@ -12,6 +12,7 @@
 #include "library/wtext.h"
 #include "player/merror.h"
 #include "player/mimage.h"
+#include "player/mload.h"
 #include "player/mtext.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
@@ -228,6 +229,28 @@ private slots:
             payloads << envelope.mid(2 + 16 + 24);
         QVERIFY(payloads.contains(Body(first->id, {0, 8})));
         QVERIFY(payloads.contains(Body(second->id, {0, 1})));
+    }
+
+    // A loading report reaches the screen only while the media item started last is on it: a
+    // late one of a stopped item leaves the text page after it alone.
+    void lateLoadingReportOfAStoppedItem()
+    {
+        Win win;
+        std::unique_ptr<WMedia> item = Item("00112233445566778899aac3", "vid");
+        Open(win, item.get());
+        emit win.decoder->Loading(0.5, QString());
+        QVERIFY(!Part<MLoad>(&win)->hidden);
+        win.Stop(false, false);
+        WText page(3, QJsonObject{{"_id", "00112233445566778899aad3"}, {"type", "txt"}, {"name", "Notes"}},
+                   nullptr, nullptr, QDir(folder.path()));
+        win.Start(&page);
+        QVERIFY(Part<MLoad>(&win)->hidden);
+        emit win.decoder->Loading(0.3, "Error 99 while downloading");
+        QVERIFY(Part<MLoad>(&win)->hidden);
+        QVERIFY(Part<MText>(&win)->isVisible());
+        win.Stop(false, false);
+        emit win.decoder->Loading(0.3, "Error 99 while downloading");
+        QVERIFY(Part<MLoad>(&win)->hidden);
     }
 
     // Closing keeps the report for the next start and returns once the engine thread ended.
