@@ -19,8 +19,7 @@
 
 // Identity of the application; the name also names the per-user data folder.
 static const char *const kAppName = "KAVERLON";
-// The desktop entry's name, without ".desktop", which also names the icon and the metainfo.
-static const char *const kDesktopId = "org.kaverlon.Player";
+const char *const Startup::kDesktopId = "org.kaverlon.Player";
 // Language preselected when the system language is not one of ours.
 static const char *const kFallbackLanguage = "English";
 

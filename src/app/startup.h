@@ -12,6 +12,9 @@ class QApplication;
 class Startup
 {
 public:
+    // The desktop entry's name without ".desktop"; it also names the icon and the metainfo.
+    static const char *const kDesktopId;
+
     // Thread priority and high-DPI policy; must run before the application object exists.
     static void Policies();
 

@@ -118,10 +118,36 @@ public:
     void ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done) override;
     void ExamPassed(const QByteArray &examHex) override;
 
+    // Brings the window to the front: shown, raised and active.
+    void Bring();
+    // Takes a start's argument (win_link.cpp): brings the window up and, for a kaverlon: course
+    // link, opens the course when the library holds it, else "Add Course" with the key filled in
+    // (a malformed key shows the dialog's message).
+    void Link(const QString &argument);
+
     // Play/pause toggle of the foot bar's button, Space, the media key and a double-click.
     void Toggle();
     // Ten seconds back (negative) or forward from the current position.
     void Step(int seconds);
+    // Starts the next (1) or previous (-1) media row of the open course after or before the
+    // current item, if there is one.
+    void Skip(int step);
+    // The media row on screen (playing, paused or ended), null when none is.
+    WMedia *Current() const;
+    // The media row Skip(step) would start, null when there is none.
+    WMedia *Playable(int step) const;
+    // Move the rate (0 = 0.5x, a tenth each) and the volume (0 to 100) controls to a step, as
+    // dragging them does.
+    void SetRateStep(int step);
+    void SetGainStep(int step);
+
+signals:
+    // The playback state, the item on screen, the rate or the volume changed.
+    void Changed();
+    // A seek landed at this position, in seconds.
+    void Seeked(int seconds);
+
+public:
 
     bool onTop = false;
     bool courseOpen = false;

@@ -171,6 +171,10 @@ bool Win::ChildKey(QObject *watched, QKeyEvent *event)
     return Key(event->key());
 }
 
+void Win::SetRateStep(int step) { main->SetRate(step); }
+
+void Win::SetGainStep(int step) { main->SetVolume(step); }
+
 bool Win::eventFilter(QObject *watched, QEvent *event)
 {
     // Keys sent to any widget of the window, the window's own excepted (its event() has them).
@@ -249,6 +253,7 @@ void Win::Toggle()
     }
     main->PlayState(playing);
     Assert();
+    emit Changed();
 }
 
 void Win::Assert()
@@ -280,6 +285,7 @@ void Win::Pause()
     playing = false;
     main->PlayState(false);
     Assert();
+    emit Changed();
 }
 
 void Win::Activation(bool active)
@@ -298,6 +304,7 @@ void Win::Activation(bool active)
     playing = true;
     main->PlayState(true);
     Assert();
+    emit Changed();
 }
 
 void Win::WindowState()

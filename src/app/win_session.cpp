@@ -29,6 +29,7 @@ void Win::Started(const MediaItem &item, int width, int height)
 {
     main->Started(item, width, height);
     ShowWatched();
+    emit Changed();
 }
 
 void Win::Downloading(int seconds)
@@ -59,6 +60,8 @@ void Win::Playing(int seconds, bool seeked)
         ShowWatched();
         if (content && content == media && qAbs(position - savedPosition) >= kSaveEvery)
             StorePosition();
+        if (seeked)
+            emit Seeked(seconds);
         return;
     }
     main->Controls(true);
@@ -75,6 +78,7 @@ void Win::Playing(int seconds, bool seeked)
     main->PlayState(playing);
     Assert();
     SideShown(true);
+    emit Changed();
 }
 
 void Win::Jump(int seconds) { decoder->SeekTo(seconds); }
@@ -83,12 +87,14 @@ void Win::Gain(int step)
 {
     CONFS->pgain = step;
     decoder->SetGain(step * 0.01);
+    emit Changed();
 }
 
 void Win::Rate(int step)
 {
     const double rate = step * 0.1 + 0.5;
     decoder->SetRate(rate);
+    emit Changed();
     // The course's own rate, put on the slider as its item starts, is not the learner's choice.
     if (courseRate)
         return;
@@ -200,6 +206,7 @@ void Win::Stop(bool keepScreen, bool closing)
     // The scheduled downloads go on, even when the user had paused them.
     if (stopsMedia)
         side->PauseDownloads(false, QByteArray());
+    emit Changed();
 }
 
 int Win::StoredPosition(const QByteArray &id) const
@@ -253,4 +260,26 @@ void Win::CloseInterval()
 {
     if (position - intervalStart > kShortestInterval)
         views.append({VView::Units(intervalStart), VView::Units(position)});
+}
+
+WMedia *Win::Playable(int step) const
+{
+    WContent *row = content ? content : media;
+    if (!courseOpen || !row)
+        return nullptr;
+    while ((row = side->Neighbour(row, step < 0 ? -1 : 1)))
+        if (row->type == WContent::MEDIA)
+            return static_cast<WMedia *>(row);
+    return nullptr;
+}
+
+void Win::Skip(int step)
+{
+    if (WMedia *next = Playable(step))
+        Start(next);
+}
+
+WMedia *Win::Current() const
+{
+    return content && content == media ? media : nullptr;
 }

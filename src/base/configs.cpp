@@ -1,10 +1,10 @@
 #include "base/configs.h"
 
 #include "base/database.h"
+#include "base/relaunch.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QVariant>
@@ -119,9 +119,7 @@ void Configs::DlTill(int hour)
     Update(QStringLiteral("dltill"), dltill);
 }
 
-void Configs::Reset() { Reset(QCoreApplication::applicationFilePath()); }
-
-void Configs::Reset(const QString &program)
+void Configs::Reset()
 {
     query.finish();
     query = QSqlQuery();
@@ -129,6 +127,5 @@ void Configs::Reset(const QString &program)
     // The write-ahead log and its index go with the file, should closing have left them.
     for (const char *suffix : {"", "-wal", "-shm"})
         QFile::remove(Database::FilePath() + QLatin1String(suffix));
-    QProcess::startDetached(program, QStringList());
-    QCoreApplication::quit();
+    Relaunch::Request();
 }

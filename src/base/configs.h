@@ -39,10 +39,8 @@ public:
     void Quality(int level);
     void DlTill(int hour);
 
-    // Closes and deletes the database, starts a fresh instance of this program, quits.
+    // Closes and deletes the database and restarts the player in place (Relaunch), fresh.
     void Reset();
-    // As Reset, starting `program` (with no arguments) in place of this executable.
-    void Reset(const QString &program);
 
     std::atomic<bool> vgpu{false};
     bool vhwd = false;

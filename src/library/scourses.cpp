@@ -33,7 +33,7 @@ SCourses::SCourses(WSide *side) : WSPane(tr("Courses List")), side(side)
     titleLayout->addWidget(add);
     // The list is where every back button leads: it has nowhere to go back to.
     back->hide();
-    connect(add, &QPushButton::clicked, this, &SCourses::AddCourse);
+    connect(add, &QPushButton::clicked, this, [this] { AddCourse(); });
 }
 
 bool SCourses::Fill()
@@ -70,12 +70,12 @@ void SCourses::Search(const QString &text)
                         row->desc.contains(text, Qt::CaseInsensitive));
 }
 
-void SCourses::AddCourse()
+void SCourses::AddCourse(const QString &key)
 {
     WSide *panel = side;
     WAddCourse::Open(window(), [panel](const QByteArray &lid, const QByteArray &cid) {
         panel->Home();
         if (SESSION)
             SESSION->Course(lid, cid);
-    });
+    }, key);
 }

@@ -18,8 +18,8 @@ public:
     bool Fill();
     // Keeps the rows whose lower-cased name or description contains the text.
     void Search(const QString &text) override;
-    // Asks for a course key and opens the course it names.
-    void AddCourse();
+    // Asks for a course key (filled in with `key`) and opens the course it names.
+    void AddCourse(const QString &key = QString());
 
     WSide *side;
     BButton *download;

@@ -4,6 +4,7 @@
 #include "base/wdialog.h"
 #include "widgets/bbutton.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,9 +52,11 @@ void WAddCourse::Browse()
         folder->setText(chosen);
 }
 
-void WAddCourse::Open(QWidget *parent, const std::function<void(QByteArray, QByteArray)> &added)
+void WAddCourse::Open(QWidget *parent, const std::function<void(QByteArray, QByteArray)> &added,
+                      const QString &key)
 {
     auto *form = new WAddCourse;
+    form->key->setText(key);
     auto *dialog = new WDialog(parent);
     dialog->Head(tr("Add Course"))->Body(form);
     dialog->Button(tr("Cancel"), nullptr)->Button(tr("Add Course"), [form, parent, added] {
@@ -67,4 +70,8 @@ void WAddCourse::Open(QWidget *parent, const std::function<void(QByteArray, QByt
     });
     dialog->show();
     form->key->setFocus();
+    QByteArray lid, cid;
+    if (!key.isEmpty() && !CourseKey::Parse(key, lid, cid))
+        (new WDialog(parent))->Button(WDialog::tr("Close"), nullptr)
+            ->Message(QCoreApplication::translate("CourseKey", "Course Key Invalid."), true);
 }

@@ -14,8 +14,10 @@ class WAddCourse : public QWidget
 public:
     WAddCourse();
 
-    // Opens the dialog over parent; `added` runs with the new course's key once its row exists.
-    static void Open(QWidget *parent, const std::function<void(QByteArray, QByteArray)> &added);
+    // Opens the dialog over parent, the key field filled with `key` (a malformed one is said at
+    // once); `added` runs with the new course's key once its row exists.
+    static void Open(QWidget *parent, const std::function<void(QByteArray, QByteArray)> &added,
+                     const QString &key = QString());
 
     QLineEdit *key;
     QLineEdit *folder;

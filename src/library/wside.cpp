@@ -57,6 +57,12 @@ void WSide::Home()
     courses->setEnabled(true);
 }
 
+void WSide::AddCourse(const QString &key)
+{
+    Home();
+    courses->AddCourse(key);
+}
+
 void WSide::Download()
 {
     if (SESSION)

@@ -31,6 +31,8 @@ public:
     void Setting();
     // The course view's way back: closes the open course and shows the courses list.
     void Leave();
+    // Shows the courses list with the "Add Course" dialog over the window, the key filled in.
+    void AddCourse(const QString &key);
     // Hides every pane.
     void HidePanes();
     // Shows a course that the window opened in the course view.

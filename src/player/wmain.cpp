@@ -17,6 +17,7 @@
 #include "engine/mediaitem.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -240,6 +241,12 @@ void WMain::Pictures(const QDir &folder)
 void WMain::Cover(const QString &picture) { cover = picture; }
 
 void WMain::ShowCover() { image->Show(cover); }
+
+QString WMain::CoverFile() const
+{
+    const QFileInfo file(image->folder.filePath(cover));
+    return !cover.isEmpty() && file.isFile() ? file.absoluteFilePath() : QString();
+}
 
 void WMain::ShowExam(WExam *item) { exam->Show(item); }
 

@@ -67,6 +67,8 @@ public:
     // The course's own picture, shown while no item is; an empty name shows none.
     void Cover(const QString &picture);
     void ShowCover();
+    // The course picture's file, empty when the course has none or it is not in yet.
+    QString CoverFile() const;
     void ShowExam(WExam *exam);
     void ShowText(const QString &title, QString &file);
     // The floating side-panel button over a page that has no foot bar.

@@ -3,6 +3,7 @@
 #include "base/configs.h"
 #include "base/globals.h"
 #include "base/hosts.h"
+#include "base/relaunch.h"
 #include "base/wdialog.h"
 #include "downloads/sdownloads.h"
 #include "widgets/bbutton.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -207,10 +207,7 @@ void SSettings::Language(const QString &name)
     CONFS->Lang(name);
     (new WDialog(this))
         ->Button(tr("Later"), nullptr)
-        ->Button(tr("Restart"), [] {
-            QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
-            QCoreApplication::quit();
-        })
+        ->Button(tr("Restart"), &Relaunch::Request)
         ->Message(tr("Language Change Restart."), true);
 }
 

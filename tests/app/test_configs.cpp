@@ -1,6 +1,7 @@
 #include "testhome.h"
 #include "base/configs.h"
 #include "base/database.h"
+#include "base/relaunch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -194,21 +195,13 @@ private slots:
         QCOMPARE(torn.load(), 0);
     }
 
-    void resetDeletesTheDatabaseAndStartsAFreshInstance()
+    void resetDeletesTheDatabaseAndAsksForARestart()
     {
         Configs &c = Loaded();
         c.Lang("English");
-        const QString marker = home->path() + "/started";
-        const QString program = home->path() + "/fresh-instance";
-        QFile script(program);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        c.Reset(program);
+        c.Reset();
         QVERIFY(!QFile::exists(Database::FilePath()));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QVERIFY(Relaunch::Requested());
         confs.reset();
 
         QVERIFY(Database::Open());

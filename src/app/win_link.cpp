@@ -1,0 +1,50 @@
+#include "app/win.h"
+
+#include "base/coursekey.h"
+#include "library/wside.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+
+// The scheme of course links; what follows it is a course key.
+static const char *const kScheme = "kaverlon:";
+// A course key as a link carries it: hex(lid)-hex(cid), nothing before or after.
+static const char *const kLinkKey = "^[0-9A-Fa-f]{24}-[0-9A-Fa-f]{24}$";
+
+void Win::Bring()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Win::Link(const QString &argument)
+{
+    Bring();
+    if (argument.isEmpty())
+        return;
+    const QString scheme = QString::fromLatin1(kScheme);
+    if (!argument.startsWith(scheme, Qt::CaseInsensitive)) {
+        std::fprintf(stderr, "kaverlon: takes no argument but a %s course link, not \"%s\"\n", kScheme,
+                     qUtf8Printable(argument));
+        return;
+    }
+    QString key = argument.mid(scheme.size()).trimmed();
+    while (key.startsWith('/'))
+        key.remove(0, 1);
+    static const QRegularExpression strict(QString::fromLatin1(kLinkKey));
+    QByteArray linkLid, linkCid;
+    if (!strict.match(key).hasMatch() || !CourseKey::Parse(key, linkLid, linkCid) ||
+        !CourseKey::Known(linkLid, linkCid)) {
+        side->AddCourse(key);
+        return;
+    }
+    if (courseOpen && linkLid == lid && linkCid == cid)
+        return;
+    if (courseOpen && !CloseCourse())
+        return;
+    side->Home();
+    Course(linkLid, linkCid);
+}
