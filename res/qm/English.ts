@@ -294,6 +294,32 @@
         <translation>&lt;div style="margin-bottom:2px"&gt;&lt;b&gt;Scheduled download is disabled.&lt;/b&gt;&lt;/div&gt;
 &lt;div&gt;To activate the scheduled download, set the start and end time of the download in the program settings.&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Downloading course files in the night window</source>
+        <translation>Downloading course files in the night window</translation>
+    </message>
+    <message>
+        <source>Night downloads finished</source>
+        <translation>Night downloads finished</translation>
+    </message>
+    <message>
+        <source>Night downloads stopped on an error</source>
+        <translation>Night downloads stopped on an error</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) downloaded.</source>
+        <translation>
+            <numerusform>%n file downloaded.</numerusform>
+            <numerusform>%n files downloaded.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) failed: see the download list.</source>
+        <translation>
+            <numerusform>%n file failed: see the download list.</numerusform>
+            <numerusform>%n files failed: see the download list.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WDownload</name>

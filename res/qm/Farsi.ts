@@ -294,6 +294,30 @@
         <translation>&lt;div style="margin-bottom:2px"&gt;&lt;b&gt;دانلود زمان‌بندی‌شده غیرفعال است.&lt;/b&gt;&lt;/div&gt;
 &lt;div&gt;برای فعال کردن دانلود زمان‌بندی‌شده، ساعت شروع و پایان دانلود را در تنظیمات برنامه تعیین کنید.&lt;/div&gt;</translation>
     </message>
+    <message>
+        <source>Downloading course files in the night window</source>
+        <translation>دریافت فایل‌های دوره در بازهٔ شبانه</translation>
+    </message>
+    <message>
+        <source>Night downloads finished</source>
+        <translation>دریافت‌های شبانه تمام شد</translation>
+    </message>
+    <message>
+        <source>Night downloads stopped on an error</source>
+        <translation>دریافت‌های شبانه با خطا متوقف شد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) downloaded.</source>
+        <translation>
+            <numerusform>%n فایل دریافت شد.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) failed: see the download list.</source>
+        <translation>
+            <numerusform>%n فایل دریافت نشد: فهرست دریافت را ببینید.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WDownload</name>

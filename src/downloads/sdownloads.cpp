@@ -125,6 +125,7 @@ void SDownloads::Set(int first, int end)
         Schedule();
     else
         downloader->Stop(false);
+    KeepAwake();
 }
 
 void SDownloads::Pause(bool pause, const QByteArray &mid)
@@ -140,6 +141,12 @@ void SDownloads::Pause(bool pause, const QByteArray &mid)
         Next();
     }
     ShowPauseIcon();
+    KeepAwake();
+}
+
+void SDownloads::KeepAwake()
+{
+    inhibitor.Hold(inWindow && !paused && downloader->busy, tr("Downloading course files in the night window"));
 }
 
 void SDownloads::WithoutFiles(const std::function<void()> &change)

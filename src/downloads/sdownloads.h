@@ -1,5 +1,7 @@
 #pragma once
 
+#include "downloads/nightsummary.h"
+#include "downloads/sleepinhibitor.h"
 #include "panes/wpane.h"
 
 #include <QByteArray>
@@ -72,11 +74,16 @@ public:
     WDownload *current = nullptr;
     std::atomic<int> currentId{0};
     QSqlQuery query;
+    // Held while a file downloads inside the window and the list is not paused.
+    SleepInhibitor inhibitor;
+    NightSummary summary;
 
 private:
     // Transfers handed to the downloader so far (GUI thread writes, the downloader's reports read).
     std::atomic<int> handed{0};
 
+    // Holds the sleep inhibitor exactly while a file downloads inside the window, unpaused.
+    void KeepAwake();
     QLabel *Message(const QString &html);
     void Load();
     void Apply(int id, int transfer, double progress, int kind, int code);

@@ -31,6 +31,8 @@ void SDownloads::Schedule()
     const qint64 toStart = now.msecsTo(start);
     const qint64 toEnd = now.msecsTo(end);
     inWindow = toStart <= 0 && toEnd > 0;
+    if (inWindow)
+        summary.Begin(start);
     const qint64 wait = inWindow ? toEnd : toStart > 0 ? toStart : now.msecsTo(start.addDays(1));
     timer.start(int(wait + kEdgeMs));
     Pause(paused, QByteArray());
@@ -38,21 +40,28 @@ void SDownloads::Schedule()
 
 void SDownloads::Next()
 {
-    if (paused || !inWindow || downloader->busy || rows->count() == 0)
+    if (paused || !inWindow || downloader->busy) {
+        KeepAwake();
         return;
+    }
     WDownload *row = nullptr;
     for (WDownload *candidate : Rows())
         if (candidate->state <= 0) {
             row = candidate;
             break;
         }
-    if (!row)
+    if (!row) {
+        // Nothing left to fetch tonight: all done, or only failed rows are left.
+        summary.Ended();
+        KeepAwake();
         return;
+    }
     const QString folder = Folder(row);
     if (folder.isEmpty()) {
         // The course has left the library: there is nowhere to put the file.
         row->state = kDlOpenFailed;
         row->Fail(row->state, QFileDevice::OpenError);
+        summary.Failed();
         resetButton->show();
         Next();
         return;
@@ -70,6 +79,7 @@ void SDownloads::Next()
     NightDownloader *d = downloader;
     QMetaObject::invokeMethod(d, [=] { d->Start(address, path, size); }, Qt::QueuedConnection);
     row->Pause(false);
+    KeepAwake();
 }
 
 QString SDownloads::Folder(const WDownload *row)
@@ -113,13 +123,16 @@ void SDownloads::Apply(int id, int transfer, double progress, int kind, int code
         return;
     }
     if (progress >= 1) {
+        summary.Finished();
         Delete(row);
     } else {
         row->Progress(progress);
         row->Pause(true);
         row->state = kind;
-        if (kind > 0)
+        if (kind > 0) {
             row->Fail(kind, code);
+            summary.Failed();
+        }
         Next();
     }
     if (kind > 0)

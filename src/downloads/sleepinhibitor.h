@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDBusUnixFileDescriptor>
+#include <QString>
+
+// Keeps the machine from sleeping while the night window downloads. It asks logind on the system
+// bus for a "sleep" inhibitor in "block" mode and holds the file descriptor it answers with until
+// Release closes it; where logind does not answer it falls back to the desktop's screen-saver
+// service on the session bus (DisplaySleep), which most desktops also read as "do not suspend".
+class SleepInhibitor
+{
+public:
+    ~SleepInhibitor();
+
+    // Holds (true) or lets go (false); asking for what is already so does nothing.
+    void Hold(bool hold, const QString &reason);
+    bool Held() const { return logind.isValid() || saver; }
+
+private:
+    void Take(const QString &reason);
+    void Release();
+
+    QDBusUnixFileDescriptor logind; // valid while logind's inhibitor is held
+    bool saver = false;             // the screen-saver fallback is held, under `cookie`
+    unsigned int cookie = 0;
+    bool wanted = false;
+};
