@@ -6,7 +6,6 @@
 #include "app/win.h"
 #include "base/relaunch.h"
 #include "library/wside.h"
-#include "settings/ssettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,7 +17,9 @@
 static void ClickRestart(Win &win)
 {
     win.side->Setting();
-    win.side->settings->language->setCurrentText(QStringLiteral("Farsi"));
+    for (QComboBox *box : win.findChildren<QComboBox *>())
+        if (box->isVisible() && box->findText(QStringLiteral("Farsi")) >= 0)
+            box->setCurrentText(QStringLiteral("Farsi"));
     const QString restart = QCoreApplication::translate("SSettings", "Restart");
     for (QWidget *widget : QApplication::topLevelWidgets())
         for (QPushButton *button : widget->findChildren<QPushButton *>())
