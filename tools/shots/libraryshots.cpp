@@ -8,6 +8,7 @@
 #include "app/win.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
+#include "library/waddcourse.h"
 #include "library/wcourse.h"
 #include "library/wmedia.h"
 #include "library/wsegment.h"
@@ -95,6 +96,7 @@ void LibraryShots::Run()
     CourseView("course-view");
     MediaMenu();
     Offline();
+    LinkDialog("add-course-from-link");
 }
 
 void LibraryShots::Library()
@@ -204,4 +206,18 @@ void LibraryShots::RightToLeft()
     AddCourse(3, "عکاسی: نور و ترکیب‌بندی در مکان‌های روزمره", "دوازده گردش با دوربین.", 100);
     CoursesList("rtl-farsi-courses-list");
     CourseView("rtl-farsi-course-view");
+    LinkDialog("rtl-farsi-add-course-from-link");
+}
+
+void LibraryShots::LinkDialog(const QString &name)
+{
+    shots.win->Link("kaverlon:" + Id(90) + "-" + Id(91));
+    Settle();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->findChild<WAddCourse *>()) {
+            shots.Save(name, widget);
+            delete widget;
+            return;
+        }
+    ++shots.failures;
 }

@@ -8,7 +8,7 @@ class Shots;
 
 // The side panel's states: the courses list, its search while it waits, the course menu, an
 // opened course with a segment expanded and its current row, the media row menu, and the
-// offline notice over an opened course.
+// offline notice over an opened course, "Add Course" opened by a course link.
 class LibraryShots
 {
 public:
@@ -27,6 +27,8 @@ private:
     void CourseView(const QString &name);
     void MediaMenu();
     void Offline();
+    // "Add Course" as a kaverlon: link to a course not in the library opens it, key filled in.
+    void LinkDialog(const QString &name);
     // Pops the menu up over the window and saves the screen area of the window.
     void SaveMenu(const QString &name, QMenu *menu, QWidget *over);
 
