@@ -79,8 +79,10 @@ private slots:
         for (const char *tool : {"apt-get", "dpkg", "dpkg-deb", "dpkg-shlibdeps", "cpack", "xwininfo"})
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP(qPrintable(QString("the package test needs %1, which is missing").arg(tool)));
-        if (Run("dpkg-query", {"-W", "-f=${Status}", "kaverlon"}).output.contains("installed"))
+        if (Run("dpkg-query", {"-W", "-f=${Status}", "kaverlon"}).output.endsWith(" ok installed"))
             QSKIP("a kaverlon package is installed on this machine already; the test leaves it alone");
+        if (Run("xwininfo", {"-root"}, 10000).code != 0)
+            QSKIP("no display answers: the installed player could not show its window");
         const Outcome made = Run(KAVERLON_SOURCE_DIR "/scripts/package", {"--preset", "test"});
         QVERIFY2(made.code == 0, qPrintable(made.output));
         deb = made.output.trimmed().section('\n', -1);
