@@ -4,10 +4,10 @@
 #include "base/configs.h"
 #include "base/database.h"
 #include "base/resources.h"
+#include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
 #include "downloads/sdownloads.h"
 #include "downloads/sleepinhibitor.h"
-#include "downloads/wallclock.h"
 
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
