@@ -1,6 +1,7 @@
 #include "base/database.h"
 
 #include "base/courseplay.h"
+#include "base/notes.h"
 #include "base/watched.h"
 
 #include <QDir>
@@ -149,6 +150,7 @@ Database::Prepared Database::Prepare(const QDateTime &now)
     // The player's own tables beside the schema: made when missing, on old files too.
     Watched::CreateTable();
     CoursePlay::CreateTable();
+    Notes::CreateTable();
     if (version != 0 && version != 1)
         return Ready;
     return Migrate(now) ? Ready : OldKept;

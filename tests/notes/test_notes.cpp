@@ -1,0 +1,179 @@
+#include "appboot.h"
+
+#include "base/database.h"
+#include "base/notes.h"
+#include "base/notesmarkdown.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+static const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+static const QByteArray kCid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+static const QByteArray kFirst = QByteArray::fromHex("00112233445566778899aab1");
+static const QByteArray kSecond = QByteArray::fromHex("00112233445566778899aab2");
+
+static Note Make(const QByteArray &item, int number, const QString &title, int seconds,
+                 const QString &text)
+{
+    Note note;
+    note.item = item;
+    note.number = number;
+    note.title = title;
+    note.seconds = seconds;
+    note.text = text;
+    return note;
+}
+
+static QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TestNotes : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+
+    static void Clear() { QSqlQuery().exec("DELETE FROM notes"); }
+
+private slots:
+    void initTestCase() { boot = std::make_unique<AppBoot>(); }
+    void cleanupTestCase() { boot.reset(); }
+    void init() { Clear(); }
+
+    // A database written before notes existed gains the table at the next start and keeps
+    // everything else; a new one has it from the start.
+    void tableIsCreatedOnAnOldDatabase()
+    {
+        QVERIFY(QSqlDatabase::database().tables().contains("notes"));
+        QVERIFY(QSqlQuery().exec("DROP TABLE notes"));
+        QVERIFY(QSqlQuery().exec("INSERT INTO metas (id, key, num) VALUES (x'01', 0, 42)"));
+        Database::Close();
+        QVERIFY(Database::Open());
+        QCOMPARE(Database::Prepare(QDateTime::currentDateTime()), Database::Ready);
+        QVERIFY(QSqlDatabase::database().tables().contains("notes"));
+        QSqlQuery kept;
+        QVERIFY(kept.exec("SELECT num FROM metas WHERE id = x'01'") && kept.next());
+        QCOMPARE(kept.value(0).toInt(), 42);
+        QVERIFY(Notes::Add(kLid, kCid, Make(kFirst, 1, "One", 5, "after the upgrade")) > 0);
+    }
+
+    // What goes in comes out, whatever it holds, in item order and then by moment; an edit and
+    // a deletion touch their row only and tell when there was none.
+    void storeKeepsWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "the key idea";
+        QTest::newRow("empty mark") << "";
+        QTest::newRow("markdown") << "**bold** [link](http://x) `code` # not a heading";
+        QTest::newRow("html") << "<script>alert(1)</script> &amp; <b>b</b>";
+        QTest::newRow("10,000 characters") << QString(10000, QChar(0x0628));
+        QTest::newRow("quote and NUL-free control") << "it's \"quoted\"\t; DROP TABLE notes;--";
+    }
+
+    void storeKeepsWhatIsTyped()
+    {
+        QFETCH(QString, text);
+        const qint64 late = Notes::Add(kLid, kCid, Make(kFirst, 1, "One", 90, "late"));
+        const qint64 id = Notes::Add(kLid, kCid, Make(kFirst, 1, "One", 30, text));
+        const qint64 second = Notes::Add(kLid, kCid, Make(kSecond, 2, "Two", 10, "other item"));
+        Notes::Add(kLid, QByteArray(12, 'x'), Make(kFirst, 1, "One", 1, "another course"));
+        QVERIFY(late > 0 && id > 0 && second > 0);
+        QList<Note> notes = Notes::Course(kLid, kCid);
+        QCOMPARE(notes.size(), 3);
+        QCOMPARE(notes[0].id, id);
+        QCOMPARE(notes[0].text, text);
+        QCOMPARE(notes[0].item, kFirst);
+        QCOMPARE(notes[0].seconds, 30);
+        QCOMPARE(notes[1].id, late);
+        QCOMPARE(notes[2].title, QString("Two"));
+        QVERIFY(Notes::SetText(late, text));
+        QVERIFY(Notes::Remove(second));
+        QVERIFY(!Notes::Remove(second));
+        QVERIFY(!Notes::SetText(second, "gone"));
+        notes = Notes::Course(kLid, kCid);
+        QCOMPARE(notes.size(), 2);
+        QCOMPARE(notes[1].text, text);
+    }
+
+    // The Markdown of a course: title, each item's title once, a line per note; texts read as
+    // typed.
+    void markdownLines_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << 65 << "the key idea" << "- [01:05] the key idea";
+        QTest::newRow("bare mark") << 0 << "" << "- [00:00]";
+        QTest::newRow("past an hour") << 4503 << "late" << "- [75:03] late";
+        QTest::newRow("markdown")
+            << 1 << "**bold** [a](b) `c` #1 _x_ ~y~ |z|"
+            << "- [00:01] \\*\\*bold\\*\\* \\[a\\](b) \\`c\\` \\#1 \\_x\\_ \\~y\\~ \\|z\\|";
+        QTest::newRow("html") << 2 << "<b>x</b> &amp; ![i](j)"
+                              << "- [00:02] \\<b\\>x\\</b\\> \\&amp; \\!\\[i\\](j)";
+        QTest::newRow("backslash") << 3 << "a\\*b" << "- [00:03] a\\\\\\*b";
+        QTest::newRow("line breaks") << 4 << "one\ntwo\r\nthree" << "- [00:04] one two  three";
+    }
+
+    void markdownLines()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        const QString markdown = NotesMarkdown::Text("Course", {Make(kFirst, 1, "One", seconds, text)});
+        QCOMPARE(markdown, "# Course\n\n## One\n\n" + line + "\n");
+    }
+
+    void markdownGroupsByItem()
+    {
+        Notes::Add(kLid, kCid, Make(kSecond, 2, "Shapes <2>", 10, "b"));
+        Notes::Add(kLid, kCid, Make(kFirst, 1, "Intro", 70, "a2"));
+        Notes::Add(kLid, kCid, Make(kFirst, 1, "Intro", 5, "a1"));
+        Notes::Add(kLid, kCid, Make(QByteArray(12, 'r'), 7, "Removed later", 1, ""));
+        QCOMPARE(NotesMarkdown::Text("A # course", Notes::Course(kLid, kCid)),
+                 QString("# A \\# course\n\n## Intro\n\n- [00:05] a1\n- [01:10] a2\n\n"
+                         "## Shapes \\<2\\>\n\n- [00:10] b\n\n## Removed later\n\n- [00:01]\n"));
+        QCOMPARE(NotesMarkdown::Text("Empty", {}), QString("# Empty\n"));
+    }
+
+    // The file is written whole or not at all: a folder that cannot take it is an error with
+    // a reason, and whatever stood at the path is left as it was.
+    void exportWritesWholeOrNothing()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("notes.md");
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QString error;
+        QVERIFY(NotesMarkdown::Write(file, QString("# T\n") + QString(100000, 'x'), &error));
+        QCOMPARE(Contents(file).size(), 100004);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.md"});
+
+        const struct {
+            const char *name;
+            QString path;
+        } refused[] = {
+            {"missing folder", dir.filePath("missing/notes.md")},
+            {"folder under a file", file + "/notes.md"},
+            {"the path is a folder", dir.path()},
+        };
+        for (const auto &target : refused) {
+            error.clear();
+            QVERIFY2(!NotesMarkdown::Write(target.path, "# T\n", &error), target.name);
+            QVERIFY2(!error.isEmpty(), target.name);
+        }
+        QCOMPARE(Contents(file).size(), 100004);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.md"});
+    }
+};
+
+QTEST_MAIN(TestNotes)
+#include "test_notes.moc"
