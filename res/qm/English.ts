@@ -728,6 +728,10 @@
         <source>These keys</source>
         <translation>These keys</translation>
     </message>
+    <message>
+        <source>Note at this moment</source>
+        <translation>Note at this moment</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>

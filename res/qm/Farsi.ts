@@ -738,6 +738,10 @@
         <source>These keys</source>
         <translation>همین فهرست کلیدها</translation>
     </message>
+    <message>
+        <source>Note at this moment</source>
+        <translation>یادداشت در این لحظه</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>

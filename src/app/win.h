@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <functional>
 
+#include "base/notes.h"
 #include "base/session.h"
 #include "base/watched.h"
 #include "app/uploads.h"
@@ -149,6 +150,15 @@ signals:
 
 public:
 
+    // Notes (win_notes.cpp). Opens the note editor at the playing item's position.
+    void AddNote();
+    // Stores the note that the editor opened for, with the text it closed with.
+    void KeepNote(const QString &text);
+    // Plays a media item of the open course from a note's moment.
+    void PlayNote(const QByteArray &item, int seconds);
+    // Puts the playing item's notes on the seek slider.
+    void ShowTicks();
+
     bool onTop = false;
     bool courseOpen = false;
     bool courseRate = false; // the rate slider is being set to the open course's rate
@@ -189,6 +199,8 @@ public:
     unsigned int aid = 0;
     int r = -1;
     int tick = 0; // the one-second timer
+    Note pendingNote;  // the note whose text the editor is taking
+    int startAt = -1; // where the next start plays from instead of the stored position
 
 protected:
     bool event(QEvent *event) override;
@@ -208,6 +220,7 @@ private:
     void ConnectHead();
     void ConnectFoot();
     void ConnectError();
+    void ConnectNotes();
     void Scale();
     void Layout();
     void SideShown(bool shown);

@@ -3,6 +3,7 @@
 #include "base/configs.h"
 #include "engine/decoder.h"
 #include "library/wmedia.h"
+#include "library/wside.h"
 #include "player/wmain.h"
 
 extern "C" {
@@ -20,6 +21,7 @@ void Win::Connect()
     ConnectHead();
     ConnectFoot();
     ConnectError();
+    ConnectNotes();
 }
 
 void Win::ConnectHead()
@@ -78,4 +80,12 @@ void Win::ConnectError()
         Course(lid, cid);
     });
     connect(main, &WMain::SupportClicked, this, &Win::Support);
+}
+
+void Win::ConnectNotes()
+{
+    connect(main, &WMain::NoteClicked, this, &Win::AddNote);
+    connect(main, &WMain::NoteKept, this, &Win::KeepNote);
+    connect(side, &WSide::NotePlayClicked, this, &Win::PlayNote);
+    connect(side, &WSide::NotesChanged, this, &Win::ShowTicks);
 }

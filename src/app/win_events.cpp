@@ -123,6 +123,9 @@ void Win::Act(KeyAction action)
     case KeyAction::PreviousItem:
         Neighbour(action == KeyAction::NextItem ? 1 : -1);
         break;
+    case KeyAction::Note:
+        AddNote();
+        break;
     case KeyAction::Help:
         main->ShowHelp();
         break;

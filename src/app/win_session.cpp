@@ -29,6 +29,7 @@ void Win::Started(const MediaItem &item, int width, int height)
 {
     main->Started(item, width, height);
     ShowWatched();
+    ShowTicks();
     emit Changed();
 }
 
@@ -153,7 +154,7 @@ void Win::Start(WContent *item)
     Reconfigure();
     MediaItem value = media->Value();
     value.prefix = fetchPrefix;
-    decoder->Start(value, StoredPosition(media->id));
+    decoder->Start(value, startAt >= 0 ? startAt : StoredPosition(media->id));
 }
 
 void Win::CourseRate()

@@ -8,6 +8,7 @@
 #include "library/wmedia.h"
 #include "library/wsegment.h"
 #include "library/wtext.h"
+#include "widgets/bbutton.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -17,6 +18,8 @@
 SCourse::SCourse(QWidget *parent) : WSPane(QString(), parent)
 {
     title->setTextFormat(Qt::PlainText);
+    notesButton = new BButton("note", tr("Notes"), 18, 30);
+    titleLayout->addWidget(notesButton);
 }
 
 bool SCourse::Shown(const QJsonObject &entry, const QString &kind)
@@ -132,6 +135,20 @@ WContent *SCourse::Neighbour(WContent *from, int step) const
         return step > 0 ? rows.value(0) : nullptr;
     const int at = rows.indexOf(from);
     return at < 0 ? nullptr : rows.value(at + step);
+WMedia *SCourse::Media(const QByteArray &id) const
+{
+    for (WMedia *row : content->findChildren<WMedia *>())
+        if (row->id == id)
+            return row;
+    return nullptr;
+}
+
+QSet<QByteArray> SCourse::MediaIds() const
+{
+    QSet<QByteArray> ids;
+    for (const WMedia *row : content->findChildren<WMedia *>())
+        ids.insert(row->id);
+    return ids;
 }
 
 // Share of an item's length watched from which it counts as done, in percent.

@@ -7,11 +7,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 
 class QPushButton;
+class BButton;
 class QVBoxLayout;
 class SDownloads;
 class WContent;
+class WMedia;
 class WSegment;
 
 // The course view: one open course as collapsible segments of numbered rows.
@@ -44,11 +47,16 @@ public:
 
     QPushButton *continueButton = nullptr;
     WContent *continueRow = nullptr;
+    // The media row of an item id; null when the course has no such item.
+    WMedia *Media(const QByteArray &id) const;
+    // The ids of the course's media items.
+    QSet<QByteArray> MediaIds() const;
 
     // The download list that the media rows queue their files in (set by the side panel).
     SDownloads *downloads = nullptr;
     QVBoxLayout *column = nullptr;
     QList<WContent *> rows; // the content rows in the course's order
+    BButton *notesButton;
 
 private:
     // The segments the learner left open in this course are opened again, and every later

@@ -2,6 +2,8 @@
 
 #include "base/browser.h"
 #include "base/hosts.h"
+#include "base/notes.h"
+#include "base/notesmarkdown.h"
 #include "base/session.h"
 #include "base/wdialog.h"
 #include "library/coursefiles.h"
@@ -21,7 +23,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QVariant>
 #include <QTapAndHoldGesture>
 #include <QTextDocumentFragment>
@@ -39,7 +43,7 @@ WCourse::WCourse(const QByteArray &lid, const QByteArray &cid, const QString &pa
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(5);
     const QJsonObject object = QJsonDocument::fromJson(info.toUtf8()).object();
-    const QString title = object.value(QStringLiteral("name")).toString();
+    title = object.value(QStringLiteral("name")).toString();
     const QString html = object.value(QStringLiteral("desc")).toString();
     name = title.toLower();
     desc = html.toLower();
@@ -108,6 +112,8 @@ QMenu *WCourse::MakeMenu()
         {tr("Download Page"), &WCourse::DownloadPage},
         {tr("Show Storage Location"), &WCourse::ShowStorage},
         {tr("Change Storage Location"), &WCourse::ChangeStorage},
+        {tr("Export Notes"), &WCourse::AskExportNotes},
+        {tr("Copy Notes"), &WCourse::CopyNotes},
         {tr("Delete Files"), &WCourse::AskDeleteFiles},
         {tr("Delete Course"), &WCourse::AskDeleteCourse},
     };
@@ -203,3 +209,29 @@ void WCourse::DeleteCourse()
     WSide *panel = side;
     QTimer::singleShot(1, panel, [panel] { panel->Home(); });
 }
+
+QString WCourse::NotesText() const { return NotesMarkdown::Text(title, Notes::Course(lid, cid)); }
+
+void WCourse::AskExportNotes()
+{
+    QString fileName = title;
+    fileName.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, tr("Export Notes"), folder + "/" + fileName.trimmed() + ".md", tr("Markdown (*.md)"));
+    if (!chosen.isEmpty())
+        ExportNotes(chosen);
+}
+
+bool WCourse::ExportNotes(const QString &file)
+{
+    QString error;
+    if (NotesMarkdown::Write(file, NotesText(), &error))
+        return true;
+    (new WDialog(this))
+        ->Button(tr("OK"), nullptr)
+        ->Message(tr("Notes Not Written: %1").arg((file + ": " + error).toHtmlEscaped()), true);
+    return false;
+}
+
+void WCourse::CopyNotes() { QGuiApplication::clipboard()->setText(NotesText()); }

@@ -30,6 +30,15 @@ public:
     void ChangeStorage();
     void AskDeleteFiles();
     void AskDeleteCourse();
+    // Asks where to write the course's notes as Markdown, then writes them there.
+    void AskExportNotes();
+    // Writes the course's notes as Markdown to the file in one piece; a failure is told to the
+    // learner and leaves any file already there as it was.
+    bool ExportNotes(const QString &file);
+    // Puts the course's notes as Markdown on the clipboard.
+    void CopyNotes();
+    // The course's notes as Markdown.
+    QString NotesText() const;
     // Deletes what the course owns in its folder: its media files, the pictures its document
     // names, then "data" and the folder itself when they are left empty.
     void DeleteFiles();
@@ -39,6 +48,7 @@ public:
     QLabel *nameLabel;
     QLabel *progressLabel = nullptr; // when the course has media or exams
     int percent = 0;                 // of its media length watched
+    QString title;
     QString name; // lower-cased
     QString desc; // lower-cased
     QString path;

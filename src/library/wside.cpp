@@ -6,6 +6,7 @@
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "library/wcontent.h"
+#include "library/snotes.h"
 #include "widgets/bbutton.h"
 #include "settings/ssettings.h"
 
@@ -36,11 +37,21 @@ void WSide::Init()
     course->downloads = downloads;
     layout->addWidget(course);
     connect(course->back, &QPushButton::clicked, this, &WSide::Leave);
+    connect(course->notesButton, &QPushButton::clicked, this, &WSide::ShowNotes);
+    notes = new SNotes;
+    layout->addWidget(notes);
+    connect(notes->back, &QPushButton::clicked, this, [this] {
+        notes->hide();
+        course->show();
+    });
+    connect(notes, &SNotes::PlayClicked, this, &WSide::NotePlayClicked);
+    connect(notes, &SNotes::Changed, this, &WSide::NotesChanged);
 }
 
 void WSide::HidePanes()
 {
-    for (QWidget *pane : {static_cast<QWidget *>(course), static_cast<QWidget *>(settings),
+    for (QWidget *pane : {static_cast<QWidget *>(notes), static_cast<QWidget *>(course),
+                          static_cast<QWidget *>(settings),
                           static_cast<QWidget *>(downloads), static_cast<QWidget *>(courses)})
         if (pane)
             pane->hide();
@@ -106,3 +117,20 @@ void WSide::Mark(WContent *row) { SCourse::Mark(row, Watched::Get(row->id)); }
 void WSide::Continue(const QByteArray &lastItem) { course->Continue(lastItem); }
 
 void WSide::WithoutDownloadFiles(const std::function<void()> &change) { downloads->WithoutFiles(change); }
+
+void WSide::ShowNotes()
+{
+    if (!SESSION)
+        return;
+    course->hide();
+    notes->Fill(SESSION->Lid(), SESSION->Cid(), course->MediaIds());
+    notes->show();
+}
+
+void WSide::RefreshNotes()
+{
+    if (notes->isVisible())
+        ShowNotes();
+}
+
+WMedia *WSide::Media(const QByteArray &id) const { return course->Media(id); }

@@ -11,8 +11,10 @@ class QVBoxLayout;
 class SCourse;
 class SCourses;
 class SDownloads;
+class SNotes;
 class SSettings;
 class WContent;
+class WMedia;
 
 // The side panel: one pane at a time out of the courses list (home), the download list, the
 // settings and the open course.
@@ -52,10 +54,25 @@ public:
     void Continue(const QByteArray &lastItem);
     // Runs `change`, which may delete media files, while the scheduled downloader holds none.
     void WithoutDownloadFiles(const std::function<void()> &change);
+    // Shows the open course's notes; the pane's back button returns to the course view.
+    void ShowNotes();
+    // Rebuilds the notes pane, when it is shown, after a note was added.
+    void RefreshNotes();
+    // The open course's media row of an item id; null when the course has no such item.
+    WMedia *Media(const QByteArray &id) const;
+
+signals:
+    // The learner asks to play an item of the open course from a note's moment.
+    void NotePlayClicked(const QByteArray &item, int seconds);
+    // A note was edited or deleted in the notes pane.
+    void NotesChanged();
+
+public:
 
     QVBoxLayout *layout;
     SCourses *courses;
     SDownloads *downloads = nullptr;
     SSettings *settings = nullptr;
     SCourse *course = nullptr;
+    SNotes *notes = nullptr;
 };

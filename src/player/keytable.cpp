@@ -15,6 +15,7 @@ const QVector<KeyTable::Entry> &KeyTable::Entries()
         {{Qt::Key_End}, KeyAction::ToEnd, QT_TRANSLATE_NOOP("KeyTable", "End of the item")},
         {{Qt::Key_N}, KeyAction::NextItem, QT_TRANSLATE_NOOP("KeyTable", "Next item of the course")},
         {{Qt::Key_P}, KeyAction::PreviousItem, QT_TRANSLATE_NOOP("KeyTable", "Previous item of the course")},
+        {{Qt::Key_B}, KeyAction::Note, QT_TRANSLATE_NOOP("KeyTable", "Note at this moment")},
         {{Qt::Key_Up}, KeyAction::VolumeUp, QT_TRANSLATE_NOOP("KeyTable", "Volume up")},
         {{Qt::Key_Down}, KeyAction::VolumeDown, QT_TRANSLATE_NOOP("KeyTable", "Volume down")},
         {{Qt::Key_M}, KeyAction::Mute, QT_TRANSLATE_NOOP("KeyTable", "Mute or unmute")},

@@ -20,6 +20,7 @@ enum class KeyAction {
     Faster,
     NextItem,
     PreviousItem,
+    Note,
     Help,
 };
 

@@ -25,6 +25,7 @@ WFoot::WFoot(QWidget *parent)
     : QFrame(parent),
       sideButton(new BButton("side_on", tr("Open Sidebar"), 22, 42, 42, 14)),
       playButton(new BButton("play", tr("Play/Pause"), 20, 42, 42, 14)),
+      noteButton(new BButton("note", tr("Add Note"), 20, 42, 42, 14)),
       seek(new WSlider(0, 0, 0)),
       time(new LTime),
       rate(new WRate),
@@ -58,6 +59,7 @@ WFoot::WFoot(QWidget *parent)
     transport->addWidget(playButton);
     transport->addWidget(gain);
     transport->addStretch();
+    transport->addWidget(noteButton);
     transport->addWidget(rate);
     transport->addSpacing(5);
     transport->addWidget(sideButton);
@@ -77,6 +79,7 @@ void WFoot::Connect()
 {
     connect(playButton, &QPushButton::clicked, this, &WFoot::PlayClicked);
     connect(sideButton, &QPushButton::clicked, this, &WFoot::SideClicked);
+    connect(noteButton, &QPushButton::clicked, this, &WFoot::NoteClicked);
     connect(seek, &QSlider::valueChanged, this, &WFoot::SeekMoved);
     connect(gain->slider, &QSlider::valueChanged, this, &WFoot::VolumeMoved);
     connect(rate->slider, &QSlider::valueChanged, this, [this](int step) {
@@ -93,6 +96,7 @@ void WFoot::Start(const QString &name, int seconds, const Chapters &chapters)
     seek->loadedPart = 0;
     seek->marks = chapters;
     seek->watched.clear();
+    seek->ticks.clear();
     seek->repaint();
     marks = chapters;
     chapter = -1;
@@ -159,5 +163,11 @@ void WFoot::Watched(const Spans &spans)
     if (shown == seek->watched)
         return;
     seek->watched = shown;
+    seek->update();
+}
+
+void WFoot::SetTicks(const Ticks &ticks)
+{
+    seek->ticks = ticks;
     seek->update();
 }

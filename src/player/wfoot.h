@@ -35,6 +35,8 @@ public:
     void StepRate(bool up);
     // Shows the parts of the item already watched under the seek slider, cut to its length.
     void Watched(const Spans &spans);
+    // The ticks of the item's notes on the seek slider.
+    void SetTicks(const Ticks &ticks);
 
 signals:
     void PlayClicked();
@@ -43,6 +45,7 @@ signals:
     void VolumeMoved(int step);
     void RateMoved(int step);
     void SideClicked();
+    void NoteClicked();
 
 public:
 
@@ -51,6 +54,7 @@ public:
     int chapter = -1;
     BButton *sideButton;
     BButton *playButton;
+    BButton *noteButton;
     WSlider *seek;
     LTime *time;
     WRate *rate;

@@ -7,6 +7,7 @@
 #include "player/mhelp.h"
 #include "player/mimage.h"
 #include "player/mload.h"
+#include "player/mnote.h"
 #include "player/mtext.h"
 #include "player/mvideoc.h"
 #include "player/mvideog.h"
@@ -45,6 +46,7 @@ void WMain::Init()
     load = new MLoad(this);
     error = new MError(this);
     foot = new WFoot(this);
+    note = new MNote(this);
     side = new BButton("side_on", tr("Toggle Sidebar"), 22, 34, 34, 0, this);
     side->setStyleSheet("background: rgba(0, 0, 0, 0.4); border-radius: 3px");
     side->hide();
@@ -62,6 +64,7 @@ void WMain::Init()
 void WMain::HideAll()
 {
     active = false;
+    note->Close();
     load->Down();
     for (QWidget *widget : {static_cast<QWidget *>(error), static_cast<QWidget *>(exam),
                             static_cast<QWidget *>(text), static_cast<QWidget *>(image),
@@ -73,8 +76,9 @@ void WMain::HideAll()
 
 void WMain::Controls(bool show)
 {
-    if (show) {
+    if (show || (note && note->IsOpen())) {
         idle = 0;
+        show = true;
     } else if (++idle != kIdleTicks) {
         return;
     }
@@ -173,6 +177,7 @@ void WMain::resizeEvent(QResizeEvent *)
         overlay->resize(size());
     side->move(width() - kSideInset, height() - kSideInset);
     foot->setGeometry(0, height() - foot->height(), width(), foot->height());
+    note->Place(width(), foot->y());
 }
 
 void WMain::Relay()
@@ -182,6 +187,8 @@ void WMain::Relay()
     connect(foot, &WFoot::VolumeMoved, this, &WMain::VolumeMoved);
     connect(foot, &WFoot::RateMoved, this, &WMain::RateMoved);
     connect(foot, &WFoot::SideClicked, this, &WMain::SideClicked);
+    connect(foot, &WFoot::NoteClicked, this, &WMain::NoteClicked);
+    connect(note, &MNote::Kept, this, &WMain::NoteKept);
     connect(side, &QPushButton::clicked, this, &WMain::SideClicked);
     connect(head, &WHead::PinClicked, this, &WMain::PinClicked);
     connect(head, &WHead::MinimizeClicked, this, &WMain::MinimizeClicked);
@@ -285,3 +292,13 @@ void WMain::HideHelp() { help->hide(); }
 bool WMain::HelpShown() const { return help->isVisible(); }
 
 bool WMain::InExam(const QWidget *widget) const { return exam->isAncestorOf(widget); }
+
+void WMain::EditNote(int seconds)
+{
+    note->Open(seconds);
+    Controls(true);
+}
+
+bool WMain::EditingNote() const { return note->IsOpen(); }
+
+void WMain::NoteTicks(const QList<QPair<int, QString>> &ticks) { foot->SetTicks(ticks); }

@@ -16,6 +16,7 @@ class MExam;
 class MHelp;
 class MImage;
 class MLoad;
+class MNote;
 class MText;
 class MVideo;
 class WFoot;
@@ -91,6 +92,11 @@ public:
     bool InExam(const QWidget *widget) const;
     void Pin(bool on);
     void WindowState(bool maximised, bool full);
+    // Opens the note editor for a note at `seconds` of the playing item.
+    void EditNote(int seconds);
+    bool EditingNote() const;
+    // The ticks of the playing item's notes on the seek slider.
+    void NoteTicks(const QList<QPair<int, QString>> &ticks);
 
 signals:
     // What the learner asks of the window through the player area's bars and overlays.
@@ -110,6 +116,9 @@ signals:
     void ExamClicked();
     void CourseRetryClicked();
     void SupportClicked();
+    void NoteClicked();
+    // The note editor closed with this text (empty: a mark without text).
+    void NoteKept(const QString &text);
 
 public:
 
@@ -130,6 +139,7 @@ public:
     WHead *head;
     WFoot *foot = nullptr;
     MError *error = nullptr;
+    MNote *note = nullptr;
     MText *text = nullptr;
     MExam *exam = nullptr;
     MHelp *help = nullptr;

@@ -9,10 +9,15 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 // Angle of one wheel notch, in eighths of a degree.
 static constexpr int kNotch = 120;
+// Height and width of a tick above the groove, and how near the pointer must come to one.
+static constexpr int kTickHeight = 5;
+static constexpr int kTickWidth = 2;
+static constexpr int kTickReach = 4;
 
 WSlider::WSlider(int minimum, int maximum, int value, QWidget *parent)
     : QSlider(Qt::Horizontal, parent)
@@ -62,11 +67,35 @@ void WSlider::paintEvent(QPaintEvent *)
         const int left = ChapterX(span.first);
         painter.fillRect(left, y, std::max(ChapterX(span.second) - left, 1), 2, seen);
     }
+    DrawTicks(painter);
 
     QStyleOptionSlider option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_SliderHandle;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+}
+
+void WSlider::DrawTicks(QPainter &painter) const
+{
+    const int y = height() / 2 - 3 - kTickHeight;
+    for (const auto &mark : ticks) {
+        const int x = std::clamp(ChapterX(mark.first), 0, width() - kTickWidth);
+        painter.fillRect(x, y, kTickWidth, kTickHeight, tick);
+    }
+}
+
+const QString *WSlider::TickAt(int x) const
+{
+    const QString *found = nullptr;
+    int nearest = kTickReach + 1;
+    for (const auto &mark : ticks) {
+        const int distance = std::abs(ChapterX(mark.first) - x);
+        if (distance < nearest) {
+            nearest = distance;
+            found = &mark.second;
+        }
+    }
+    return found;
 }
 
 void WSlider::mousePressEvent(QMouseEvent *event)
@@ -91,19 +120,29 @@ void WSlider::mouseMoveEvent(QMouseEvent *event)
     QSlider::mouseMoveEvent(&clamped);
 }
 
-bool WSlider::event(QEvent *event)
+const QString *WSlider::ChapterAt(int x) const
 {
-    if (event->type() != QEvent::ToolTip || marks.isEmpty())
-        return QSlider::event(event);
-    const QHelpEvent *help = static_cast<QHelpEvent *>(event);
     const int top = maximum() > 0 ? maximum() : 1;
     const QString *name = nullptr;
     for (const auto &mark : marks)
-        if (double(mark.second) * (width() - 2) / top <= help->x())
+        if (double(mark.second) * (width() - 2) / top <= x)
             name = &mark.first;
-    // Chapter names come from the course document: shown as plain text, whatever they hold.
+    return name;
+}
+
+bool WSlider::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || (marks.isEmpty() && ticks.isEmpty()))
+        return QSlider::event(event);
+    const QHelpEvent *help = static_cast<QHelpEvent *>(event);
+    // Chapter names come from the course document and tick texts from the learner: shown as
+    // plain text, whatever they hold. A long tick text wraps.
+    const QString *tickText = TickAt(help->x());
+    const QString *name = tickText ? tickText : ChapterAt(help->x());
     if (name)
-        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(*name, Qt::WhiteSpaceNoWrap),
+        QToolTip::showText(help->globalPos(),
+                           Qt::convertFromPlainText(*name, tickText ? Qt::WhiteSpaceNormal
+                                                                   : Qt::WhiteSpaceNoWrap),
                            this);
     else
         QToolTip::hideText();

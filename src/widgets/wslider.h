@@ -10,10 +10,13 @@
 
 // Chapter list of a media item: title and start second, in playing order.
 using Chapters = QList<QPair<QString, int>>;
+// Ticks drawn above the groove: second and the plain text shown when the pointer rests on one.
+using Ticks = QList<QPair<int, QString>>;
 
 // Horizontal slider that draws its own groove: the track, the part of the file that is on disk
 // and the played part, split into one segment per chapter, with the parts already watched as a
-// thin band under it. Clicks and drags stop at the loaded end; the wheel moves one step a notch.
+// thin band under it and ticks above it. Clicks and drags stop at the loaded end; the wheel moves
+// one step a notch.
 class WSlider : public QSlider
 {
     Q_OBJECT
@@ -21,6 +24,8 @@ public:
     WSlider(int minimum, int maximum, int value, QWidget *parent = nullptr);
 
     Chapters marks;
+    Ticks ticks;
+    QColor tick{"#FC3"};
     QColor track{"#555"};
     QColor loaded{"#CCC"};
     QColor played{"#0055d4"};
@@ -38,6 +43,11 @@ protected:
 private:
     int LoadedEnd() const;
     int ChapterX(int seconds) const;
+    void DrawTicks(QPainter &painter) const;
+    // The text of the tick nearest to x, when one is close enough to point at; null otherwise.
+    const QString *TickAt(int x) const;
+    // The name of the chapter under x, if any.
+    const QString *ChapterAt(int x) const;
     void Segment(QPainter &painter, int from, int to, int loadedEnd, int playedEnd) const;
 
     int wheelRest = 0; // wheel angle not yet turned into a step

@@ -1,0 +1,57 @@
+#include "app/win.h"
+
+#include "base/notesmarkdown.h"
+#include "base/wdialog.h"
+#include "engine/decoder.h"
+#include "library/wmedia.h"
+#include "library/wside.h"
+#include "player/wmain.h"
+
+void Win::AddNote()
+{
+    if (!media || !decoder->opened || decoder->stopping || main->EditingNote())
+        return;
+    pendingNote = Note();
+    pendingNote.item = media->id;
+    pendingNote.number = media->number;
+    pendingNote.title = media->title;
+    pendingNote.seconds = position;
+    main->EditNote(position);
+}
+
+void Win::KeepNote(const QString &text)
+{
+    pendingNote.text = text;
+    QString error;
+    if (!Notes::Add(lid, cid, pendingNote, &error))
+        (new WDialog(this))
+            ->Button(tr("OK"), nullptr)
+            ->Message(tr("Note Not Stored: %1").arg(error.toHtmlEscaped()), true);
+    ShowTicks();
+    side->RefreshNotes();
+}
+
+void Win::ShowTicks()
+{
+    QList<QPair<int, QString>> ticks;
+    const QList<Note> notes = media ? Notes::Course(lid, cid) : QList<Note>();
+    for (const Note &note : notes)
+        if (note.item == media->id)
+            ticks.append({note.seconds, NotesMarkdown::Stamp(note.seconds) + "  " + Notes::Excerpt(note.text)});
+    main->NoteTicks(ticks);
+}
+
+void Win::PlayNote(const QByteArray &item, int seconds)
+{
+    if (media && media->id == item) {
+        if (decoder->opened && !decoder->stopping)
+            decoder->SeekTo(seconds);
+        return;
+    }
+    WMedia *row = side->Media(item);
+    if (!row)
+        return;
+    startAt = seconds;
+    Start(row);
+    startAt = -1;
+}

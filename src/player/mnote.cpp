@@ -1,0 +1,78 @@
+#include "player/mnote.h"
+
+#include "base/notesmarkdown.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+// Widest the editor grows, its height and its gap to the foot bar and the area's sides, in pixels.
+static constexpr int kWidest = 520;
+static constexpr int kHeight = 44;
+static constexpr int kGap = 10;
+
+MNote::MNote(QWidget *parent) : QFrame(parent), moment(new QLabel), field(new QLineEdit)
+{
+    setObjectName("note");
+    setStyleSheet("#note {background: rgba(0, 0, 0, 0.8); border: 1px solid #FC3; border-radius: 4px;}"
+                  "QLabel {color: #FC3; font-size: 14px;}"
+                  "QLineEdit {font-size: 14px; padding: 3px;}");
+    moment->setTextFormat(Qt::PlainText);
+    field->setPlaceholderText(tr("Note Text"));
+    field->installEventFilter(this);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->addWidget(moment);
+    row->addWidget(field, 1);
+    hide();
+}
+
+void MNote::Open(int seconds)
+{
+    moment->setText(NotesMarkdown::Stamp(seconds));
+    field->clear();
+    show();
+    raise();
+    field->setFocus();
+}
+
+void MNote::Close()
+{
+    if (IsOpen())
+        Keep(field->text());
+}
+
+bool MNote::IsOpen() const { return !isHidden(); }
+
+void MNote::Place(int areaWidth, int bottom)
+{
+    const int width = std::min(kWidest, areaWidth - 2 * kGap);
+    setGeometry((areaWidth - width) / 2, bottom - kHeight - kGap, width, kHeight);
+}
+
+void MNote::Keep(const QString &text)
+{
+    hide();
+    field->clearFocus();
+    emit Kept(text.trimmed());
+}
+
+bool MNote::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != field || event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Keep(field->text());
+        return true;
+    case Qt::Key_Escape:
+        Keep(QString());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MNote::keyPressEvent(QKeyEvent *event) { event->accept(); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+
+// The note editor over the player area, just above the foot bar: the moment of the note and a
+// line for its text. Enter keeps the text, Escape keeps the mark without it; either way, or when
+// the editor is closed by anything else, Kept tells what to store.
+class MNote : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit MNote(QWidget *parent = nullptr);
+
+    // Opens an empty editor for a note at `seconds`, with the keyboard focus in it.
+    void Open(int seconds);
+    // Closes an open editor, keeping what was typed so far.
+    void Close();
+    bool IsOpen() const;
+    // Places the editor centred above a foot bar whose top edge is at `bottom`.
+    void Place(int areaWidth, int bottom);
+
+signals:
+    void Kept(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Keys the line leaves alone (up, down, page keys) stop here instead of reaching the window.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Keep(const QString &text);
+
+    QLabel *moment;
+    QLineEdit *field;
+};

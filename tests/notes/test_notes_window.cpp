@@ -1,0 +1,203 @@
+#include "appboot.h"
+#include "part.h"
+
+#include "base/configs.h"
+#include "base/notes.h"
+#include "base/notesmarkdown.h"
+#include "app/win.h"
+#include "library/snotes.h"
+#include "library/wcourse.h"
+#include "library/wmedia.h"
+#include "library/wnote.h"
+#include "library/wside.h"
+#include "player/mnote.h"
+#include "player/wfoot.h"
+#include "player/wmain.h"
+#include "base/wdialog.h"
+#include "widgets/bbutton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+static const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+static const QByteArray kCid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+static const QString kClip = "00112233445566778899aabb";
+
+class TestNotesWindow : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+    QTemporaryDir folder;
+    std::unique_ptr<Win> win;
+
+    // The open course: the committed two-second clip as its one media item.
+    void OpenCourse()
+    {
+        const QString target = folder.filePath(kClip + ".qiro");
+        QFile::remove(target);
+        QVERIFY(QFile::copy(QString(KAVERLON_TEST_DATA) + "/qiro/clip.qiro", target));
+        const QJsonObject entry{{"_id", kClip},
+                                {"type", "vid"},
+                                {"stat", 1},
+                                {"name", "Two seconds"},
+                                {"time", 2000},
+                                {"size", QJsonArray{double(QFileInfo(target).size()), 0}},
+                                {"cdn", QJsonArray{0, 0}}};
+        win->lid = kLid;
+        win->cid = kCid;
+        win->side->Course(QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry},
+                          QJsonObject());
+    }
+
+    WMedia *Clip() const { return win->side->Media(QByteArray::fromHex(kClip.toLatin1())); }
+
+    // Plays the clip and pauses it once it is a second in.
+    void PlayPaused()
+    {
+        win->Start(Clip());
+        QTRY_VERIFY_WITH_TIMEOUT(win->playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->position >= 1, 5000);
+        win->Toggle();
+    }
+
+    // Types into the line of an editor and ends with a key.
+    static void Type(QWidget *editor, const QString &text, Qt::Key end)
+    {
+        QLineEdit *field = Part<QLineEdit>(editor);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, end);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        boot = std::make_unique<AppBoot>();
+        CONFS->pcont = false;
+    }
+
+    void init()
+    {
+        QSqlQuery().exec("DELETE FROM notes");
+        win = std::make_unique<Win>();
+        win->show();
+        QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+        OpenCourse();
+    }
+
+    void cleanup() { win.reset(); }
+    void cleanupTestCase() { boot.reset(); }
+
+    // `b` opens the editor at the moment; Enter keeps the text, Escape a bare mark, and an
+    // editor closed by a stop keeps what was typed. Keys typed into it never reach the player.
+    void noteAtTheMoment()
+    {
+        PlayPaused();
+        const int moment = win->position;
+        QTest::keyClick(win.get(), Qt::Key_B);
+        QVERIFY(win->main->EditingNote());
+        Type(Part<MNote>(win.get()), "<b>not bold</b> **nor this** b l", Qt::Key_Return);
+        QVERIFY(!win->main->EditingNote());
+        QVERIFY(!win->playing);
+        QTest::keyClick(win.get(), Qt::Key_B);
+        Type(Part<MNote>(win.get()), "dropped", Qt::Key_Escape);
+        Part<WFoot>(win.get())->noteButton->click();
+        QVERIFY(win->main->EditingNote());
+        QTest::keyClicks(Part<QLineEdit>(Part<MNote>(win.get())), "cut short");
+        win->Stop(false, false);
+        QVERIFY(!win->main->EditingNote());
+
+        const QList<Note> notes = Notes::Course(kLid, kCid);
+        QCOMPARE(notes.size(), 3);
+        QStringList texts;
+        for (const Note &note : notes) {
+            QCOMPARE(note.seconds, moment);
+            QCOMPARE(note.title, QString("Two seconds"));
+            texts << note.text;
+        }
+        texts.sort();
+        QCOMPARE(texts, QStringList({"", "<b>not bold</b> **nor this** b l", "cut short"}));
+    }
+
+    // The playing item's notes are ticks on the seek slider; the pane lists them, plays from
+    // a note's moment, and its edits and deletions reach the ticks.
+    void paneAndTicks()
+    {
+        Note note;
+        note.item = QByteArray::fromHex(kClip.toLatin1());
+        note.number = 1;
+        note.title = "Two seconds";
+        note.seconds = 1;
+        note.text = QString(10000, 'w');
+        Notes::Add(kLid, kCid, note);
+        Note gone = note;
+        gone.item = QByteArray(12, 'g');
+        gone.title = "An item removed since";
+        Notes::Add(kLid, kCid, gone);
+
+        win->side->ShowNotes();
+        auto *pane = Part<SNotes>(win.get());
+        QVERIFY(pane->isVisible());
+        QList<WNote *> rows = pane->findChildren<WNote *>();
+        QCOMPARE(rows.size(), 2);
+        WNote *removed = rows[0]->present ? rows[1] : rows[0];
+        WNote *present = rows[0]->present ? rows[0] : rows[1];
+        QTest::mouseClick(removed, Qt::LeftButton);
+        QVERIFY(!win->media);
+
+        QTest::mouseClick(present, Qt::LeftButton);
+        QCOMPARE(win->media, Clip());
+        QTRY_VERIFY_WITH_TIMEOUT(win->playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->position >= 1, 5000);
+        QCOMPARE(Part<WFoot>(win.get())->seek->ticks.size(), 1);
+
+        present->Edit();
+        Type(present, "shorter", Qt::Key_Return);
+        QCOMPARE(Notes::Course(kLid, kCid)[0].text, QString("shorter"));
+        QTRY_VERIFY(Part<WFoot>(win.get())->seek->ticks.value(0).second.endsWith("shorter"));
+
+        rows = pane->findChildren<WNote *>();
+        for (WNote *row : rows)
+            if (row->present)
+                row->Delete();
+        QCOMPARE(Notes::Course(kLid, kCid).size(), 1);
+        QVERIFY(Part<WFoot>(win.get())->seek->ticks.isEmpty());
+        win->Stop(false, false);
+    }
+
+    // Export and copy from the course menu give the same Markdown; a folder that cannot take
+    // the file is told and nothing is written.
+    void exportAndCopy()
+    {
+        Note note;
+        note.item = QByteArray::fromHex(kClip.toLatin1());
+        note.number = 1;
+        note.title = "Two seconds";
+        note.seconds = 1;
+        note.text = "<i>plain</i>";
+        Notes::Add(kLid, kCid, note);
+        WCourse row(kLid, kCid, folder.path(), "{\"name\":\"Course\"}", win->side);
+        const QString expected = "# Course\n\n## Two seconds\n\n- [00:01] \\<i\\>plain\\</i\\>\n";
+        QTemporaryDir out;
+        QVERIFY(row.ExportNotes(out.filePath("notes.md")));
+        QFile file(out.filePath("notes.md"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+        row.CopyNotes();
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+
+        QVERIFY(!row.ExportNotes(out.filePath("missing/notes.md")));
+        QVERIFY(!QFile::exists(out.filePath("missing/notes.md")));
+        QTRY_VERIFY(row.findChild<WDialog *>());
+        delete row.findChild<WDialog *>();
+    }
+};
+
+QTEST_MAIN(TestNotesWindow)
+#include "test_notes_window.moc"
