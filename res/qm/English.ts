@@ -73,6 +73,14 @@
         <source>Disk Full.</source>
         <translation>The disk is full. Your viewing record and position are kept while the player stays open and saved as soon as there is room: free up some space on the disk.</translation>
     </message>
+    <message>
+        <source>Note Not Stored: %1</source>
+        <translation>The note could not be stored: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -132,6 +140,10 @@
     <message>
         <source>The parts already watched are marked under the bar.</source>
         <translation>The parts already watched are marked under the bar.</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Add Note</translation>
     </message>
 </context>
 <context>
@@ -264,6 +276,26 @@
     <message>
         <source>Delete %1 Course?</source>
         <translation>Deleting the course will not delete its files. Are you sure you want to delete %1?</translation>
+    </message>
+    <message>
+        <source>Export Notes</source>
+        <translation>Export Notes</translation>
+    </message>
+    <message>
+        <source>Copy Notes</source>
+        <translation>Copy Notes</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Notes Not Written: %1</source>
+        <translation>The notes could not be written: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -772,6 +804,10 @@
         <source>Continue</source>
         <translation>Continue</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
 </context>
 <context>
     <name>CourseProgress</name>
@@ -782,6 +818,39 @@
     <message>
         <source>exams passed: %1 of %2</source>
         <translation>exams passed: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>MNote</name>
+    <message>
+        <source>Note Text</source>
+        <translation>Note text</translation>
+    </message>
+</context>
+<context>
+    <name>SNotes</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>No Notes Yet.</source>
+        <translation>No notes yet. While an item plays, B adds one.</translation>
+    </message>
+    <message>
+        <source>Removed From Course.</source>
+        <translation>Removed from the course</translation>
+    </message>
+</context>
+<context>
+    <name>WNote</name>
+    <message>
+        <source>Edit Note</source>
+        <translation>Edit Note</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Delete Note</translation>
     </message>
 </context>
 </TS>

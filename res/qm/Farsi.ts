@@ -73,6 +73,14 @@
         <source>Disk Full.</source>
         <translation>دیسک پر است. سابقهٔ تماشا و جای پخش تا وقتی پخش‌کننده باز است نگه داشته می‌شوند و به محض باز شدن جا ذخیره می‌شوند: مقداری از فضای دیسک را آزاد کنید.</translation>
     </message>
+    <message>
+        <source>Note Not Stored: %1</source>
+        <translation>یادداشت ذخیره نشد: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشه</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -132,6 +140,10 @@
     <message>
         <source>The parts already watched are marked under the bar.</source>
         <translation>بخش‌هایی که دیده‌اید زیر نوار نشان داده می‌شوند.</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>افزودن یادداشت</translation>
     </message>
 </context>
 <context>
@@ -264,6 +276,26 @@
     <message>
         <source>Delete %1 Course?</source>
         <translation>حذف دوره فایل‌های آن را حذف نمی‌کند. آیا مطمئن هستید که می‌خواهید %1 را حذف کنید؟</translation>
+    </message>
+    <message>
+        <source>Export Notes</source>
+        <translation>خروجی یادداشت‌ها</translation>
+    </message>
+    <message>
+        <source>Copy Notes</source>
+        <translation>رونوشت یادداشت‌ها</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>مارک‌داون (*.md)</translation>
+    </message>
+    <message>
+        <source>Notes Not Written: %1</source>
+        <translation>یادداشت‌ها نوشته نشد: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشه</translation>
     </message>
 </context>
 <context>
@@ -782,6 +814,10 @@
         <source>Continue</source>
         <translation>ادامه</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>یادداشت‌ها</translation>
+    </message>
 </context>
 <context>
     <name>CourseProgress</name>
@@ -815,6 +851,39 @@
     <message>
         <source>Down</source>
         <translation>پایین</translation>
+    </message>
+</context>
+<context>
+    <name>MNote</name>
+    <message>
+        <source>Note Text</source>
+        <translation>متن یادداشت</translation>
+    </message>
+</context>
+<context>
+    <name>SNotes</name>
+    <message>
+        <source>Notes</source>
+        <translation>یادداشت‌ها</translation>
+    </message>
+    <message>
+        <source>No Notes Yet.</source>
+        <translation>هنوز یادداشتی نیست. در هنگام پخش، کلید B یادداشتی می‌افزاید.</translation>
+    </message>
+    <message>
+        <source>Removed From Course.</source>
+        <translation>از دوره برداشته شده است</translation>
+    </message>
+</context>
+<context>
+    <name>WNote</name>
+    <message>
+        <source>Edit Note</source>
+        <translation>ویرایش یادداشت</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>حذف یادداشت</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,8 @@ void Win::AddNote()
 
 void Win::KeepNote(const QString &text)
 {
+    if (pendingNote.item.isEmpty())
+        return;
     pendingNote.text = text;
     QString error;
     if (!Notes::Add(lid, cid, pendingNote, &error))

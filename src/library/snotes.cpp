@@ -9,16 +9,22 @@
 
 SNotes::SNotes(QWidget *parent) : WPane(tr("Notes"), parent) {}
 
-static QLabel *Heading(const Note &note, bool present)
+// The head of an item's notes: its number and title, and below them whether it left the course.
+static void Heading(QVBoxLayout *column, const Note &note, bool present)
 {
-    QString text = QString::number(note.number) + ". " + note.title;
-    if (!present)
-        text = SNotes::tr("%1 (removed from the course)").arg(text);
+    const QString text = QString::number(note.number) + ". " + note.title;
     auto *label = new QLabel(WSearch::Elide(WSearch::DirectionMark() + text));
     label->setObjectName("sect");
     label->setTextFormat(Qt::PlainText);
     label->setContentsMargins(10, 12, 10, 0);
-    return label;
+    label->setToolTip(WSearch::PlainTip(note.title));
+    column->addWidget(label);
+    if (present)
+        return;
+    auto *removed = new QLabel(SNotes::tr("Removed From Course."));
+    removed->setObjectName("time");
+    removed->setContentsMargins(10, 0, 10, 4);
+    column->addWidget(removed);
 }
 
 void SNotes::Fill(const QByteArray &lid, const QByteArray &cid, const QSet<QByteArray> &present)
@@ -35,7 +41,7 @@ void SNotes::Fill(const QByteArray &lid, const QByteArray &cid, const QSet<QByte
     for (const Note &note : notes) {
         const bool here = present.contains(note.item);
         if (!previous || previous->item != note.item || previous->number != note.number)
-            column->addWidget(Heading(note, here));
+            Heading(column, note, here);
         auto *row = new WNote(note, here);
         connect(row, &WNote::PlayClicked, this, &SNotes::PlayClicked);
         connect(row, &WNote::Changed, this, [this] {

@@ -14,8 +14,7 @@
 
 // Angle of one wheel notch, in eighths of a degree.
 static constexpr int kNotch = 120;
-// Height and width of a tick above the groove, and how near the pointer must come to one.
-static constexpr int kTickHeight = 5;
+// Width of a tick above the groove, and how near the pointer must come to one.
 static constexpr int kTickWidth = 2;
 static constexpr int kTickReach = 4;
 
@@ -77,10 +76,11 @@ void WSlider::paintEvent(QPaintEvent *)
 
 void WSlider::DrawTicks(QPainter &painter) const
 {
-    const int y = height() / 2 - 3 - kTickHeight;
+    // From the top edge down to just above the groove.
+    const int bottom = height() / 2 - 2;
     for (const auto &mark : ticks) {
         const int x = std::clamp(ChapterX(mark.first), 0, width() - kTickWidth);
-        painter.fillRect(x, y, kTickWidth, kTickHeight, tick);
+        painter.fillRect(x, 0, kTickWidth, bottom, tick);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "sessionshots.h"
 
 #include "libraryshots.h"
+#include "notesshots.h"
 
 #include "base/browser.h"
 #include "base/configs.h"
@@ -86,6 +87,7 @@ int Shots::Run()
     Loading();
     Playing("playing-chapters", "Lesson 3: Shapes and colours",
             {"Welcome", "Setting up the workspace", "First steps"});
+    NotesShots(*win, *item, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     Narrow();
     Errors();
     NoBrowser("");
@@ -214,6 +216,7 @@ void Shots::RightToLeft()
     Save("rtl-farsi-error", win.get());
     Playing("rtl-farsi-playing", "درس ۳: شکل‌ها و رنگ‌ها",
             {"خوش‌آمد", "آماده‌سازی محیط کار", "نخستین گام‌ها"});
+    NotesShots(*win, *item, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     NoBrowser("rtl-farsi-");
 }
 

@@ -1,0 +1,124 @@
+#include "notesshots.h"
+
+#include "app/win.h"
+#include "base/notes.h"
+#include "library/wmedia.h"
+#include "library/wside.h"
+#include "player/wfoot.h"
+#include "player/wmain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QToolTip>
+
+// Time given to the window to settle before a picture is taken, in milliseconds.
+static constexpr int kSettleMs = 300;
+
+static void Settle(int ms = kSettleMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The window with the tool tip that is up drawn over it, in a label that `save` can take.
+static QLabel *WithToolTip(Win &win)
+{
+    QPixmap picture = win.grab();
+    QPainter painter(&picture);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            painter.drawPixmap(win.mapFromGlobal(widget->pos()), widget->grab());
+    painter.end();
+    auto *label = new QLabel;
+    label->setPixmap(picture);
+    label->resize(picture.size());
+    return label;
+}
+
+static Note Make(const QByteArray &item, int number, const QString &title, int seconds,
+                 const QString &text)
+{
+    Note note;
+    note.item = item;
+    note.number = number;
+    note.title = title;
+    note.seconds = seconds;
+    note.text = text;
+    return note;
+}
+
+// The course around the item: a reading before it and another lesson after it.
+static void Course(Win &win, WMedia &item)
+{
+    const QJsonArray data{
+        QJsonObject{{"_id", "5f3a9c0e7b21d4486a1c0f91"}, {"type", "vid"}, {"stat", 1},
+                    {"name", "Welcome to the course"}, {"time", 95000}, {"cdn", QJsonArray{1, 0}}},
+        QJsonObject{{"_id", QString(item.id.toHex())}, {"type", "vid"}, {"stat", 1},
+                    {"name", item.title}, {"time", 600000}, {"cdn", QJsonArray{1, 0}}},
+    };
+    win.side->Course(item.folder, QJsonObject{{"name", "Drawing for beginners"}}, data, QJsonObject());
+}
+
+static void AddNotes(Win &win, WMedia &item)
+{
+    const QByteArray first = QByteArray::fromHex("5f3a9c0e7b21d4486a1c0f91");
+    const QString long_ = "The three primaries mix into every other colour; " + QString(40, QChar('.')) +
+                          " keep the palette small while the shapes are still being found, and add "
+                          "a colour only when the drawing asks for it.";
+    Notes::Add(win.lid, win.cid, Make(first, 1, "Welcome to the course", 42, "Where the exercises are"));
+    Notes::Add(win.lid, win.cid, Make(item.id, 2, item.title, 60, long_));
+    Notes::Add(win.lid, win.cid, Make(item.id, 2, item.title, 150, ""));
+    Notes::Add(win.lid, win.cid, Make(item.id, 2, item.title, 320, "<b>not bold</b> **as typed**"));
+    Notes::Add(win.lid, win.cid, Make(QByteArray(12, 'r'), 4, "An interview taken out of the course", 75,
+                                      "Ask about the brushes"));
+}
+
+void NotesShots(Win &win, WMedia &item, const QString &prefix,
+                const std::function<void(const QString &, QWidget *)> &save)
+{
+    win.lid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+    win.cid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+    Course(win, item);
+    AddNotes(win, item);
+    win.media = &item;
+    win.ShowTicks();
+    win.main->Controls(true);
+    WSlider *seek = win.main->foot->seek;
+    const QPoint at(int(60.0 * seek->width() / seek->maximum()), seek->height() / 2);
+    QHelpEvent hover(QEvent::ToolTip, at, seek->mapToGlobal(at));
+    QApplication::sendEvent(seek, &hover);
+    Settle();
+    std::unique_ptr<QLabel> picture(WithToolTip(win));
+    save(prefix + "notes-ticks-tip", picture.get());
+    QToolTip::hideText();
+
+    // The editor as `b` opens it, at the moment on screen.
+    win.pendingNote = Make(item.id, 2, item.title, 205, QString());
+    win.main->EditNote(205);
+    QLineEdit *field = win.main->findChild<QLineEdit *>();
+    field->setText("Mix the green from the two primaries");
+    Settle();
+    save(prefix + "notes-editor", &win);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+
+    win.side->ShowNotes();
+    Settle();
+    save(prefix + "notes-pane", &win);
+
+    QSqlQuery().exec("DELETE FROM notes");
+    win.main->NoteTicks({});
+    win.media = nullptr;
+    win.side->HidePanes();
+    win.side->Home();
+    Settle();
+}
