@@ -122,9 +122,11 @@ private slots:
         QVERIFY(QFile::exists(Database::FilePath()));
         QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
                         "ORDER BY name"),
-                 QStringList({"configs", "courseplay", "courses", "downloads", "metas", "uploads", "watched"}));
-        QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%'"),
-                 QStringList({"uniq"}));
+                 QStringList({"configs", "courseplay", "courses", "downloads", "metas", "notes", "uploads",
+                              "watched"}));
+        QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%' "
+                        "ORDER BY name"),
+                 QStringList({"notes_course", "uniq"}));
         QCOMPARE(Column("SELECT key || '=' || val FROM configs"), QStringList({"ver=1"}));
         QCOMPARE(Database::Version(), 1);
     }

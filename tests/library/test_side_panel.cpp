@@ -9,6 +9,7 @@
 #include "downloads/wdownload.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
+#include "library/snotes.h"
 #include "library/wcourse.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
@@ -118,11 +119,12 @@ private slots:
     void panesInOrder()
     {
         WSide *side = win->side;
-        QCOMPARE(side->layout->count(), 4);
+        QCOMPARE(side->layout->count(), 5);
         QCOMPARE(side->layout->itemAt(0)->widget(), side->courses);
         QCOMPARE(side->layout->itemAt(1)->widget(), static_cast<QWidget *>(side->downloads));
         QCOMPARE(side->layout->itemAt(2)->widget(), static_cast<QWidget *>(side->settings));
         QCOMPARE(side->layout->itemAt(3)->widget(), static_cast<QWidget *>(side->course));
+        QCOMPARE(side->layout->itemAt(4)->widget(), static_cast<QWidget *>(side->notes));
         QVERIFY(side->courses->isVisible());
         Part<SCourses>(side)->download->click();
         QVERIFY(side->downloads->isVisible() && side->courses->isHidden());
@@ -187,7 +189,8 @@ private slots:
         for (QAction *action : menu->actions())
             texts << action->text();
         QCOMPARE(texts, QStringList({"Package Support Page", "Download Page", "Show Storage Location",
-                                     "Change Storage Location", "Delete Files", "Delete Course"}));
+                                     "Change Storage Location", "Export Notes", "Copy Notes",
+                                     "Delete Files", "Delete Course"}));
         menu.reset();
         win->side->setEnabled(false);
         Release(row, Qt::RightButton);
