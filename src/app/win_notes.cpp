@@ -9,7 +9,7 @@
 
 void Win::AddNote()
 {
-    if (!media || !decoder->opened || decoder->stopping || main->EditingNote())
+    if (!media || !decoder->Opened() || decoder->Stopping() || main->EditingNote())
         return;
     pendingNote = Note();
     pendingNote.item = media->id;
@@ -46,7 +46,7 @@ void Win::ShowTicks()
 void Win::PlayNote(const QByteArray &item, int seconds)
 {
     if (media && media->id == item) {
-        if (decoder->opened && !decoder->stopping)
+        if (decoder->Opened() && !decoder->Stopping())
             decoder->SeekTo(seconds);
         return;
     }

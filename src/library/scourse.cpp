@@ -135,19 +135,22 @@ WContent *SCourse::Neighbour(WContent *from, int step) const
         return step > 0 ? rows.value(0) : nullptr;
     const int at = rows.indexOf(from);
     return at < 0 ? nullptr : rows.value(at + step);
+}
+
 WMedia *SCourse::Media(const QByteArray &id) const
 {
-    for (WMedia *row : content->findChildren<WMedia *>())
-        if (row->id == id)
-            return row;
+    for (WContent *row : rows)
+        if (row->type == WContent::MEDIA && row->id == id)
+            return static_cast<WMedia *>(row);
     return nullptr;
 }
 
 QSet<QByteArray> SCourse::MediaIds() const
 {
     QSet<QByteArray> ids;
-    for (const WMedia *row : content->findChildren<WMedia *>())
-        ids.insert(row->id);
+    for (const WContent *row : rows)
+        if (row->type == WContent::MEDIA)
+            ids.insert(row->id);
     return ids;
 }
 

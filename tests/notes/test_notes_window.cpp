@@ -86,8 +86,8 @@ private slots:
     {
         QSqlQuery().exec("DELETE FROM notes");
         win = std::make_unique<Win>();
-        win->show();
-        QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+        win->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(win.get()));
         OpenCourse();
     }
 
