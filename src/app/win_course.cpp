@@ -10,6 +10,7 @@
 #include "engine/decoder.h"
 #include "engine/fetcher.h"
 #include "library/coursefiles.h"
+#include "widgets/coursedocument.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "library/wside.h"
@@ -167,7 +168,7 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
     const QString picture = info.value(QStringLiteral("img")).toString();
     Image(picture, [this, picture] {
         main->LoadDone();
-        main->Cover(CourseFiles::Plain(picture) ? picture : QString());
+        main->Cover(CourseDocument::Plain(picture) ? picture : QString());
         if (!content)
             main->ShowCover();
         main->Surface();
@@ -198,7 +199,7 @@ void Win::CourseLoad(int code, int number, const QString &text)
 void Win::Image(const QString &name, const std::function<void()> &done)
 {
     QCoreApplication::processEvents();
-    if (name.isEmpty() || !CourseFiles::Plain(name) ||
+    if (name.isEmpty() || !CourseDocument::Plain(name) ||
         QFile::exists(folder.filePath("data/" + name))) {
         done();
         return;

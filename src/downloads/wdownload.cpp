@@ -1,6 +1,7 @@
 #include "downloads/wdownload.h"
 #include "engine/errorcode.h"
 
+#include "base/shorttitle.h"
 #include "downloads/sdownloads.h"
 #include "downloads/nightdownloader.h"
 #include "widgets/bbutton.h"
@@ -35,8 +36,8 @@ WDownload::WDownload(SDownloads *list, int id, const QByteArray &lid, const QByt
     layout->addWidget(remove);
     auto *label = new QLabel;
     label->setTextFormat(Qt::PlainText);
-    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, kNameWidth));
-    label->setToolTip(name.toHtmlEscaped());
+    label->setText(label->fontMetrics().elidedText(ShortTitle::Cut(name), Qt::ElideRight, kNameWidth));
+    label->setToolTip(ShortTitle::Tip(name));
     layout->addWidget(label);
     layout->addStretch();
     progress = new QLabel;

@@ -1,6 +1,7 @@
 #include "library/coursefiles.h"
 
 #include "engine/mediaitem.h"
+#include "widgets/coursedocument.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,12 +10,6 @@
 // Digits of an item identifier written out.
 static constexpr int kIdDigits = 24;
 
-bool CourseFiles::Plain(const QString &name)
-{
-    return !name.isEmpty() && name != "." && !name.contains('/') && !name.contains('\\') &&
-           !name.contains("..") && !QDir::isAbsolutePath(name) && !name.contains(QChar(0));
-}
-
 static void Collect(const QJsonArray &entries, QStringList &names)
 {
     for (const QJsonValue &value : entries) {
@@ -22,10 +17,10 @@ static void Collect(const QJsonArray &entries, QStringList &names)
         if (entry.contains(QStringLiteral("items")))
             Collect(entry.value(QStringLiteral("items")).toArray(), names);
         const QString image = entry.value(QStringLiteral("img")).toString();
-        if (CourseFiles::Plain(image))
+        if (CourseDocument::Plain(image))
             names << image;
         for (const QJsonValue &more : entry.value(QStringLiteral("imgs")).toArray())
-            if (CourseFiles::Plain(more.toString()))
+            if (CourseDocument::Plain(more.toString()))
                 names << more.toString();
     }
 }

@@ -7,12 +7,10 @@
 
 // The files a course owns in its folder: the media files named by its items' ids and the
 // pictures in "data" named by its document. Names from the document are trusted only when
-// they are plain file names.
+// they are plain file names (CourseDocument::Plain).
 class CourseFiles
 {
 public:
-    // A bare file name: not empty, no separator, no "..", not absolute.
-    static bool Plain(const QString &name);
     // Every picture that a content array names ("img", "imgs", at any depth), in document
     // order, depth first, plain names only.
     static QStringList Pictures(const QJsonArray &entries);

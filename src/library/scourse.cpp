@@ -39,6 +39,7 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
     column = new QVBoxLayout(widget);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 10);
+    const QDir pictures(folder.filePath(QStringLiteral("data")));
     const QJsonArray passed = userState.value(QStringLiteral("exams")).toArray();
     rows.clear();
     continueRow = nullptr;
@@ -62,7 +63,7 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
         if (!Shown(entry, kind))
             continue;
         if (kind == QLatin1String("seg")) {
-            segment = new WSegment(entry);
+            segment = new WSegment(entry, pictures);
             column->addWidget(segment);
             continue;
         }
@@ -73,7 +74,7 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
         } else if (kind == QLatin1String("txt") || kind == QLatin1String("dls")) {
             row = new WText(number, entry, segment, gate, folder);
         } else if (kind == QLatin1String("exm")) {
-            auto *exam = new WExam(number, entry, segment, gate);
+            auto *exam = new WExam(number, entry, segment, gate, pictures);
             exam->passed = passed.contains(entry.value(QStringLiteral("_id")));
             if (exam->preq)
                 gate = exam;

@@ -2,9 +2,11 @@
 
 #include "base/icon.h"
 #include "base/session.h"
+#include "base/shorttitle.h"
 #include "library/rowfocus.h"
 #include "library/wseghead.h"
 #include "library/wsegment.h"
+#include "widgets/lrichtext.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -31,7 +33,7 @@ int Clamp(qint64 n) { return int(qBound<qint64>(INT_MIN, n, INT_MAX)); }
 }
 
 WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExam *gate,
-                   TYPE type)
+                   TYPE type, const QDir &data)
     : type(type),
       seconds(Seconds(entry, type)),
       id(QByteArray::fromHex(entry.value(QStringLiteral("_id")).toString().toLatin1())),
@@ -55,7 +57,7 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
     nameLabel = new QLabel(DirectionMark() + Elide(QString::number(number) + ". " + name));
     nameLabel->setObjectName("name");
     nameLabel->setTextFormat(Qt::PlainText);
-    nameLabel->setToolTip(PlainTip(name));
+    nameLabel->setToolTip(ShortTitle::Tip(name));
     row->addWidget(nameLabel);
     row->addStretch();
     if (seconds != 0) {
@@ -75,6 +77,7 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
     });
     if (Visible(desc)) {
         descLabel = Description(desc, DirectionMark());
+        descLabel = Description(desc, DirectionMark(), data);
         setAccessibleDescription(QTextDocumentFragment::fromHtml(desc).toPlainText());
         descLabel->setContentsMargins(0, 5, 0, 0);
         descLabel->hide();

@@ -3,8 +3,10 @@
 #include "library/wsearch.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QJsonObject>
 
+class LRichText;
 class QHBoxLayout;
 class QLabel;
 class WExam;
@@ -20,7 +22,9 @@ class WContent : public WSearch
 public:
     enum TYPE { MEDIA = 0, TEXT = 1, EXAM = 2 };
 
-    WContent(int number, const QJsonObject &entry, WSegment *segment, WExam *gate, TYPE type);
+    // Pictures of the description come from `data`, the course's "data" folder.
+    WContent(int number, const QJsonObject &entry, WSegment *segment, WExam *gate, TYPE type,
+             const QDir &data);
 
     // Length in seconds of an entry of the given kind (0: none shown).
     static int Seconds(const QJsonObject &entry, TYPE type);
@@ -39,7 +43,7 @@ public:
     QByteArray id;             // the entry's "_id", decoded (12 bytes)
     WExam *gate;               // nearest earlier prerequisite exam, or null
     WSegment *segment;         // segment holding the row, or null
-    QLabel *descLabel = nullptr; // description label, when the description has visible text
+    LRichText *descLabel = nullptr; // description label, when the description has visible text
     int number;                // row number in the course
     QString name;              // the entry's name, as the course document writes it
     QLabel *nameLabel;

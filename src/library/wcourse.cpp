@@ -5,6 +5,7 @@
 #include "base/notes.h"
 #include "base/notesmarkdown.h"
 #include "base/session.h"
+#include "base/shorttitle.h"
 #include "base/wdialog.h"
 #include "library/coursefiles.h"
 #include "library/courseprogress.h"
@@ -12,6 +13,7 @@
 #include "library/waction.h"
 #include "library/wsearch.h"
 #include "library/wside.h"
+#include "widgets/lrichtext.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -51,14 +53,11 @@ WCourse::WCourse(const QByteArray &lid, const QByteArray &cid, const QString &pa
     nameLabel->setObjectName("name");
     nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setCursor(Qt::PointingHandCursor);
-    nameLabel->setToolTip(WSearch::PlainTip(name));
-    auto *description = new QLabel("<div style='line-height: 1.1;'>" + WSearch::DirectionMark() + html + "</div>");
+    nameLabel->setToolTip(ShortTitle::Tip(name));
+    auto *description = new LRichText("<div style='line-height: 1.1;'>" + WSearch::DirectionMark() + html + "</div>",
+                                      QDir(path).filePath(QStringLiteral("data")));
     description->setObjectName("desc");
-    description->setTextFormat(Qt::RichText);
-    description->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     description->setContentsMargins(0, 0, 0, 0);
-    description->setWordWrap(true);
-    connect(description, &QLabel::linkActivated, &WSearch::OpenLink);
     column->addWidget(nameLabel);
     column->addWidget(description);
     setAccessibleName(title);
@@ -173,7 +172,7 @@ void WCourse::AskDeleteFiles()
     (new WDialog(this))
         ->Button(tr("Cancel"), nullptr)
         ->Button(tr("Delete Files"), [this] { DeleteFiles(); })
-        ->Message(tr("Delete %1 Files?").arg(name.toHtmlEscaped()), true);
+        ->Message(tr("Delete %1 Files?").arg(ShortTitle::Html(name)), true);
 }
 
 void WCourse::AskDeleteCourse()
@@ -181,7 +180,7 @@ void WCourse::AskDeleteCourse()
     (new WDialog(this))
         ->Button(tr("Cancel"), nullptr)
         ->Button(tr("Delete Course"), [this] { DeleteCourse(); })
-        ->Message(tr("Delete %1 Course?").arg(name.toHtmlEscaped()), true);
+        ->Message(tr("Delete %1 Course?").arg(ShortTitle::Html(name)), true);
 }
 
 void WCourse::DeleteFiles()

@@ -1,7 +1,8 @@
 #include "library/wexam.h"
 
-WExam::WExam(int number, const QJsonObject &entry, WSegment *segment, WExam *gate)
-    : WContent(number, entry, segment, gate, EXAM)
+WExam::WExam(int number, const QJsonObject &entry, WSegment *segment, WExam *gate,
+             const QDir &data)
+    : WContent(number, entry, segment, gate, EXAM, data)
 {
     name = entry.value(QStringLiteral("name")).toString();
     const QJsonObject exam = entry.value(QStringLiteral("exam")).toObject();

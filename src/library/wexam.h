@@ -10,7 +10,7 @@ class WExam : public WContent
     Q_OBJECT
 
 public:
-    WExam(int number, const QJsonObject &entry, WSegment *segment, WExam *gate);
+    WExam(int number, const QJsonObject &entry, WSegment *segment, WExam *gate, const QDir &data);
 
     QString name; // the "name" as written in the document
     bool passed = false;

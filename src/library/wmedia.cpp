@@ -2,6 +2,7 @@
 
 #include "base/configs.h"
 #include "base/session.h"
+#include "base/shorttitle.h"
 #include "base/wdialog.h"
 #include "downloads/sdownloads.h"
 #include "library/scourse.h"
@@ -16,7 +17,7 @@
 
 WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *gate,
                SCourse *pane, const QDir &folder)
-    : WContent(number, entry, segment, gate, MEDIA),
+    : WContent(number, entry, segment, gate, MEDIA, folder.filePath(QStringLiteral("data"))),
       audio(entry.value(QStringLiteral("type")).toString() == QLatin1String("aud")),
       title(entry.value(QStringLiteral("name")).toString()),
       image(entry.value(QStringLiteral("img")).toString()),
@@ -117,7 +118,7 @@ void WMedia::AskDelete()
             if (SESSION)
                 SESSION->Remove(this);
         })
-        ->Message(tr("Delete %1 File?").arg(title.toHtmlEscaped()), true);
+        ->Message(tr("Delete %1 File?").arg(ShortTitle::Html(title)), true);
 }
 
 MediaItem WMedia::Value() const

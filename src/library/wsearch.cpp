@@ -1,15 +1,13 @@
 #include "library/wsearch.h"
 
-#include "base/browser.h"
 #include "base/configs.h"
 #include "base/session.h"
+#include "base/shorttitle.h"
+#include "widgets/coursedocument.h"
+#include "widgets/lrichtext.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QRegularExpression>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QUrl>
 
 // Width, in units of the eliding metrics, to which titles are cut (about 29 characters).
 static constexpr int kTitleWidth = 2300;
@@ -29,42 +27,28 @@ bool WSearch::Search(const QString &query)
 bool WSearch::Visible(const QString &html)
 {
     static const QRegularExpression space(QStringLiteral("\\s"));
-    return !QTextDocumentFragment::fromHtml(html).toPlainText().remove(space).isEmpty();
+    // A document of its own that loads nothing: a fragment would read what the text names.
+    CourseDocument document{QDir()};
+    document.setHtml(html);
+    return !document.toPlainText().remove(space).isEmpty();
 }
 
-QLabel *WSearch::Description(const QString &html, const QString &mark)
+LRichText *WSearch::Description(const QString &html, const QString &mark, const QDir &data)
 {
-    auto *label = new QLabel(QStringLiteral("<style>a {color: ") + kLinkColour +
-                             QStringLiteral("}</style><div style='line-height: 1.1;'>") + mark +
-                             html + QStringLiteral("</div>"));
+    auto *label = new LRichText(QStringLiteral("<style>a {color: ") + kLinkColour +
+                                    QStringLiteral("}</style><div style='line-height: 1.1;'>") +
+                                    mark + html + QStringLiteral("</div>"),
+                                data);
     label->setObjectName("desc");
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    label->setOpenExternalLinks(false);
-    QObject::connect(label, &QLabel::linkActivated, &WSearch::OpenLink);
     return label;
 }
 
 QString WSearch::Elide(const QString &text)
 {
+    const QString cut = ShortTitle::Cut(text);
     if (!Session::fmetrics)
-        return text;
-    return Session::fmetrics->elidedText(text, Qt::ElideRight, kTitleWidth);
-}
-
-QString WSearch::PlainTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<span>") + text.toHtmlEscaped() + QStringLiteral("</span>");
-}
-
-void WSearch::OpenLink(const QString &link)
-{
-    const QUrl url(link);
-    const QString scheme = url.scheme().toLower();
-    if (scheme == "http" || scheme == "https" || scheme == "mailto")
-        Browser::Open(url);
+        return cut;
+    return Session::fmetrics->elidedText(cut, Qt::ElideRight, kTitleWidth);
 }
 
 QString WSearch::DirectionMark() { return CONFS && !CONFS->ltr ? QString(QChar(0x200F)) : QString(QChar(0x200E)); }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QDir>
 #include <QFrame>
 #include <QString>
 
-class QLabel;
+class LRichText;
 
 // Base of every row of the course view that takes part in its search, with the text helpers
 // that the rows share.
@@ -19,14 +20,11 @@ public:
 
     // Whether an HTML description has any visible text (markup and white space alone do not).
     static bool Visible(const QString &html);
-    // The description label of a row: links highlighted, word wrap, links to the browser.
-    static QLabel *Description(const QString &html, const QString &mark);
-    // A name elided at the right to the width that titles get.
+    // The description label of a row: links highlighted, word wrap, links to the browser,
+    // pictures from the course's `data` folder only.
+    static LRichText *Description(const QString &html, const QString &mark, const QDir &data);
+    // A name cut short and elided at the right to the width that titles get.
     static QString Elide(const QString &text);
-    // A tool tip that shows the text as written, even when it looks like markup.
-    static QString PlainTip(const QString &text);
-    // Opens a link of course HTML in the system browser: http, https and mailto only.
-    static void OpenLink(const QString &link);
     // The direction mark that makes a text take the interface's direction.
     static QString DirectionMark();
 

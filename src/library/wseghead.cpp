@@ -1,6 +1,7 @@
 #include "library/wseghead.h"
 
 #include "base/icon.h"
+#include "base/shorttitle.h"
 #include "library/rowfocus.h"
 #include "library/wsegment.h"
 
@@ -19,7 +20,7 @@ WSegHead::WSegHead(const QString &text, WSegment *segment) : segment(segment)
     name = new QLabel(WSearch::Elide(text));
     name->setObjectName("name");
     name->setTextFormat(Qt::PlainText);
-    name->setToolTip(WSearch::PlainTip(text));
+    name->setToolTip(ShortTitle::Tip(text));
     arrow = new QLabel;
     fade = new QGraphicsOpacityEffect(arrow);
     fade->setOpacity(1.0);

@@ -2,10 +2,11 @@
 
 #include "library/wseghead.h"
 
-#include <QLabel>
+#include "widgets/lrichtext.h"
+
 #include <QVBoxLayout>
 
-WSegment::WSegment(const QJsonObject &entry)
+WSegment::WSegment(const QJsonObject &entry, const QDir &data)
 {
     const QString name = entry.value(QStringLiteral("name")).toString();
     const QString desc = entry.value(QStringLiteral("desc")).toString();
@@ -21,7 +22,7 @@ WSegment::WSegment(const QJsonObject &entry)
     bodyLayout->setContentsMargins(0, 7, 0, 7);
     bodyLayout->setSpacing(0);
     if (Visible(desc)) {
-        QLabel *label = Description(desc, QString());
+        LRichText *label = Description(desc, QString(), data);
         label->setContentsMargins(15, 0, 15, 7);
         bodyLayout->addWidget(label);
     }

@@ -2,6 +2,7 @@
 
 #include "library/wsearch.h"
 
+#include <QDir>
 #include <QJsonObject>
 
 class QVBoxLayout;
@@ -13,7 +14,8 @@ class WSegment : public WSearch
 {
     Q_OBJECT
 public:
-    explicit WSegment(const QJsonObject &entry);
+    // Pictures of the description come from `data`, the course's "data" folder.
+    WSegment(const QJsonObject &entry, const QDir &data);
 
     // Searches every row of the body; the segment stays visible when one of them does, when
     // its own name or description matches, or when the query is empty.

@@ -1,6 +1,7 @@
 #include "player/mexam.h"
 
 #include "base/metas.h"
+#include "base/shorttitle.h"
 #include "base/wallclock.h"
 #include "library/wexam.h"
 #include "widgets/bload.h"
@@ -131,7 +132,8 @@ QWidget *MExam::Head()
     layout->setSpacing(0);
     QLabel *title = new QLabel(
         "<div style='font-size: 18px; font-weight: bold; text-align: center'>" +
-        exam->name.toHtmlEscaped() + "</div>");
+        ShortTitle::Html(exam->name) + "</div>");
+    title->setObjectName("title");
     title->setWordWrap(true);
     layout->addWidget(title);
     QStringList spans;

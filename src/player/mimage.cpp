@@ -1,7 +1,7 @@
 #include "player/mimage.h"
 
-#include "library/coursefiles.h"
-#include "player/picturefile.h"
+#include "widgets/coursedocument.h"
+#include "widgets/picturefile.h"
 
 #include <QPainter>
 
@@ -20,7 +20,8 @@ static constexpr int kMarginPart = 3;
 
 void MImage::Show(const QString &name)
 {
-    const QImage image = CourseFiles::Plain(name) ? PictureFile::Read(folder.filePath(name)) : QImage();
+    const QString path = CourseDocument::PicturePath(folder, name);
+    const QImage image = path.isEmpty() ? QImage() : PictureFile::Read(path);
     if (image.width() == 0) {
         picture = blurred = QPixmap();
         hide();

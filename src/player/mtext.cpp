@@ -1,7 +1,9 @@
 #include "player/mtext.h"
 
-#include "base/browser.h"
-#include "player/picturefile.h"
+#include "base/shorttitle.h"
+#include "widgets/coursedocument.h"
+#include "widgets/lrichtext.h"
+#include "widgets/picturefile.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -34,7 +36,7 @@ MText::MText(QWidget *parent) : QTextBrowser(parent)
     // Links are ours to judge: the viewer neither follows nor opens them on its own.
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, &MText::Follow);
+    connect(this, &QTextBrowser::anchorClicked, this, &LRichText::Follow);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     QScrollerProperties properties = QScroller::scroller(viewport())->scrollerProperties();
@@ -47,22 +49,13 @@ MText::MText(QWidget *parent) : QTextBrowser(parent)
     document()->setDocumentMargin(kDocumentMargin);
 }
 
-bool MText::Follow(const QUrl &link)
-{
-    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"),
-                                     QStringLiteral("mailto")};
-    if (!allowed.contains(link.scheme().toLower()))
-        return false;
-    return Browser::Open(link);
-}
-
 void MText::Show(const QString &name, QString &text, const QDir &folder)
 {
     static const QRegularExpression lineBreak(QStringLiteral("<br/?>\\s*<(pre|img)"));
     data = folder;
     images.clear();
     text.replace(lineBreak, QStringLiteral("<\\1"));
-    setHtml("<h2 style='text-align: center;'>" + name.toHtmlEscaped() + "</h2>" + text);
+    setHtml("<h2 style='text-align: center;'>" + ShortTitle::Html(name) + "</h2>" + text);
     // The page begins below the head bar that floats over the player area.
     QTextFrameFormat page = document()->rootFrame()->frameFormat();
     page.setTopMargin(kHeadClearance);
@@ -111,7 +104,11 @@ void MText::resizeEvent(QResizeEvent *event)
         QTextImageFormat format = fragment.charFormat().toImageFormat();
         int natural = format.intProperty(QTextFormat::UserProperty);
         if (natural == 0) {
-            natural = qMax(0, PictureFile::Size(PicturePath(QUrl(format.name()))).width());
+            const QUrl url(format.name());
+            const QString path = url.scheme().isEmpty()
+                                     ? CourseDocument::PicturePath(data, url.path(QUrl::FullyDecoded))
+                                     : QString();
+            natural = path.isEmpty() ? 0 : qMax(0, PictureFile::Size(path).width());
             format.setProperty(QTextFormat::UserProperty, natural);
         }
         format.setQuality(kQuality);
@@ -125,33 +122,7 @@ void MText::resizeEvent(QResizeEvent *event)
         QTextEdit::resizeEvent(event);
 }
 
-QString MText::PicturePath(const QUrl &url) const
-{
-    const QString path = url.isLocalFile()         ? url.toLocalFile()
-                         : url.scheme().isEmpty() ? url.path(QUrl::FullyDecoded)
-                                                  : QString();
-    if (path.isEmpty() || data.path().isEmpty())
-        return {};
-    const QFileInfo file(data.absoluteFilePath(path));
-    if (file.canonicalPath() != QFileInfo(data.absolutePath()).canonicalFilePath())
-        return {};
-    return file.canonicalFilePath();
-}
-
-// What a refused resource reads as. It must not be null: for a null answer the document would
-// read the file itself.
-static QVariant Refused(int type)
-{
-    if (type != QTextDocument::ImageResource)
-        return QByteArray(1, ' ');
-    QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
-    blank.fill(Qt::transparent);
-    return blank;
-}
-
 QVariant MText::loadResource(int type, const QUrl &name)
 {
-    const QString path = type == QTextDocument::ImageResource ? PicturePath(name) : QString();
-    const QImage image = path.isEmpty() ? QImage() : PictureFile::Read(path);
-    return image.isNull() ? Refused(type) : QVariant(image);
+    return CourseDocument::Load(data, type, name);
 }

@@ -1,5 +1,7 @@
 #include "player/wfoot.h"
 
+#include "base/shorttitle.h"
+
 #include "widgets/bbutton.h"
 #include "player/ltime.h"
 #include "player/wgain.h"
@@ -18,7 +20,7 @@ static const QChar kRtlMark(0x200F);
 static QString Elided(QLabel *label, const QString &text)
 {
     label->ensurePolished();
-    return label->fontMetrics().elidedText(kRtlMark + text, Qt::ElideRight, kNameWidth);
+    return label->fontMetrics().elidedText(kRtlMark + ShortTitle::Cut(text), Qt::ElideRight, kNameWidth);
 }
 
 WFoot::WFoot(QWidget *parent)

@@ -1,8 +1,10 @@
 #include "player/wquestion.h"
 
-#include "library/coursefiles.h"
+#include "library/wsearch.h"
 #include "player/limage.h"
-#include "player/picturefile.h"
+#include "widgets/coursedocument.h"
+#include "widgets/lrichtext.h"
+#include "widgets/picturefile.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -18,16 +20,6 @@ namespace {
 constexpr int kCells = 4;
 // Width of an option's radio button.
 constexpr int kRadioWidth = 20;
-// Right-to-left mark put in front of every text.
-const QChar kRlm(0x200F);
-
-QLabel *Wrapped(const QString &html)
-{
-    QLabel *label = new QLabel(html);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    return label;
-}
 }
 
 WQuestion::WQuestion(const QJsonObject &item, int number, const QDir &folder, QWidget *parent)
@@ -40,11 +32,12 @@ WQuestion::WQuestion(const QJsonObject &item, int number, const QDir &folder, QW
     QVBoxLayout *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 20, 0, 20);
     layout->setSpacing(15);
-    layout->addWidget(Wrapped("<div>" + QString(kRlm) + QString::number(number) + ". " +
-                              Text(item.value("desc")) + "</div>"));
+    layout->addWidget(new LRichText("<div>" + WSearch::DirectionMark() + QString::number(number) +
+                                        ". " + Text(item.value("desc")) + "</div>",
+                                    folder));
     if (item.contains("img"))
         Picture(item.value("img").toString(), folder);
-    Options(item.value("opts").toArray());
+    Options(item.value("opts").toArray(), folder);
 }
 
 QVector<int> WQuestion::Cells(int options)
@@ -61,22 +54,21 @@ QVector<int> WQuestion::Cells(int options)
 
 QString WQuestion::Text(const QJsonValue &value)
 {
-    QString text;
     if (value.isString())
-        text = value.toString();
-    else if (value.isDouble())
-        text = QString::number(value.toDouble());
-    else if (value.isBool())
-        text = value.toBool() ? "true" : "false";
-    return text.toHtmlEscaped().replace('\n', "<br>");
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    if (value.isBool())
+        return value.toBool() ? "true" : "false";
+    return {};
 }
 
 void WQuestion::Picture(const QString &name, const QDir &folder)
 {
-    // A picture name from the course document names a file of the folder itself.
-    if (!CourseFiles::Plain(name))
+    const QString path = CourseDocument::PicturePath(folder, name);
+    if (path.isEmpty())
         return;
-    const QPixmap pixmap = QPixmap::fromImage(PictureFile::Read(folder.absoluteFilePath(name)));
+    const QPixmap pixmap = QPixmap::fromImage(PictureFile::Read(path));
     if (pixmap.isNull())
         return;
     LImage *image = new LImage;
@@ -90,7 +82,7 @@ void WQuestion::Picture(const QString &name, const QDir &folder)
     layout()->setAlignment(image, Qt::AlignHCenter);
 }
 
-void WQuestion::Options(const QJsonArray &options)
+void WQuestion::Options(const QJsonArray &options, const QDir &folder)
 {
     QWidget *answers = new QWidget;
     answers->setObjectName("answers");
@@ -109,7 +101,8 @@ void WQuestion::Options(const QJsonArray &options)
         QRadioButton *radio = new QRadioButton;
         radio->setFixedWidth(kRadioWidth);
         group->addButton(radio, j);
-        QLabel *label = Wrapped("<div>" + QString(kRlm) + Text(options.at(j)) + "</div>");
+        LRichText *label = new LRichText(
+            "<div>" + WSearch::DirectionMark() + Text(options.at(j)) + "</div>", folder);
         if (j == 0)
             label->setObjectName("answer");
         label->setBuddy(radio);

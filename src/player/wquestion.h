@@ -26,7 +26,8 @@ public:
     // Grid cells of `options` options: a Fisher-Yates pass from the end over at least four
     // cells with the global random generator. Option j sits in cell [j].
     static QVector<int> Cells(int options);
-    // Text of an option or question: plain text, shown inside a right-to-left rich-text label.
+    // Text of an option or question: a string is rich text, shown by a guarded label with the
+    // course's pictures; a number or a boolean shows as written; anything else as nothing.
     static QString Text(const QJsonValue &value);
 
     // Unchecks the chosen option, if any.
@@ -45,5 +46,5 @@ protected:
 
 private:
     void Picture(const QString &name, const QDir &folder);
-    void Options(const QJsonArray &options);
+    void Options(const QJsonArray &options, const QDir &folder);
 };

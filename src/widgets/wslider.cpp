@@ -1,5 +1,6 @@
 #include "widgets/wslider.h"
 
+#include "base/shorttitle.h"
 #include "widgets/clicktoposition.h"
 
 #include <QHelpEvent>
@@ -141,7 +142,7 @@ bool WSlider::event(QEvent *event)
     const QString *name = tickText ? tickText : ChapterAt(help->x());
     if (name)
         QToolTip::showText(help->globalPos(),
-                           Qt::convertFromPlainText(*name, tickText ? Qt::WhiteSpaceNormal
+                           Qt::convertFromPlainText(ShortTitle::Cut(*name), tickText ? Qt::WhiteSpaceNormal
                                                                    : Qt::WhiteSpaceNoWrap),
                            this);
     else

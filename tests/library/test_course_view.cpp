@@ -8,6 +8,7 @@
 #include "library/wseghead.h"
 #include "library/wsegment.h"
 #include "library/wtext.h"
+#include "widgets/lrichtext.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QJsonArray>

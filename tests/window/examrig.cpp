@@ -57,7 +57,7 @@ QJsonArray ExamRig::FourQuestions()
 
 WExam *ExamRig::Row(const QJsonObject &entry, WExam *gate)
 {
-    rows << new WExam(rows.size() + 1, entry, nullptr, gate);
+    rows << new WExam(rows.size() + 1, entry, nullptr, gate, QDir());
     return rows.last();
 }
 

@@ -7,7 +7,10 @@
 #include "base/wdialog.h"
 #include "app/win.h"
 #include "library/wexam.h"
+#include "library/wsearch.h"
 #include "widgets/bload.h"
+#include "widgets/coursedocument.h"
+#include "widgets/lrichtext.h"
 #include "player/merror.h"
 #include "player/mexam.h"
 #include "player/wmain.h"
@@ -40,11 +43,14 @@ QList<int> CellsOf(const WQuestion *question)
     return cells;
 }
 
+// What a rich-text label of a question shows.
+QString Shown(const LRichText *label) { return label->document->toPlainText(); }
+
 QStringList OptionTexts(const WQuestion *question)
 {
     QStringList texts;
     for (QAbstractButton *button : question->group->buttons())
-        texts << button->parentWidget()->findChild<QLabel *>()->text();
+        texts << Shown(button->parentWidget()->findChild<LRichText *>());
     return texts;
 }
 
@@ -200,15 +206,16 @@ private slots:
         QCOMPARE(questions[0]->objectName(), QString());
         QCOMPARE(questions[1]->objectName(), QString("question"));
         QCOMPARE(questions[0]->id, QByteArray::fromHex("0000000000000000000000a1"));
-        QVERIFY(questions[0]->findChild<QLabel *>()->text().contains("1. Three &lt;i&gt;"));
-        QVERIFY(questions[3]->findChild<QLabel *>()->text().contains(QChar(0x200F) + QString("4. Q")));
+        // Question texts are rich text: the markup is rendered, not shown.
+        QCOMPARE(Shown(questions[0]->findChild<LRichText *>()), WSearch::DirectionMark() + "1. Three ");
+        QCOMPARE(Shown(questions[3]->findChild<LRichText *>()), WSearch::DirectionMark() + "4. Q");
 
         // Three options fill three of the four cells; the correct one is named for the green.
         const QList<int> three = CellsOf(questions[0]);
         QCOMPARE(QSet<int>(three.begin(), three.end()).size(), 3);
         QVERIFY(*std::max_element(three.begin(), three.end()) <= 3);
         QCOMPARE(questions[0]->findChildren<QLabel *>("answer").size(), 1);
-        QVERIFY(questions[0]->findChild<QLabel *>("answer")->text().contains("yes"));
+        QVERIFY(Shown(questions[0]->findChild<LRichText *>("answer")).contains("yes"));
         // More options than cells get more rows; none at all leaves the question unscored.
         QList<int> six = CellsOf(questions[1]);
         std::sort(six.begin(), six.end());
@@ -217,8 +224,8 @@ private slots:
         const QStringList texts = OptionTexts(questions[3]);
         QVERIFY(texts[0].contains("42"));
         QVERIFY(texts[1].contains("true"));
-        QCOMPARE(texts[2], "<div>" + QString(QChar(0x200F)) + "</div>");
-        QVERIFY(texts[3].contains("x<br>y"));
+        QCOMPARE(texts[2], WSearch::DirectionMark());
+        QVERIFY(texts[3].endsWith("x y"));
     }
 
     void questionPictures()

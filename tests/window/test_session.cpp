@@ -364,7 +364,7 @@ private slots:
         QVERIFY(!Part<MText>(&win)->isVisible());
 
         WExam exam(4, QJsonObject{{"_id", "00112233445566778899aad1"}, {"type", "exm"}, {"name", "Check"}},
-                   nullptr, nullptr);
+                   nullptr, nullptr, QDir());
         WText gated(5, QJsonObject{{"_id", "00112233445566778899aad2"}, {"type", "txt"}, {"name", "After"}},
                     nullptr, &exam, QDir(folder.path()));
         win.Start(&gated);

@@ -311,7 +311,7 @@ private slots:
     void closingRefusedDuringExam()
     {
         QJsonObject entry{{"_id", "0123456789abcdef01234567"}, {"name", "Quiz"}};
-        WExam exam(1, entry, nullptr, nullptr);
+        WExam exam(1, entry, nullptr, nullptr, QDir());
         exam.running = true;
         win->pendingItem = &exam;
         win->close();
@@ -421,7 +421,7 @@ private slots:
     void gatedItemOffersItsExam()
     {
         WExam exam(1, QJsonObject{{"_id", "0123456789abcdef01234567"}, {"name", "Quiz"}}, nullptr,
-                   nullptr);
+                   nullptr, QDir());
         WMedia video(2, QJsonObject{{"_id", "0123456789abcdef01234568"}, {"type", "vid"}},
                      nullptr, &exam, nullptr, QDir());
         win->Start(&video);

@@ -73,7 +73,7 @@ private:
     {
         const QJsonObject entry{{"_id", id}, {"type", "exm"}, {"name", "آزمون فصل دوم: رنگ‌ها"},
                                 {"exam", settings}, {"items", Questions()}};
-        rows.push_back(std::make_unique<WExam>(int(rows.size()) + 1, entry, nullptr, nullptr));
+        rows.push_back(std::make_unique<WExam>(int(rows.size()) + 1, entry, nullptr, nullptr, QDir()));
         return rows.back().get();
     }
 

@@ -86,7 +86,7 @@ void SessionShots(Win &win, const QString &folder,
     save("audio-blurred-picture", &win);
     win.Stop(false, false);
 
-    WExam exam(5, QJsonObject{{"_id", "5f3a9c0e7b21d4486a1c0f95"}, {"name", "Quiz one"}}, nullptr, nullptr);
+    WExam exam(5, QJsonObject{{"_id", "5f3a9c0e7b21d4486a1c0f95"}, {"name", "Quiz one"}}, nullptr, nullptr, QDir());
     WMedia gated(6, QJsonObject{{"_id", "5f3a9c0e7b21d4486a1c0f96"}, {"type", "vid"}, {"name", "Lesson two"}},
                  nullptr, &exam, nullptr, QDir(folder));
     win.Start(&gated);

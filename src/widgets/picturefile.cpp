@@ -1,4 +1,4 @@
-#include "player/picturefile.h"
+#include "widgets/picturefile.h"
 
 #include <QImageReader>
 
