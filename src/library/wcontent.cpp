@@ -6,6 +6,7 @@
 #include "library/rowfocus.h"
 #include "library/wseghead.h"
 #include "library/wsegment.h"
+#include "widgets/coursedocument.h"
 #include "widgets/lrichtext.h"
 
 #include <QGraphicsOpacityEffect>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QTextDocumentFragment>
 #include <QTime>
 #include <QVBoxLayout>
 #include <climits>
@@ -70,15 +70,14 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
     icon->setPixmap(Icon::Icons.value(entry.value(QStringLiteral("type")).toString()));
     row->addWidget(icon);
     column->addWidget(header);
-    setAccessibleName(QString::number(number) + ". " + name);
+    setAccessibleName(QString::number(number) + ". " + ShortTitle::Cut(name));
     RowFocus::Attach(this, [this] {
         if (SESSION)
             SESSION->Start(this);
     });
     if (Visible(desc)) {
-        descLabel = Description(desc, DirectionMark());
         descLabel = Description(desc, DirectionMark(), data);
-        setAccessibleDescription(QTextDocumentFragment::fromHtml(desc).toPlainText());
+        setAccessibleDescription(descLabel->document->toPlainText());
         descLabel->setContentsMargins(0, 5, 0, 0);
         descLabel->hide();
         column->addWidget(descLabel);

@@ -13,6 +13,7 @@
 #include "library/waction.h"
 #include "library/wsearch.h"
 #include "library/wside.h"
+#include "widgets/coursedocument.h"
 #include "widgets/lrichtext.h"
 
 #include <QClipboard>
@@ -30,7 +31,6 @@
 #include <QStandardPaths>
 #include <QVariant>
 #include <QTapAndHoldGesture>
-#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -60,8 +60,8 @@ WCourse::WCourse(const QByteArray &lid, const QByteArray &cid, const QString &pa
     description->setContentsMargins(0, 0, 0, 0);
     column->addWidget(nameLabel);
     column->addWidget(description);
-    setAccessibleName(title);
-    setAccessibleDescription(QTextDocumentFragment::fromHtml(html).toPlainText());
+    setAccessibleName(ShortTitle::Cut(title));
+    setAccessibleDescription(description->document->toPlainText());
     RowFocus::Attach(this, [this] {
         if (isEnabled() && SESSION)
             SESSION->Course(this->lid, this->cid);

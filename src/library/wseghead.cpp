@@ -29,7 +29,7 @@ WSegHead::WSegHead(const QString &text, WSegment *segment) : segment(segment)
     row->addStretch();
     row->addWidget(arrow);
     Expand(false);
-    setAccessibleName(text);
+    setAccessibleName(ShortTitle::Cut(text));
     RowFocus::Attach(this, [this] {
         if (this->clickable)
             this->segment->SetExpanded(!this->segment->expanded);
