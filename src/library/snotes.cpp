@@ -1,6 +1,7 @@
 #include "library/snotes.h"
 
 #include "base/notes.h"
+#include "base/shorttitle.h"
 #include "library/wnote.h"
 #include "library/wsearch.h"
 
@@ -17,7 +18,7 @@ static void Heading(QVBoxLayout *column, const Note &note, bool present)
     label->setObjectName("sect");
     label->setTextFormat(Qt::PlainText);
     label->setContentsMargins(10, 12, 10, 0);
-    label->setToolTip(WSearch::PlainTip(note.title));
+    label->setToolTip(ShortTitle::Tip(note.title));
     column->addWidget(label);
     if (present)
         return;
