@@ -54,7 +54,7 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
     headerRow = row;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    nameLabel = new QLabel(DirectionMark() + Elide(QString::number(number) + ". " + name));
+    nameLabel = new QLabel(MarkOf(name) + Elide(QString::number(number) + ". " + name));
     nameLabel->setObjectName("name");
     nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setToolTip(ShortTitle::Tip(name));
@@ -76,7 +76,7 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
             SESSION->Start(this);
     });
     if (Visible(desc)) {
-        descLabel = Description(desc, DirectionMark(), data);
+        descLabel = Description(desc, data);
         setAccessibleDescription(descLabel->document->toPlainText());
         descLabel->setContentsMargins(0, 5, 0, 0);
         descLabel->hide();

@@ -49,12 +49,12 @@ WCourse::WCourse(const QByteArray &lid, const QByteArray &cid, const QString &pa
     const QString html = object.value(QStringLiteral("desc")).toString();
     name = title.toLower();
     desc = html.toLower();
-    nameLabel = new QLabel(WSearch::Elide(WSearch::DirectionMark() + title));
+    nameLabel = new QLabel(WSearch::Elide(WSearch::MarkOf(title) + title));
     nameLabel->setObjectName("name");
     nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setCursor(Qt::PointingHandCursor);
     nameLabel->setToolTip(ShortTitle::Tip(name));
-    auto *description = new LRichText("<div style='line-height: 1.1;'>" + WSearch::DirectionMark() + html + "</div>",
+    auto *description = new LRichText("<div dir='" + WSearch::DirOf(html) + "' style='line-height: 1.1;'>" + html + "</div>",
                                       QDir(path).filePath(QStringLiteral("data")));
     description->setObjectName("desc");
     description->setContentsMargins(0, 0, 0, 0);

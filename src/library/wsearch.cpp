@@ -33,11 +33,12 @@ bool WSearch::Visible(const QString &html)
     return !document.toPlainText().remove(space).isEmpty();
 }
 
-LRichText *WSearch::Description(const QString &html, const QString &mark, const QDir &data)
+LRichText *WSearch::Description(const QString &html, const QDir &data)
 {
     auto *label = new LRichText(QStringLiteral("<style>a {color: ") + kLinkColour +
-                                    QStringLiteral("}</style><div style='line-height: 1.1;'>") +
-                                    mark + html + QStringLiteral("</div>"),
+                                    QStringLiteral("}</style><div dir='") + DirOf(html) +
+                                    QStringLiteral("' style='line-height: 1.1;'>") + html +
+                                    QStringLiteral("</div>"),
                                 data);
     label->setObjectName("desc");
     return label;
@@ -50,5 +51,15 @@ QString WSearch::Elide(const QString &text)
         return cut;
     return Session::fmetrics->elidedText(cut, Qt::ElideRight, kTitleWidth);
 }
+
+static bool RightToLeft(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return QString(html).remove(tag).isRightToLeft();
+}
+
+QString WSearch::MarkOf(const QString &text) { return QString(QChar(RightToLeft(text) ? 0x200F : 0x200E)); }
+
+QString WSearch::DirOf(const QString &html) { return RightToLeft(html) ? QStringLiteral("rtl") : QStringLiteral("ltr"); }
 
 QString WSearch::DirectionMark() { return CONFS && !CONFS->ltr ? QString(QChar(0x200F)) : QString(QChar(0x200E)); }

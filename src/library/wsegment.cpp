@@ -22,7 +22,7 @@ WSegment::WSegment(const QJsonObject &entry, const QDir &data)
     bodyLayout->setContentsMargins(0, 7, 0, 7);
     bodyLayout->setSpacing(0);
     if (Visible(desc)) {
-        LRichText *label = Description(desc, QString(), data);
+        LRichText *label = Description(desc, data);
         label->setContentsMargins(15, 0, 15, 7);
         bodyLayout->addWidget(label);
     }
