@@ -133,7 +133,7 @@ int AudioOutput::Queued()
 bool AudioOutput::Pending()
 {
     QMutexLocker lock(&mutex);
-    return !pending.isEmpty();
+    return !pending.isEmpty() || releasing > 0;
 }
 
 bool AudioOutput::AudioLow()
@@ -297,13 +297,20 @@ void AudioOutput::Release()
     {
         // Once all audio written has been heard, every frame stamped before its end is due.
         QMutexLocker lock(&mutex);
-        if (!pending.isEmpty() && (pending.first().due < heard - kReleaseLagUs || heard >= written))
+        if (!pending.isEmpty() && (pending.first().due < heard - kReleaseLagUs || heard >= written)) {
             due = pending.takeFirst().frame;
-        if (due && pending.isEmpty())
-            drained->Wake();
+            ++releasing;
+        }
     }
-    if (due)
-        emit Paint(due);
+    if (!due)
+        return;
+    emit Paint(due);
+    // The frame counts as pending until its Paint is on its way, so that the end of an item is
+    // reported after its last picture.
+    QMutexLocker lock(&mutex);
+    --releasing;
+    if (pending.isEmpty() && releasing == 0)
+        drained->Wake();
 }
 
 qint64 AudioOutput::Micros(qint64 bytes) const

@@ -148,6 +148,7 @@ private:
     };
     QList<AVFrame *> frames;
     QList<Stamped> pending;
+    int releasing = 0; // frames taken from `pending` whose Paint is not emitted yet
     qint64 queuedSamples = 0; // audio samples in `frames`
     bool filled = false;      // the audio ahead reached its normal level since the last flush
 
