@@ -342,6 +342,62 @@
 <context>
     <name>MExam</name>
     <message>
+        <source>Exam Passed</source>
+        <translation>اجتيز</translation>
+    </message>
+    <message>
+        <source>Exam Prerequisite</source>
+        <translation>شرط مسبق للمواد التالية</translation>
+    </message>
+    <message>
+        <source>Exam Mark %1</source>
+        <translation>أدنى نسبة صحيحة: %1</translation>
+    </message>
+    <message>
+        <source>Exam Duration %1</source>
+        <translation>مدة الاختبار: %1 دقيقة</translation>
+    </message>
+    <message>
+        <source>Exam Retake %1</source>
+        <translation>إعادة المحاولة بعد: %1</translation>
+    </message>
+    <message>
+        <source>Exam Server Failed.</source>
+        <translation>› تعذر الاتصال بالخادم.</translation>
+    </message>
+    <message>
+        <source>Exam Time Up.</source>
+        <translation>› انتهى وقت الاختبار.</translation>
+    </message>
+    <message>
+        <source>Exam Result %1 %2</source>
+        <translation>› إجابات صحيحة عن %1 من %2 سؤال، </translation>
+    </message>
+    <message>
+        <source>Exam Mark Reached.</source>
+        <translation>تم بلوغ الحد الأدنى للدرجة.</translation>
+    </message>
+    <message>
+        <source>Exam Mark Missed.</source>
+        <translation>لم يتم بلوغ الحد الأدنى للدرجة.</translation>
+    </message>
+    <message>
+        <source>Wait Minutes %1</source>
+        <translation>%1 دقيقة</translation>
+    </message>
+    <message>
+        <source>Wait Hours %1</source>
+        <translation>%1 ساعة</translation>
+    </message>
+    <message>
+        <source>Wait Days %1</source>
+        <translation>%1 يوم</translation>
+    </message>
+    <message>
+        <source>Exam Wait %1</source>
+        <translation>› إعادة الاختبار بعد: %1</translation>
+    </message>
+    <message>
         <source>End Exam</source>
         <translation>إنهاء الاختبار</translation>
     </message>

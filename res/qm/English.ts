@@ -407,6 +407,62 @@
 <context>
     <name>MExam</name>
     <message>
+        <source>Exam Passed</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>Exam Prerequisite</source>
+        <translation>prerequisite of the following items</translation>
+    </message>
+    <message>
+        <source>Exam Mark %1</source>
+        <translation>minimum percentage correct: %1</translation>
+    </message>
+    <message>
+        <source>Exam Duration %1</source>
+        <translation>duration: %1 minutes</translation>
+    </message>
+    <message>
+        <source>Exam Retake %1</source>
+        <translation>retake after: %1</translation>
+    </message>
+    <message>
+        <source>Exam Server Failed.</source>
+        <translation>› The server could not be reached.</translation>
+    </message>
+    <message>
+        <source>Exam Time Up.</source>
+        <translation>› The time for the exam is up.</translation>
+    </message>
+    <message>
+        <source>Exam Result %1 %2</source>
+        <translation>› Correct answers to %1 of %2 questions; </translation>
+    </message>
+    <message>
+        <source>Exam Mark Reached.</source>
+        <translation>the minimum score was reached.</translation>
+    </message>
+    <message>
+        <source>Exam Mark Missed.</source>
+        <translation>the minimum score was not reached.</translation>
+    </message>
+    <message>
+        <source>Wait Minutes %1</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>Wait Hours %1</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>Wait Days %1</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Exam Wait %1</source>
+        <translation>› Retake the exam after: %1</translation>
+    </message>
+    <message>
         <source>End Exam</source>
         <translation>End exam</translation>
     </message>

@@ -405,6 +405,62 @@
 <context>
     <name>MExam</name>
     <message>
+        <source>Exam Passed</source>
+        <translation>گذرانده شده</translation>
+    </message>
+    <message>
+        <source>Exam Prerequisite</source>
+        <translation>پیش نیاز مطالب بعدی</translation>
+    </message>
+    <message>
+        <source>Exam Mark %1</source>
+        <translation>حداقل درصد صحیح: %1</translation>
+    </message>
+    <message>
+        <source>Exam Duration %1</source>
+        <translation>مدت آزمون: %1 دقیقه</translation>
+    </message>
+    <message>
+        <source>Exam Retake %1</source>
+        <translation>شرکت مجدد: %1</translation>
+    </message>
+    <message>
+        <source>Exam Server Failed.</source>
+        <translation>› ارتباط با سرور برقرار نشد.</translation>
+    </message>
+    <message>
+        <source>Exam Time Up.</source>
+        <translation>› زمان آزمون پایان یافت.</translation>
+    </message>
+    <message>
+        <source>Exam Result %1 %2</source>
+        <translation>› پاسخ صحیح به %1 از %2 سوال، </translation>
+    </message>
+    <message>
+        <source>Exam Mark Reached.</source>
+        <translation>حداقل نمره کسب شد.</translation>
+    </message>
+    <message>
+        <source>Exam Mark Missed.</source>
+        <translation>حداقل نمره کسب نشد.</translation>
+    </message>
+    <message>
+        <source>Wait Minutes %1</source>
+        <translation>%1 دقیقه</translation>
+    </message>
+    <message>
+        <source>Wait Hours %1</source>
+        <translation>%1 ساعت</translation>
+    </message>
+    <message>
+        <source>Wait Days %1</source>
+        <translation>%1 روز</translation>
+    </message>
+    <message>
+        <source>Exam Wait %1</source>
+        <translation>› شرکت مجدد در آزمون پس از: %1</translation>
+    </message>
+    <message>
         <source>End Exam</source>
         <translation>پایان آزمون</translation>
     </message>

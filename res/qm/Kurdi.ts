@@ -349,6 +349,62 @@
 <context>
     <name>MExam</name>
     <message>
+        <source>Exam Passed</source>
+        <translation>تێپەڕێندرا</translation>
+    </message>
+    <message>
+        <source>Exam Prerequisite</source>
+        <translation>پێشمەرجی بابەتەکانی دواتر</translation>
+    </message>
+    <message>
+        <source>Exam Mark %1</source>
+        <translation>کەمترین ڕێژەی ڕاست: %1</translation>
+    </message>
+    <message>
+        <source>Exam Duration %1</source>
+        <translation>ماوەی تاقیکردنەوە: %1 خولەک</translation>
+    </message>
+    <message>
+        <source>Exam Retake %1</source>
+        <translation>دووبارەکردنەوە دوای: %1</translation>
+    </message>
+    <message>
+        <source>Exam Server Failed.</source>
+        <translation>› پەیوەندی بە ڕاژەکارەوە نەکرا.</translation>
+    </message>
+    <message>
+        <source>Exam Time Up.</source>
+        <translation>› کاتی تاقیکردنەوە تەواو بوو.</translation>
+    </message>
+    <message>
+        <source>Exam Result %1 %2</source>
+        <translation>› وەڵامی ڕاست بۆ %1 لە %2 پرسیار، </translation>
+    </message>
+    <message>
+        <source>Exam Mark Reached.</source>
+        <translation>کەمترین نمرە بەدەست هات.</translation>
+    </message>
+    <message>
+        <source>Exam Mark Missed.</source>
+        <translation>کەمترین نمرە بەدەست نەهات.</translation>
+    </message>
+    <message>
+        <source>Wait Minutes %1</source>
+        <translation>%1 خولەک</translation>
+    </message>
+    <message>
+        <source>Wait Hours %1</source>
+        <translation>%1 کاتژمێر</translation>
+    </message>
+    <message>
+        <source>Wait Days %1</source>
+        <translation>%1 ڕۆژ</translation>
+    </message>
+    <message>
+        <source>Exam Wait %1</source>
+        <translation>› دووبارە بەشداری لە تاقیکردنەوە دوای: %1</translation>
+    </message>
+    <message>
         <source>End Exam</source>
         <translation>کۆتایی تاقیکردنەوە</translation>
     </message>

@@ -138,15 +138,15 @@ QWidget *MExam::Head()
     layout->addWidget(title);
     QStringList spans;
     if (exam->passed)
-        spans << kSpanPassed + QChar(0xE004) + " گذرانده شده</span>";
+        spans << kSpanPassed + QChar(0xE004) + " " + tr("Exam Passed") + "</span>";
     if (exam->preq)
-        spans << kSpanPreq + QChar(0xE001) + " پیش نیاز مطالب بعدی</span>";
+        spans << kSpanPreq + QChar(0xE001) + " " + tr("Exam Prerequisite") + "</span>";
     if (const int mark = Mark(exam))
-        spans << kSpan + QChar(0xE002) + QString(" حداقل درصد صحیح: %1</span>").arg(mark);
+        spans << kSpan + QChar(0xE002) + " " + tr("Exam Mark %1").arg(mark) + "</span>";
     if (const int time = Minutes(exam->time))
-        spans << kSpan + QChar(0xE000) + QString(" مدت آزمون: %1 دقیقه</span>").arg(time);
+        spans << kSpan + QChar(0xE000) + " " + tr("Exam Duration %1").arg(time) + "</span>";
     if (const int wait = Minutes(exam->wait))
-        spans << kSpan + QChar(0xE003) + QString(" شرکت مجدد: %1</span>").arg(WaitPhrase(wait));
+        spans << kSpan + QChar(0xE003) + " " + tr("Exam Retake %1").arg(WaitPhrase(wait)) + "</span>";
     if (!spans.isEmpty()) {
         QLabel *feature = new QLabel(
             QString("<div style='white-space: pre-wrap; line-height: 1.3; text-align: center'>") +
@@ -187,8 +187,8 @@ void MExam::Buttons(QVBoxLayout *layout)
     end->hide();
     start = new BLoad(tr("Start Exam"));
     start->hide();
-    failed = Status("› ارتباط با سرور برقرار نشد.", "error");
-    timeUp = Status("› زمان آزمون پایان یافت.", "error");
+    failed = Status(tr("Exam Server Failed."), "error");
+    timeUp = Status(tr("Exam Time Up."), "error");
     result = Status("", "result");
     waiting = Status("", "error");
     layout->addWidget(end);

@@ -100,15 +100,15 @@ void MExam::End()
         correct += question->Choice() == 0 ? 1 : 0;
     }
     const bool passedNow = Percent(correct, count) >= Mark(exam);
-    const QString line = QString("› پاسخ صحیح به %1 از %2 سوال، ").arg(correct).arg(count);
+    const QString line = tr("Exam Result %1 %2").arg(correct).arg(count);
     if (passedNow) {
-        result->setText("<div style='color:#098'>" + line + "حداقل نمره کسب شد.</div>");
+        result->setText("<div style='color:#098'>" + line + tr("Exam Mark Reached.") + "</div>");
         box->setStyleSheet("#answer {color: #098}");
         // The choices stay on show as they were handed in.
         box->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         box->show();
     } else {
-        result->setText("<div style='color:#B05'>" + line + "حداقل نمره کسب نشد.</div>");
+        result->setText("<div style='color:#B05'>" + line + tr("Exam Mark Missed.") + "</div>");
         if (!exam->passed && Minutes(exam->wait) != 0) {
             Metas::SetNumber(exam->id, WallClock::Now().toSecsSinceEpoch());
             start->hide();

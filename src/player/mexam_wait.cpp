@@ -29,10 +29,10 @@ QString MExam::Clock(int seconds)
 QString MExam::WaitPhrase(int minutes)
 {
     if (minutes <= kMinutesPerHour)
-        return QString("%1 دقیقه").arg(minutes);
+        return tr("Wait Minutes %1").arg(minutes);
     if (minutes <= kMinutesPerDay)
-        return QString("%1 ساعت").arg(std::lround(double(minutes) / kMinutesPerHour));
-    return QString("%1 روز").arg(std::lround(double(minutes) / kMinutesPerDay));
+        return tr("Wait Hours %1").arg(std::lround(double(minutes) / kMinutesPerHour));
+    return tr("Wait Days %1").arg(std::lround(double(minutes) / kMinutesPerDay));
 }
 
 QString MExam::WaitText(qint64 s)
@@ -84,5 +84,5 @@ void MExam::WaitTick()
         start->show();
         return;
     }
-    waiting->setText("› شرکت مجدد در آزمون پس از: " + WaitText(left));
+    waiting->setText(tr("Exam Wait %1").arg(WaitText(left)));
 }

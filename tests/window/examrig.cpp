@@ -16,6 +16,23 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+ExamRig::ExamTexts::ExamTexts()
+{
+    if (!load(QStringLiteral(":/qm/Farsi.qm")))
+        qFatal("the Farsi catalogue is missing");
+    QCoreApplication::installTranslator(this);
+}
+
+ExamRig::ExamTexts::~ExamTexts() { QCoreApplication::removeTranslator(this); }
+
+QString ExamRig::ExamTexts::translate(const char *context, const char *source,
+                                      const char *disambiguation, int n) const
+{
+    if (qstrcmp(context, "MExam") != 0)
+        return QString();
+    return QTranslator::translate(context, source, disambiguation, n);
+}
+
 ExamRig::ExamRig(const QStringList &simArgs) : boot(std::make_unique<AppBoot>()), sim(simArgs)
 {
     if (!sim.start())

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QTranslator>
 #include <memory>
 
 class MExam;
@@ -50,7 +51,19 @@ public:
     // Records waiting in the outbound queue.
     static int Queued();
 
+    // The exam page's texts as the Farsi interface shows them, which the exam suites read; every
+    // other text stays as the rig's interface has it.
+    class ExamTexts : public QTranslator
+    {
+    public:
+        ExamTexts();
+        ~ExamTexts() override;
+        QString translate(const char *context, const char *source, const char *disambiguation,
+                          int n) const override;
+    };
+
     std::unique_ptr<AppBoot> boot;
+    ExamTexts texts; // after the rig's own catalogue, so that it is asked first
     Simulator sim;
     std::unique_ptr<Win> win;
     QList<WExam *> rows;

@@ -104,26 +104,30 @@ private slots:
 
     void values_data()
     {
-        QTest::addColumn<QString>("got");
+        // Computed in the test itself, where the rig's catalogue is installed.
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<int>("n");
         QTest::addColumn<QString>("want");
-        QTest::newRow("60 min") << MExam::WaitPhrase(60) << "60 دقیقه";
-        QTest::newRow("61 min") << MExam::WaitPhrase(61) << "1 ساعت";
-        QTest::newRow("90 min, half up") << MExam::WaitPhrase(90) << "2 ساعت";
-        QTest::newRow("1440 min") << MExam::WaitPhrase(1440) << "24 ساعت";
-        QTest::newRow("1441 min") << MExam::WaitPhrase(1441) << "1 روز";
-        QTest::newRow("2160 min, half up") << MExam::WaitPhrase(2160) << "2 روز";
-        QTest::newRow("3:5:9") << MExam::WaitText(3 * 3600 + 5 * 60 + 9) << "3:5:9";
-        QTest::newRow("60 s") << MExam::WaitText(60) << "1:0";
-        QTest::newRow("59 s") << MExam::WaitText(59) << "59";
-        QTest::newRow("90000 s") << MExam::WaitText(90000) << "1d/1:0:0";
-        QTest::newRow("clock 1 min") << MExam::Clock(60) << "00:01:00";
-        QTest::newRow("clock 0") << MExam::Clock(0) << "00:00:00";
-        QTest::newRow("clock beyond a day") << MExam::Clock(90000) << "25:00:00";
+        QTest::newRow("60 min") << 'p' << 60 << "60 دقیقه";
+        QTest::newRow("61 min") << 'p' << 61 << "1 ساعت";
+        QTest::newRow("90 min, half up") << 'p' << 90 << "2 ساعت";
+        QTest::newRow("1440 min") << 'p' << 1440 << "24 ساعت";
+        QTest::newRow("1441 min") << 'p' << 1441 << "1 روز";
+        QTest::newRow("2160 min, half up") << 'p' << 2160 << "2 روز";
+        QTest::newRow("3:5:9") << 't' << 3 * 3600 + 5 * 60 + 9 << "3:5:9";
+        QTest::newRow("60 s") << 't' << 60 << "1:0";
+        QTest::newRow("59 s") << 't' << 59 << "59";
+        QTest::newRow("90000 s") << 't' << 90000 << "1d/1:0:0";
+        QTest::newRow("clock 1 min") << 'c' << 60 << "00:01:00";
+        QTest::newRow("clock 0") << 'c' << 0 << "00:00:00";
+        QTest::newRow("clock beyond a day") << 'c' << 90000 << "25:00:00";
     }
     void values()
     {
-        QFETCH(QString, got);
+        QFETCH(char, kind);
+        QFETCH(int, n);
         QFETCH(QString, want);
+        const QString got = kind == 'p' ? MExam::WaitPhrase(n) : kind == 't' ? MExam::WaitText(n) : MExam::Clock(n);
         QCOMPARE(got, want);
     }
 
