@@ -1,5 +1,5 @@
 #include "simulator.h"
-#include "testhome.h"
+#include "listhome.h"
 
 #include "base/configs.h"
 #include "base/database.h"
@@ -138,10 +138,8 @@ class TestNightDesktop : public QObject
     QThread services;
     Record record;
     Login1 *login1 = nullptr;
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<Configs> configs;
+    ListHome place;
     QTemporaryDir served;
-    std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<Simulator> sim;
     std::unique_ptr<SDownloads> list;
 
@@ -238,19 +236,7 @@ private slots:
     void init()
     {
         record.Clear();
-        home = std::make_unique<TestHome>();
-        QVERIFY(Database::Open());
-        Database::Prepare(QDateTime::currentDateTime());
-        configs = std::make_unique<Configs>();
-        configs->Load();
-        CONFS = configs.get();
-        folder = std::make_unique<QTemporaryDir>();
-        QSqlQuery q;
-        q.prepare("INSERT INTO courses (lid, cid, info, path, last) VALUES (?, ?, '{}', ?, 0)");
-        q.addBindValue(kLid);
-        q.addBindValue(kCid);
-        q.addBindValue(folder->path());
-        QVERIFY(q.exec());
+        QVERIFY(place.Open(kLid, kCid));
     }
 
     void cleanup()
@@ -258,11 +244,7 @@ private slots:
         list.reset();
         sim.reset();
         WallClock::Reset();
-        CONFS = nullptr;
-        configs.reset();
-        Database::Close();
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-        home.reset();
+        place.Close();
     }
 
     // Before logind answers on the system bus, the screen saver's inhibitor stands in.

@@ -1,5 +1,5 @@
 #include "simulator.h"
-#include "testhome.h"
+#include "listhome.h"
 
 #include "base/configs.h"
 #include "base/database.h"
@@ -56,10 +56,8 @@ class TestSDownloads : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<Configs> configs;
+    ListHome place;
     QTemporaryDir served;
-    std::unique_ptr<QTemporaryDir> folder;
     QMap<QString, QByteArray> content;
     std::unique_ptr<Simulator> sim;
     std::unique_ptr<SDownloads> list;
@@ -94,7 +92,7 @@ private:
         list->Set(from, till);
     }
 
-    QString local(const QByteArray &mid, bool low = false) const { return folder->filePath(fileName(mid, low)); }
+    QString local(const QByteArray &mid, bool low = false) const { return place.Folder().filePath(fileName(mid, low)); }
 
     QByteArray onDisk(const QString &path)
     {
@@ -132,19 +130,7 @@ private slots:
 
     void init()
     {
-        home = std::make_unique<TestHome>();
-        QVERIFY(Database::Open());
-        Database::Prepare(QDateTime::currentDateTime());
-        configs = std::make_unique<Configs>();
-        configs->Load();
-        CONFS = configs.get();
-        folder = std::make_unique<QTemporaryDir>();
-        QSqlQuery q;
-        q.prepare("INSERT INTO courses (lid, cid, info, path, last) VALUES (?, ?, '{}', ?, 0)");
-        q.addBindValue(kLid);
-        q.addBindValue(kCid);
-        q.addBindValue(folder->path());
-        QVERIFY(q.exec());
+        QVERIFY(place.Open(kLid, kCid));
     }
 
     void cleanup()
@@ -152,11 +138,7 @@ private slots:
         list.reset();
         sim.reset();
         WallClock::Reset();
-        CONFS = nullptr;
-        configs.reset();
-        Database::Close();
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-        home.reset();
+        place.Close();
     }
 
     void windowDecidesAndArmsTheTimer_data()
