@@ -2,6 +2,7 @@
 
 #include "base/courseplay.h"
 #include "base/notes.h"
+#include "base/viewstate.h"
 #include "base/watched.h"
 
 #include <QDir>
@@ -151,6 +152,7 @@ Database::Prepared Database::Prepare(const QDateTime &now)
     Watched::CreateTable();
     CoursePlay::CreateTable();
     Notes::CreateTable();
+    ViewState::CreateTable();
     if (version != 0 && version != 1)
         return Ready;
     return Migrate(now) ? Ready : OldKept;

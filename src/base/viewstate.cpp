@@ -3,18 +3,14 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-// Made at first use, on new databases and on those from before the table existed alike.
-static bool Ensure(QSqlQuery &query)
+void ViewState::CreateTable()
 {
-    return query.exec(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS view_state (key TEXT PRIMARY KEY, val BLOB)"));
+    QSqlQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS view_state (key TEXT PRIMARY KEY, val BLOB)"));
 }
 
 QByteArray ViewState::Get(const QString &key)
 {
     QSqlQuery query;
-    if (!Ensure(query))
-        return QByteArray();
     query.prepare(QStringLiteral("SELECT val FROM view_state WHERE key = ?"));
     query.addBindValue(key);
     return query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
@@ -23,8 +19,6 @@ QByteArray ViewState::Get(const QString &key)
 void ViewState::Set(const QString &key, const QByteArray &value)
 {
     QSqlQuery query;
-    if (!Ensure(query))
-        return;
     query.prepare(QStringLiteral("REPLACE INTO view_state (key, val) VALUES (?, ?)"));
     query.addBindValue(key);
     query.addBindValue(value);

@@ -10,6 +10,8 @@
 class ViewState
 {
 public:
+    // Creates the table when the database has none; touches nothing else.
+    static void CreateTable();
     // The value stored under `key`; empty when none is.
     static QByteArray Get(const QString &key);
     static void Set(const QString &key, const QByteArray &value);

@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
                         "ORDER BY name"),
                  QStringList({"configs", "courseplay", "courses", "downloads", "metas", "notes", "uploads",
-                              "watched"}));
+                              "view_state", "watched"}));
         QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%' "
                         "ORDER BY name"),
                  QStringList({"notes_course", "uniq"}));

@@ -1,4 +1,5 @@
 #include "downloadshots.h"
+#include "tooltipshot.h"
 
 #include "app/win.h"
 #include "base/wallclock.h"
@@ -32,21 +33,6 @@ static void Settle(int ms = kSettleMs)
 }
 
 static QByteArray Id(int n) { return QByteArray::fromHex(QString("%1").arg(n, 24, 16, QChar('0')).toLatin1()); }
-
-// The window with the tool tip that is up drawn over it, in a label that `save` can take.
-static QLabel *WithToolTip(Win &win)
-{
-    QPixmap picture = win.grab();
-    QPainter painter(&picture);
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->inherits("QTipLabel") && widget->isVisible())
-            painter.drawPixmap(win.mapFromGlobal(widget->pos()), widget->grab());
-    painter.end();
-    auto *label = new QLabel;
-    label->setPixmap(picture);
-    label->resize(picture.size());
-    return label;
-}
 
 static void Rows(Win &win, const QString &prefix, const std::function<void(const QString &, QWidget *)> &save)
 {

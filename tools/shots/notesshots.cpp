@@ -1,4 +1,5 @@
 #include "notesshots.h"
+#include "tooltipshot.h"
 
 #include "app/win.h"
 #include "base/notes.h"
@@ -27,21 +28,6 @@ static void Settle(int ms = kSettleMs)
     clock.start();
     while (clock.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// The window with the tool tip that is up drawn over it, in a label that `save` can take.
-static QLabel *WithToolTip(Win &win)
-{
-    QPixmap picture = win.grab();
-    QPainter painter(&picture);
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->inherits("QTipLabel") && widget->isVisible())
-            painter.drawPixmap(win.mapFromGlobal(widget->pos()), widget->grab());
-    painter.end();
-    auto *label = new QLabel;
-    label->setPixmap(picture);
-    label->resize(picture.size());
-    return label;
 }
 
 static Note Make(const QByteArray &item, int number, const QString &title, int seconds,

@@ -92,6 +92,9 @@ void SessionShots(Win &win, const QString &folder,
     win.Start(&gated);
     Settle();
     save("gate-go-to-exam", &win);
+    // The gate's exam is a row of this function's own, gone when it returns: the window must not
+    // offer it any longer.
+    win.pendingItem = nullptr;
 
     win.Stop(false, false);
     for (const auto &[name, answer] : {std::pair{"update-available", "30-32"}, {"update-required", "32-33"}}) {
