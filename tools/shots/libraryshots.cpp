@@ -213,8 +213,10 @@ void LibraryShots::LinkDialog(const QString &name)
 {
     shots.win->Link("kaverlon:" + Id(90) + "-" + Id(91));
     Settle();
+    // The dialog is a window of its own whose parent is the player window, so the player window
+    // finds it among its children too: only the dialog's own window is taken and closed.
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->findChild<WAddCourse *>()) {
+        if (widget != shots.win.get() && widget->isVisible() && widget->findChild<WAddCourse *>()) {
             shots.Save(name, widget);
             delete widget;
             return;
