@@ -1,5 +1,6 @@
 #include "downloads/nightdownloader.h"
 
+#include "base/wallclock.h"
 #include "engine/answercheck.h"
 
 #include <QFile>
@@ -251,7 +252,8 @@ bool NightDownloader::Pause()
 
 bool NightDownloader::Wait()
 {
-    for (int waited = 0; waited < kRetryMs && running; waited += kPollMs)
+    const qint64 until = WallClock::SteadyMs() + kRetryMs;
+    while (running && WallClock::SteadyMs() < until)
         QThread::msleep(kPollMs);
     return running;
 }

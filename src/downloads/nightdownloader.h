@@ -28,7 +28,8 @@ class QNetworkReply;
 // running is set by the list with busy and cleared by Stop; this thread reads it between steps.
 // Both are atomics, written by one thread and read by the other. Reports are made on this
 // thread, in order; the list queues them to the GUI thread. No lock is held anywhere, and every
-// wait is a loop of short sleeps that ends early when running is cleared.
+// wait is a loop of short sleeps that ends early when running is cleared. The retry pause is
+// measured on WallClock's steady time, which tests move on.
 class NightDownloader : public QThread
 {
     Q_OBJECT

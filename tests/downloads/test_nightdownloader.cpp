@@ -1,6 +1,7 @@
 #include "simulator.h"
 
 #include "base/hosts.h"
+#include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
 
 #include <QElapsedTimer>
@@ -24,6 +25,8 @@ const QString kCid = "a1a2a3a4a5a6a7a8a9aaabac";
 const QString kName = "00112233445566778899aabb.qiro";
 // Longest wait for a transfer on loopback that involves no retry pause.
 constexpr int kTransferMs = 20000;
+// Time a retry pause is seen to hold the next request back before the clock is moved past it.
+constexpr int kHoldMs = 300;
 // Environment variable that turns this executable into the child of the kill test.
 const char kChildVariable[] = "KAVERLON_SDOWNLOADER_CHILD";
 
@@ -105,6 +108,25 @@ private:
         return !downloader.busy;
     }
 
+    // The last report says the transfer waits for its retry.
+    bool retrying()
+    {
+        const QList<Report> now = got();
+        return !now.isEmpty() && (now.last().kind == kDlRetrying || now.last().kind == kDlWrongAnswer);
+    }
+
+    // Moves the clock on by a retry pause, again until the request that follows it arrives.
+    bool passRetryPause(Simulator &sim, int requests)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (sim.requests().size() < requests && timer.elapsed() < kTransferMs) {
+            WallClock::Set(WallClock::Now().addMSecs(NightDownloader::kRetryMs));
+            QTest::qWait(50);
+        }
+        return sim.requests().size() >= requests;
+    }
+
     QList<Report> got()
     {
         QMutexLocker hold(&lock);
@@ -151,6 +173,7 @@ private slots:
         downloader.Stop(false);
         QVERIFY(ended());
         QFile::remove(localFile());
+        WallClock::Reset();
     }
 
     void newFileIsFetchedFromByteZeroOverPlainOnHostZero()
@@ -197,16 +220,20 @@ private slots:
         QVERIFY(sim->requests().isEmpty());
     }
 
-    // Two broken answers (1000 bytes each, then the connection closes): r=1 over TLS 15 s later,
-    // verified against the throwaway certificate, then r=2 plain, each from the file's length.
+    // Two broken answers (1000 bytes each, then the connection closes): r=1 over TLS after the
+    // retry pause, verified against the throwaway certificate, then r=2 plain, each from the
+    // file's length. The pause holds the next request back until the clock has moved past it.
     void brokenTransfersRetryAlternatingPlainAndTls()
     {
         auto sim = simulator({"--scenario", "*:drop=1000,times=2"});
-        QElapsedTimer timer;
-        timer.start();
         start();
-        QVERIFY(ended(3 * NightDownloader::kRetryMs));
-        QVERIFY2(timer.elapsed() >= 2 * NightDownloader::kRetryMs, qPrintable(QString::number(timer.elapsed())));
+        for (int broken = 1; broken <= 2; ++broken) {
+            QTRY_VERIFY_WITH_TIMEOUT(retrying(), kTransferMs);
+            QTest::qWait(kHoldMs);
+            QCOMPARE(sim->requests().size(), broken);
+            QVERIFY(passRetryPause(*sim, broken + 1));
+        }
+        QVERIFY(ended());
         QCOMPARE(onDisk(), content);
         const auto requests = sim->requests();
         QCOMPARE(column(requests, "r"), (QStringList{"0", "1", "2"}));

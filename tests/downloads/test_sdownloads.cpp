@@ -15,6 +15,7 @@
 #include "widgets/wload.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -31,6 +32,8 @@ const QByteArray kMidA = QByteArray::fromHex("00112233445566778899aa01");
 const QByteArray kMidB = QByteArray::fromHex("00112233445566778899aa02");
 // Longest wait for the queue on loopback when no retry pause is involved.
 constexpr int kQueueMs = 20000;
+// Time a retry pause is seen to hold the next request back before the clock is moved past it.
+constexpr int kHoldMs = 300;
 // A weekday without a clock change.
 const QDate kDay(2026, 3, 10);
 
@@ -274,7 +277,15 @@ private slots:
         QVERIFY(row->spinner == nullptr || row->spinner->isHidden());
         QCOMPARE(row->state, 0);
         QVERIFY(list->resetButton->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, NightDownloader::kRetryMs + kQueueMs);
+        QTest::qWait(kHoldMs);
+        QCOMPARE(sim->requests().size(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        while (sim->requests().size() < 2 && timer.elapsed() < kQueueMs) {
+            WallClock::Set(WallClock::Now().addMSecs(NightDownloader::kRetryMs));
+            QTest::qWait(50);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
         QCOMPARE(onDisk(local(kMidA)), content[fileName(kMidA)]);
     }
 
