@@ -39,32 +39,16 @@
         <translation>لم ينته الاختبار بعد.</translation>
     </message>
     <message>
-        <source>Always on Top</source>
-        <translation>دائمًا في المقدمة</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>تصغير</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>تكبير</translation>
-    </message>
-    <message>
-        <source>Normalize</source>
-        <translation>الحجم العادي</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>ملء الشاشة</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>خروج</translation>
-    </message>
-    <message>
         <source>Disk Full.</source>
         <translation>القرص ممتلئ. يُحتفظ بسجل المشاهدة وموضع التشغيل ما دام المشغّل مفتوحًا ويُحفظان فور توفّر مساحة: حرّر بعض المساحة على القرص.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Note Not Stored: %1</source>
+        <translation>تعذّر حفظ الملاحظة: %1</translation>
     </message>
 </context>
 <context>
@@ -126,6 +110,10 @@
         <source>The parts already watched are marked under the bar.</source>
         <translation>تظهر الأجزاء التي شاهدتها تحت الشريط.</translation>
     </message>
+    <message>
+        <source>Add Note</source>
+        <translation>إضافة ملاحظة</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
@@ -180,10 +168,6 @@
 </context>
 <context>
     <name>WSPane</name>
-    <message>
-        <source>Back to Courses</source>
-        <translation>العودة إلى الدورات</translation>
-    </message>
     <message>
         <source>Search</source>
         <translation>بحث</translation>
@@ -258,6 +242,26 @@
         <source>Delete %1 Course?</source>
         <translation>حذف الدورة لا يحذف ملفاتها. هل أنت متأكد من أنك تريد حذف %1؟</translation>
     </message>
+    <message>
+        <source>Export Notes</source>
+        <translation>تصدير الملاحظات</translation>
+    </message>
+    <message>
+        <source>Copy Notes</source>
+        <translation>نسخ الملاحظات</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>ماركداون (*.md)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Notes Not Written: %1</source>
+        <translation>تعذّرت كتابة الملاحظات: %1</translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>
@@ -286,6 +290,26 @@
         <source>Downloads Off.</source>
         <translation>&lt;div style="margin-bottom:2px"&gt;&lt;b&gt;التنزيل المجدول معطّل.&lt;/b&gt;&lt;/div&gt;
 &lt;div&gt;لتفعيل التنزيل المجدول، حدّد وقت بدء التنزيل وانتهائه في إعدادات البرنامج.&lt;/div&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) downloaded.</source>
+        <translation><numerusform>لم يُنزَّل أي ملف.</numerusform><numerusform>نُزِّل ملف واحد.</numerusform><numerusform>نُزِّل ملفان.</numerusform><numerusform>نُزِّلت %n ملفات.</numerusform><numerusform>نُزِّل %n ملفًا.</numerusform><numerusform>نُزِّل %n ملف.</numerusform></translation>
+    </message>
+    <message>
+        <source>Night downloads finished</source>
+        <translation>انتهت التنزيلات الليلية</translation>
+    </message>
+    <message>
+        <source>Night downloads stopped on an error</source>
+        <translation>توقفت التنزيلات الليلية بسبب خطأ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) failed: see the download list.</source>
+        <translation><numerusform>لم يتعذّر تنزيل أي ملف.</numerusform><numerusform>تعذّر تنزيل ملف واحد: راجع قائمة التنزيل.</numerusform><numerusform>تعذّر تنزيل ملفين: راجع قائمة التنزيل.</numerusform><numerusform>تعذّر تنزيل %n ملفات: راجع قائمة التنزيل.</numerusform><numerusform>تعذّر تنزيل %n ملفًا: راجع قائمة التنزيل.</numerusform><numerusform>تعذّر تنزيل %n ملف: راجع قائمة التنزيل.</numerusform></translation>
+    </message>
+    <message>
+        <source>Downloading course files in the night window</source>
+        <translation>تنزيل ملفات الدورة في الفترة الليلية</translation>
     </message>
 </context>
 <context>
@@ -560,10 +584,6 @@
         <translation>إعدادات الشبكة</translation>
     </message>
     <message>
-        <source>Buffer</source>
-        <translation>المخزن المؤقت</translation>
-    </message>
-    <message>
         <source>Download Low Complexity File</source>
         <translation>تنزيل الملف منخفض التعقيد</translation>
     </message>
@@ -638,6 +658,22 @@
     <message>
         <source>Restart</source>
         <translation>إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Buffer %1MB</source>
+        <translation>المخزن %1 م.ب</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Default Output Device</source>
+        <translation>جهاز الإخراج الافتراضي</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة التعيين</translation>
     </message>
 </context>
 <context>
@@ -763,6 +799,10 @@
         <source>These keys</source>
         <translation>قائمة المفاتيح هذه</translation>
     </message>
+    <message>
+        <source>Note at this moment</source>
+        <translation>ملاحظة عند هذه اللحظة</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>
@@ -803,6 +843,10 @@
         <source>Continue</source>
         <translation>متابعة</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>الملاحظات</translation>
+    </message>
 </context>
 <context>
     <name>CourseProgress</name>
@@ -816,26 +860,43 @@
     </message>
 </context>
 <context>
-    <name>QShortcut</name>
+    <name>WLogo</name>
     <message>
-        <source>Space</source>
-        <translation>مسافة</translation>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+</context>
+<context>
+    <name>MNote</name>
+    <message>
+        <source>Note Text</source>
+        <translation>نص الملاحظة</translation>
+    </message>
+</context>
+<context>
+    <name>SNotes</name>
+    <message>
+        <source>Notes</source>
+        <translation>الملاحظات</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>يسار</translation>
+        <source>Removed From Course.</source>
+        <translation>أُزيل من الدورة</translation>
     </message>
     <message>
-        <source>Right</source>
-        <translation>يمين</translation>
+        <source>No Notes Yet.</source>
+        <translation>لا توجد ملاحظات بعد. أثناء التشغيل يضيف المفتاح B ملاحظة.</translation>
+    </message>
+</context>
+<context>
+    <name>WNote</name>
+    <message>
+        <source>Edit Note</source>
+        <translation>تعديل الملاحظة</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>أعلى</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>أسفل</translation>
+        <source>Delete Note</source>
+        <translation>حذف الملاحظة</translation>
     </message>
 </context>
 </TS>

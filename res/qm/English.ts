@@ -35,39 +35,15 @@
     </message>
     <message>
         <source>Understand</source>
-        <translation>Understand</translation>
+        <translation>I Understand</translation>
     </message>
     <message>
         <source>Rate Computation.</source>
-        <translation>Increasing the playback speed proportionally increases the processing load and in devices with a weak processor, it can cause an interruption in the playback.</translation>
+        <translation>A faster playback speed takes more processing in proportion: on a device with a slow processor, playback may stutter.</translation>
     </message>
     <message>
         <source>Exam Active.</source>
         <translation>The exam is not over.</translation>
-    </message>
-    <message>
-        <source>Always on Top</source>
-        <translation>Always on Top</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimize</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maximize</translation>
-    </message>
-    <message>
-        <source>Normalize</source>
-        <translation>Normalize</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Full Screen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
     </message>
     <message>
         <source>Disk Full.</source>
@@ -120,7 +96,7 @@
     <name>WMain</name>
     <message>
         <source>Toggle Sidebar</source>
-        <translation>Toggle Slidebar</translation>
+        <translation>Show or Hide the Side Panel</translation>
     </message>
 </context>
 <context>
@@ -131,7 +107,7 @@
     </message>
     <message>
         <source>Open Sidebar</source>
-        <translation>Open Slidebar</translation>
+        <translation>Open the Side Panel</translation>
     </message>
     <message>
         <source>Position</source>
@@ -187,7 +163,7 @@
     </message>
     <message>
         <source>Delete %1 File?</source>
-        <translation>Are you sure you want to delete %1 files?</translation>
+        <translation>Do you want to delete the file of %1?</translation>
     </message>
 </context>
 <context>
@@ -199,10 +175,6 @@
 </context>
 <context>
     <name>WSPane</name>
-    <message>
-        <source>Back to Courses</source>
-        <translation>Back to Courses</translation>
-    </message>
     <message>
         <source>Search</source>
         <translation>Search</translation>
@@ -271,11 +243,11 @@
     </message>
     <message>
         <source>Delete %1 Files?</source>
-        <translation>Are you sure you want to delete %1 files?</translation>
+        <translation>Do you want to delete the files of %1?</translation>
     </message>
     <message>
         <source>Delete %1 Course?</source>
-        <translation>Deleting the course will not delete its files. Are you sure you want to delete %1?</translation>
+        <translation>Deleting the course does not delete its files. Do you want to delete %1?</translation>
     </message>
     <message>
         <source>Export Notes</source>
@@ -357,7 +329,7 @@
     <name>WDownload</name>
     <message>
         <source>Delete</source>
-        <translation>Download Delete</translation>
+        <translation>Remove from the Download List</translation>
     </message>
     <message>
         <source>File Space.</source>
@@ -377,7 +349,7 @@
     </message>
     <message>
         <source>DL Limited.</source>
-        <translation>It is not possible to access this article due to one of the reasons of not passing the prerequisite exam, not paying the installments or... Contact support for more information.</translation>
+        <translation>This item cannot be downloaded: its prerequisite exam may not be passed or an instalment may be unpaid. Contact support for more information.</translation>
     </message>
     <message>
         <source>DL Host Not Found.</source>
@@ -503,11 +475,11 @@
     </message>
     <message>
         <source>App UpNew.</source>
-        <translation>A new version of the app is available.</translation>
+        <translation>A new version of the program is available.</translation>
     </message>
     <message>
         <source>App UpReq.</source>
-        <translation>This version of the app is no longer supported, please download and instal the new version.</translation>
+        <translation>This version of the program is no longer supported. Please download and install the new version.</translation>
     </message>
     <message>
         <source>App Net %1.</source>
@@ -515,23 +487,23 @@
     </message>
     <message>
         <source>App Aduio %1.</source>
-        <translation>Error%1 in playing audio.</translation>
+        <translation>Error %1 occurred while playing the sound.</translation>
     </message>
     <message>
         <source>App Exam.</source>
-        <translation>You have not passed the prerequisite test for this part.</translation>
+        <translation>You have not passed the prerequisite exam of this part yet.</translation>
     </message>
     <message>
         <source>File Open %1.</source>
-        <translation>Error %1 occured while openning the file.</translation>
+        <translation>Error %1 occurred while opening the file.</translation>
     </message>
     <message>
         <source>File Read %1.</source>
-        <translation>Error %1 occured while reading the file.</translation>
+        <translation>Error %1 occurred while reading the file.</translation>
     </message>
     <message>
         <source>File Write %1.</source>
-        <translation>Error %1 occured while writing the file.</translation>
+        <translation>Error %1 occurred while writing the file.</translation>
     </message>
     <message>
         <source>File Space %1 &lt; %2.</source>
@@ -539,15 +511,15 @@
     </message>
     <message>
         <source>File Parse.</source>
-        <translation>An error accured while processing the file, if it happens again, delete the file and download it again.</translation>
+        <translation>An error occurred while processing the file. If it happens again, delete the file and download it again.</translation>
     </message>
     <message>
         <source>Net Update %1.</source>
-        <translation>Network Error%1 while updating. Altough you can use it offline but the data might be outdated.</translation>
+        <translation>Network error %1 occurred while updating the course. You can still use it offline, but its contents may be out of date.</translation>
     </message>
     <message>
         <source>DL Unknown.</source>
-        <translation>This file is not uploaded or removed from the server by the publisher.</translation>
+        <translation>This file has not been uploaded yet, or the publisher has removed it from the server.</translation>
     </message>
     <message>
         <source>DL UpReq.</source>
@@ -563,15 +535,15 @@
     </message>
     <message>
         <source>DL Limited.</source>
-        <translation>It is not possible to access this article due to one of the reasons of not passing the prerequisite exam, not paying the installments or... Contact support for more information.</translation>
+        <translation>This item cannot be opened: its prerequisite exam may not be passed or an instalment may be unpaid. Contact support for more information.</translation>
     </message>
     <message>
         <source>Unknown Error %1-%2.</source>
-        <translation>Unknown error %1-%2 occured.</translation>
+        <translation>Unknown error %1-%2 occurred.</translation>
     </message>
     <message>
         <source>App Play %1.</source>
-        <translation>Error %1 occured while playing the file.</translation>
+        <translation>Error %1 occurred while playing the file.</translation>
     </message>
 </context>
 <context>
@@ -594,7 +566,7 @@
     </message>
     <message>
         <source>Continue Playback</source>
-        <translation>Continue Playback On Video Start</translation>
+        <translation>Continue Each Video Where It Stopped</translation>
     </message>
     <message>
         <source>Pause on Focus Lost</source>
@@ -618,15 +590,11 @@
     </message>
     <message>
         <source>Dl Warn.</source>
-        <translation>Application must be open during this period.</translation>
+        <translation>The program must be open during these hours.</translation>
     </message>
     <message>
         <source>Network Settings</source>
         <translation>Network Settings</translation>
-    </message>
-    <message>
-        <source>Buffer</source>
-        <translation>Buffer</translation>
     </message>
     <message>
         <source>Download Low Complexity File</source>
@@ -686,11 +654,39 @@
     </message>
     <message>
         <source>Reset Database?</source>
-        <translation>Resetting the program deletes all registered courses, but it wont delete the files. Are you sure to reset the program?</translation>
+        <translation>Resetting the program removes every course from your library, but it does not delete their files. Do you want to reset the program?</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Language Change Restart.</source>
+        <translation>The new language is used once the program restarts.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Buffer %1MB</source>
+        <translation>Buffer %1 MB</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Default Output Device</source>
+        <translation>Default Output Device</translation>
     </message>
 </context>
 <context>
@@ -907,6 +903,13 @@
     <message>
         <source>Delete Note</source>
         <translation>Delete Note</translation>
+    </message>
+</context>
+<context>
+    <name>WLogo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

@@ -46,30 +46,6 @@
         <translation>آزمون هنوز تمام نشده است.</translation>
     </message>
     <message>
-        <source>Always on Top</source>
-        <translation>همیشه در بالا</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>کوچک کردن</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>بزرگ کردن</translation>
-    </message>
-    <message>
-        <source>Normalize</source>
-        <translation>اندازه عادی</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>تمام صفحه</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>خروج</translation>
-    </message>
-    <message>
         <source>Disk Full.</source>
         <translation>دیسک پر است. سابقهٔ تماشا و جای پخش تا وقتی پخش‌کننده باز است نگه داشته می‌شوند و به محض باز شدن جا ذخیره می‌شوند: مقداری از فضای دیسک را آزاد کنید.</translation>
     </message>
@@ -199,10 +175,6 @@
 </context>
 <context>
     <name>WSPane</name>
-    <message>
-        <source>Back to Courses</source>
-        <translation>بازگشت به دوره‌ها</translation>
-    </message>
     <message>
         <source>Search</source>
         <translation>جستجو</translation>
@@ -623,10 +595,6 @@
         <translation>تنظیمات شبکه</translation>
     </message>
     <message>
-        <source>Buffer</source>
-        <translation>بافر</translation>
-    </message>
-    <message>
         <source>Download Low Complexity File</source>
         <translation>دانلود فایل کم‌حجم</translation>
     </message>
@@ -701,6 +669,22 @@
     <message>
         <source>Restart</source>
         <translation>راه‌اندازی دوباره</translation>
+    </message>
+    <message>
+        <source>Buffer %1MB</source>
+        <translation>بافر %1 مگ</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>خودکار</translation>
+    </message>
+    <message>
+        <source>Default Output Device</source>
+        <translation>دستگاه خروجی پیش‌فرض</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>بازنشانی</translation>
     </message>
 </context>
 <context>
@@ -887,29 +871,6 @@
     </message>
 </context>
 <context>
-    <name>QShortcut</name>
-    <message>
-        <source>Space</source>
-        <translation>فاصله</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>چپ</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>راست</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>بالا</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>پایین</translation>
-    </message>
-</context>
-<context>
     <name>MNote</name>
     <message>
         <source>Note Text</source>
@@ -940,6 +901,13 @@
     <message>
         <source>Delete Note</source>
         <translation>حذف یادداشت</translation>
+    </message>
+</context>
+<context>
+    <name>WLogo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>نسخه %1</translation>
     </message>
 </context>
 </TS>

@@ -46,32 +46,16 @@
         <translation>تاقیکردنەوەکە هێشتا تەواو نەبووە.</translation>
     </message>
     <message>
-        <source>Always on Top</source>
-        <translation>هەمیشە لە سەرەوە</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>بچووککردنەوە</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>گەورەکردن</translation>
-    </message>
-    <message>
-        <source>Normalize</source>
-        <translation>قەبارەی ئاسایی</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>پڕبەشاشە</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>دەرچوون</translation>
-    </message>
-    <message>
         <source>Disk Full.</source>
         <translation>دیسکەکە پڕە. تۆماری سەیرکردن و شوێنی لێدان هەڵدەگیرێن تا لێدەرەکە کراوەیە و هەر کە شوێن هەبوو پاشەکەوت دەکرێن: هەندێک شوێن لە دیسکەکە بەتاڵ بکەرەوە.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <source>Note Not Stored: %1</source>
+        <translation>تێبینییەکە پاشەکەوت نەکرا: %1</translation>
     </message>
 </context>
 <context>
@@ -133,6 +117,10 @@
         <source>The parts already watched are marked under the bar.</source>
         <translation>ئەو بەشانەی بینیوتن لە ژێر شریتەکە دیاری دەکرێن.</translation>
     </message>
+    <message>
+        <source>Add Note</source>
+        <translation>زیادکردنی تێبینی</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
@@ -187,10 +175,6 @@
 </context>
 <context>
     <name>WSPane</name>
-    <message>
-        <source>Back to Courses</source>
-        <translation>گەڕانەوە بۆ خولەکان</translation>
-    </message>
     <message>
         <source>Search</source>
         <translation>گەڕان</translation>
@@ -265,6 +249,26 @@
         <source>Delete %1 Course?</source>
         <translation>سڕینەوەی خولەکە فایلەکانی ناسڕێتەوە. دڵنیایت کە دەتەوێت %1 بسڕیتەوە؟</translation>
     </message>
+    <message>
+        <source>Export Notes</source>
+        <translation>هەناردەکردنی تێبینییەکان</translation>
+    </message>
+    <message>
+        <source>Copy Notes</source>
+        <translation>لەبەرگرتنەوەی تێبینییەکان</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>مارکداون (*.md)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <source>Notes Not Written: %1</source>
+        <translation>تێبینییەکان نەنووسران: %1</translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>
@@ -293,6 +297,26 @@
         <source>Downloads Off.</source>
         <translation>&lt;div style="margin-bottom:2px"&gt;&lt;b&gt;داگرتنی خشتەکراو ناچالاکە.&lt;/b&gt;&lt;/div&gt;
 &lt;div&gt;بۆ چالاککردنی داگرتنی خشتەکراو، کاتی دەستپێک و کۆتایی داگرتن لە ڕێکخستنەکانی بەرنامەکەدا دیاری بکە.&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>%n file(s) downloaded.</source>
+        <translation>%n فایل وەرگیرا.</translation>
+    </message>
+    <message>
+        <source>Night downloads finished</source>
+        <translation>داگرتنەکانی شەو تەواو بوون</translation>
+    </message>
+    <message>
+        <source>Night downloads stopped on an error</source>
+        <translation>داگرتنەکانی شەو بە هەڵەیەک وەستان</translation>
+    </message>
+    <message>
+        <source>%n file(s) failed: see the download list.</source>
+        <translation>%n فایل دانەگیرا: سەیری لیستی داگرتن بکە.</translation>
+    </message>
+    <message>
+        <source>Downloading course files in the night window</source>
+        <translation>داگرتنی فایلەکانی خول لە ماوەی شەودا</translation>
     </message>
 </context>
 <context>
@@ -567,10 +591,6 @@
         <translation>ڕێکخستنەکانی تۆڕ</translation>
     </message>
     <message>
-        <source>Buffer</source>
-        <translation>بافەر</translation>
-    </message>
-    <message>
         <source>Download Low Complexity File</source>
         <translation>داگرتنی فایلی کەم ئاڵۆز</translation>
     </message>
@@ -645,6 +665,22 @@
     <message>
         <source>Restart</source>
         <translation>دەستپێکردنەوە</translation>
+    </message>
+    <message>
+        <source>Buffer %1MB</source>
+        <translation>بافەر %1 مێگ</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>خۆکار</translation>
+    </message>
+    <message>
+        <source>Default Output Device</source>
+        <translation>ئامێری دەرچوونی بنەڕەت</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>ڕێکخستنەوە</translation>
     </message>
 </context>
 <context>
@@ -770,6 +806,10 @@
         <source>These keys</source>
         <translation>ئەم لیستەی کلیلەکان</translation>
     </message>
+    <message>
+        <source>Note at this moment</source>
+        <translation>تێبینی لەم ساتەدا</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>
@@ -810,6 +850,10 @@
         <source>Continue</source>
         <translation>بەردەوامبوون</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>تێبینییەکان</translation>
+    </message>
 </context>
 <context>
     <name>CourseProgress</name>
@@ -823,26 +867,43 @@
     </message>
 </context>
 <context>
-    <name>QShortcut</name>
+    <name>WLogo</name>
     <message>
-        <source>Space</source>
-        <translation>بۆشایی</translation>
+        <source>Version %1</source>
+        <translation>وەشانی %1</translation>
+    </message>
+</context>
+<context>
+    <name>MNote</name>
+    <message>
+        <source>Note Text</source>
+        <translation>دەقی تێبینی</translation>
+    </message>
+</context>
+<context>
+    <name>SNotes</name>
+    <message>
+        <source>Notes</source>
+        <translation>تێبینییەکان</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>چەپ</translation>
+        <source>Removed From Course.</source>
+        <translation>لە خولەکە لابراوە</translation>
     </message>
     <message>
-        <source>Right</source>
-        <translation>ڕاست</translation>
+        <source>No Notes Yet.</source>
+        <translation>هێشتا هیچ تێبینییەک نییە. لە کاتی لێدان کلیلی B تێبینییەک زیاد دەکات.</translation>
+    </message>
+</context>
+<context>
+    <name>WNote</name>
+    <message>
+        <source>Edit Note</source>
+        <translation>دەستکاریکردنی تێبینی</translation>
     </message>
     <message>
-        <source>Up</source>
-        <translation>سەرەوە</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>خوارەوە</translation>
+        <source>Delete Note</source>
+        <translation>سڕینەوەی تێبینی</translation>
     </message>
 </context>
 </TS>

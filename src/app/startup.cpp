@@ -22,6 +22,9 @@ static const char *const kAppName = "KAVERLON";
 const char *const Startup::kDesktopId = "org.kaverlon.Player";
 // Language preselected when the system language is not one of ours.
 static const char *const kFallbackLanguage = "English";
+// Keys of the dialog shown when the database cannot be opened.
+static const char *const kDbErrKey = QT_TRANSLATE_NOOP("Startup", "DbErr.");
+static const char *const kCloseKey = QT_TRANSLATE_NOOP("Startup", "Close APP");
 
 void Startup::Policies()
 {
@@ -81,8 +84,12 @@ void Startup::OldCoursesKept()
 
 int Startup::DbFailure()
 {
+    // No language is known without the database: the dialog speaks English.
+    QTranslator english;
+    english.load(QStringLiteral(":/qm/English.qm"));
+    const auto text = [&english](const char *key) { return english.translate("Startup", key); };
     auto *dialog = new WDialog(nullptr);
-    dialog->Button(QStringLiteral("Close APP"), nullptr)->Message(QStringLiteral("DbErr."), false);
+    dialog->Button(text(kCloseKey), nullptr)->Message(text(kDbErrKey), false);
     return dialog->exec();
 }
 
@@ -96,10 +103,14 @@ void Startup::AskLanguage()
     auto *dialog = new WDialog(nullptr);
     dialog->Head(QCoreApplication::applicationName() + QStringLiteral(" Language"));
     auto *list = new QListWidget;
-    list->addItems(langs);
+    for (const QString &language : langs)
+        list->addItem(LanguageName(language));
     QString chosen = DefaultLanguage(QLocale::languageToString(QLocale::system().language()));
     list->setCurrentRow(langs.indexOf(chosen));
-    QObject::connect(list, &QListWidget::currentTextChanged, [&chosen](const QString &text) { chosen = text; });
+    QObject::connect(list, &QListWidget::currentRowChanged, [&chosen](int row) {
+        if (row >= 0)
+            chosen = langs.at(row);
+    });
     dialog->Body(list);
     dialog->Button(QStringLiteral("Select"), [dialog] { dialog->setResult(QDialog::Accepted); });
     QPointer<WDialog> open(dialog);

@@ -22,7 +22,8 @@ public:
     // False when the database cannot be opened (nothing after it has run).
     bool Prepare(const QDateTime &now = QDateTime::currentDateTime());
 
-    // The untranslated "DbErr." dialog; returns its result for main() to exit with.
+    // The "DbErr." dialog, in English whatever the stored language; returns its result for
+    // main() to exit with.
     static int DbFailure();
 
     // The language preselected in the first-run dialog for the system language's English name.

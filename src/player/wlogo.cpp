@@ -15,7 +15,7 @@ WLogo::WLogo(QWidget *parent) : QWidget(parent)
     QLabel *picture = new QLabel;
     picture->setPixmap(QIcon(":/skin/logo").pixmap(kLogoSize, kLogoSize));
     picture->setFixedSize(kLogoSize, kLogoSize);
-    QLabel *version = new QLabel("Version " + QCoreApplication::applicationVersion());
+    QLabel *version = new QLabel(tr("Version %1").arg(QCoreApplication::applicationVersion()));
     version->setStyleSheet("font-size: 15px");
     QVBoxLayout *layout = new QVBoxLayout(this);
     layout->addStretch();

@@ -92,16 +92,27 @@ QComboBox *SSettings::Combo(const QStringList &items, const QString &current)
     auto *box = new QComboBox;
     box->addItems(items);
     box->setCurrentText(current);
+    Pick(box, QVariant());
+    return box;
+}
+
+void SSettings::Pick(QComboBox *box, const QVariant &stored)
+{
+    if (stored.isValid())
+        box->setCurrentIndex(qMax(0, box->findData(stored)));
     box->setLayoutDirection(Qt::LeftToRight);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return box;
 }
 
 void SSettings::InitGeneral(QFormLayout *form)
 {
     Section(form, tr("General Settings"), true);
-    language = Combo(langs, CONFS->plang);
-    connect(language, &QComboBox::currentTextChanged, this, &SSettings::Language);
+    language = new QComboBox;
+    for (const QString &name : langs)
+        language->addItem(LanguageName(name), name);
+    Pick(language, CONFS->plang);
+    connect(language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { Language(language->currentData().toString()); });
     form->addRow(tr("Language"), language);
     cont = Switch(form, tr("Continue Playback"), CONFS->pcont, QStringLiteral("pcont"));
     focus = Switch(form, tr("Pause on Focus Lost"), CONFS->ppause, QStringLiteral("ppause"));
@@ -132,7 +143,7 @@ void SSettings::InitNight(QFormLayout *form)
 void SSettings::InitNetwork(QFormLayout *form)
 {
     Section(form, tr("Network Settings"));
-    const auto text = [this](int mb) { return tr("Buffer") + " " + QString::number(mb) + "MB"; };
+    const auto text = [this](int mb) { return tr("Buffer %1MB").arg(mb); };
     bufferLabel = new QLabel(text(CONFS->pcache));
     bufferLabel->setFixedWidth(kBufferLabel);
     buffer = new WSlider(kBufferMin, kBufferMax, CONFS->pcache);
@@ -215,6 +226,6 @@ void SSettings::AskReset()
 {
     (new WDialog(this))
         ->Button(tr("Cancel"), nullptr)
-        ->Button(QStringLiteral("Reset DB"), [] { CONFS->Reset(); })
+        ->Button(tr("Reset"), [] { CONFS->Reset(); })
         ->Message(tr("Reset Database?"), true);
 }

@@ -69,6 +69,9 @@ private:
         });
     }
     QComboBox *Combo(const QStringList &items, const QString &current);
+    // Chooses the entry whose data is `stored` (the first entry when none is; an invalid value
+    // keeps the current one) and gives the box the pane's combo look.
+    static void Pick(QComboBox *box, const QVariant &stored);
     void From(int index);
     void Till(const QString &text);
     void Language(const QString &name);

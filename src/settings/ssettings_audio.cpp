@@ -9,42 +9,51 @@
 #include <QFormLayout>
 
 namespace {
-// The first entry of the device list: the system's default output.
+// The stored name of the device list's first entry: the system's default output.
 const QString kDefaultDevice = QStringLiteral("Default Output Device");
 // Realm of the devices listed (the others are aliases of the same outputs).
 const QString kRealm = QStringLiteral("default");
+// The stored sample type that lets the output choose.
 const QString kAuto = QStringLiteral("Auto");
 }
 
 void SSettings::InitAudio(QFormLayout *form)
 {
     Section(form, tr("Audio Settings"));
-    QStringList names{kDefaultDevice};
+    device = new QComboBox;
+    device->addItem(tr("Default Output Device"), kDefaultDevice);
     for (const QAudioDeviceInfo &info : QAudioDeviceInfo::availableDevices(QAudio::AudioOutput))
         if (info.realm() == kRealm)
-            names << info.deviceName();
-    device = Combo(names, kDefaultDevice);
+            device->addItem(info.deviceName(), info.deviceName());
+    Pick(device, CONFS->adevice.Get());
     device->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     device->adjustSize();
-    device->setCurrentText(CONFS->adevice.Get());
-    connect(device, &QComboBox::currentTextChanged, this, [](const QString &text) {
-        CONFS->adevice = text;
-        CONFS->Update(QStringLiteral("adevice"), text);
+    connect(device, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        const QString name = device->currentData().toString();
+        CONFS->adevice = name;
+        CONFS->Update(QStringLiteral("adevice"), name);
     });
     form->addRow(tr("Device"), device);
 
-    sample = Combo({kAuto, "Float", "Int16", "Int32", "UInt8"}, CONFS->asample.Get());
-    connect(sample, &QComboBox::currentTextChanged, this, [](const QString &text) {
-        CONFS->asample = text;
-        CONFS->Update(QStringLiteral("asample"), text);
+    sample = new QComboBox;
+    sample->addItem(tr("Auto"), kAuto);
+    for (const char *type : {"Float", "Int16", "Int32", "UInt8"})
+        sample->addItem(QString::fromLatin1(type), QString::fromLatin1(type));
+    Pick(sample, CONFS->asample.Get());
+    connect(sample, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        const QString type = sample->currentData().toString();
+        CONFS->asample = type;
+        CONFS->Update(QStringLiteral("asample"), type);
     });
     form->addRow(tr("Sample Type"), sample);
 
-    const int stored = CONFS->arate;
-    rate = Combo({kAuto, "48000", "44100", "32000", "24000", "22050", "16000", "12000", "11025", "8000"},
-                 stored == 0 ? kAuto : QString::number(stored));
-    connect(rate, &QComboBox::currentTextChanged, this, [](const QString &text) {
-        const int hertz = text == kAuto ? 0 : text.toInt();
+    rate = new QComboBox;
+    rate->addItem(tr("Auto"), 0);
+    for (int hertz : {48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000})
+        rate->addItem(QString::number(hertz), hertz);
+    Pick(rate, int(CONFS->arate));
+    connect(rate, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        const int hertz = rate->currentData().toInt();
         CONFS->arate = hertz;
         CONFS->Update(QStringLiteral("arate"), hertz);
     });

@@ -85,20 +85,21 @@ private slots:
             for (int i = 0; list && i < list->count(); ++i)
                 shown << list->item(i)->text();
             head = dialog->findChild<QLabel *>("head")->text();
-            list->setCurrentRow(0);
+            list->setCurrentRow(2);
             OnlyButton(dialog)->click();
         });
         QVERIFY(startup->Prepare());
-        QCOMPARE(shown, QStringList({"Arabic", "English", "Farsi", "Kurdi"}));
+        // Each language is named in itself; the catalogue's name is what is stored.
+        QCOMPARE(shown, QStringList({"العربية", "English", "فارسی", "کوردی"}));
         QCOMPARE(head, QStringLiteral("KAVERLON Language"));
-        QCOMPARE(CONFS->plang, QStringLiteral("Arabic"));
+        QCOMPARE(CONFS->plang, QStringLiteral("Farsi"));
         QVERIFY(!CONFS->ltr);
         QVERIFY(QFile::exists(home->path() + "/.local/share/KAVERLON/qo5.db"));
 
         QSqlQuery q(QSqlDatabase::database());
         q.exec("SELECT val FROM configs WHERE key='plang'");
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toByteArray(), QByteArray("Arabic"));
+        QCOMPARE(q.value(0).toByteArray(), QByteArray("Farsi"));
     }
 
     void closingTheLanguageDialogStillStoresTheSelection()
@@ -207,8 +208,9 @@ private slots:
             OnlyButton(dialog)->click();
         });
         QCOMPARE(Startup::DbFailure(), 0);
-        QCOMPARE(button, QStringLiteral("Close APP"));
-        QCOMPARE(message, QStringLiteral("<div>DbErr.</div>"));
+        // No language can be read: the dialog speaks English.
+        QCOMPARE(button, QStringLiteral("Close the Program"));
+        QCOMPARE(message, QStringLiteral("<div>The program database could not be opened.</div>"));
         QVERIFY(CONFS == nullptr);
     }
 };

@@ -18,8 +18,8 @@ static void ClickRestart(Win &win)
 {
     win.side->Setting();
     for (QComboBox *box : win.findChildren<QComboBox *>())
-        if (box->isVisible() && box->findText(QStringLiteral("Farsi")) >= 0)
-            box->setCurrentText(QStringLiteral("Farsi"));
+        if (box->isVisible() && box->findData(QStringLiteral("Farsi")) >= 0)
+            box->setCurrentIndex(box->findData(QStringLiteral("Farsi")));
     const QString restart = QCoreApplication::translate("SSettings", "Restart");
     for (QWidget *widget : QApplication::topLevelWidgets())
         for (QPushButton *button : widget->findChildren<QPushButton *>())

@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -236,7 +239,9 @@ private slots:
     void languageIsStoredAtOnceAndLaterKeepsTheScreen()
     {
         build({{"plang", "English"}});
-        pane->language->setCurrentText("Farsi");
+        QCOMPARE(Items(pane->language), (QStringList{"العربية", "English", "فارسی", "کوردی"}));
+        QCOMPARE(pane->language->currentText(), QString("English"));
+        pane->language->setCurrentText("فارسی");
         QCOMPARE(Stored("plang"), QByteArray("Farsi"));
         QPushButton *later = DialogButton(pane.get(), "Later");
         QVERIFY(later);
@@ -250,12 +255,49 @@ private slots:
     {
         build();
         pane->reset->click();
-        QVERIFY(DialogButton(pane.get(), "Reset DB"));
+        QVERIFY(DialogButton(pane.get(), "Reset"));
         QPushButton *cancel = DialogButton(pane.get(), "Cancel");
         QVERIFY(cancel);
         cancel->click();
-        QTRY_VERIFY(!DialogButton(pane.get(), "Reset DB"));
+        QTRY_VERIFY(!DialogButton(pane.get(), "Reset"));
         QVERIFY(QFile::exists(Database::FilePath()));
+    }
+
+    // What the pane shows in a right-to-left language is that language's text: no English word
+    // is left but the names of sample types, which are not words.
+    void rightToLeftInterfacesShowNoEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"Farsi", "Arabic", "Kurdi"})
+            QTest::newRow(language) << language;
+    }
+    void rightToLeftInterfacesShowNoEnglish()
+    {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(":/qm/" + language + ".qm"));
+        QCoreApplication::installTranslator(&catalogue);
+        build({{"plang", language.toUtf8()}, {"dlfrom", "1"}});
+        QStringList shown;
+        for (const QLabel *label : pane->findChildren<QLabel *>())
+            shown << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        for (const QAbstractButton *button : pane->findChildren<QAbstractButton *>())
+            shown << button->text() << button->toolTip();
+        for (const QComboBox *box : {pane->language, pane->fromBox, pane->tillBox, pane->sample, pane->rate})
+            shown << Items(box);
+        shown << pane->device->itemText(0);
+        pane->reset->click();
+        for (WDialog *dialog : pane->findChildren<WDialog *>())
+            for (const QWidget *part : dialog->findChildren<QWidget *>())
+                if (auto *label = qobject_cast<const QLabel *>(part))
+                    shown << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+                else if (auto *button = qobject_cast<const QAbstractButton *>(part))
+                    shown << button->text();
+        QCoreApplication::removeTranslator(&catalogue);
+        static const QRegularExpression english("[A-Za-z]{2,}");
+        const QStringList allowed{"English", "Float", "Int16", "Int32", "UInt8"};
+        for (const QString &text : shown)
+            QVERIFY2(allowed.contains(text) || !english.match(text).hasMatch(), qPrintable(text));
     }
 };
 

@@ -60,22 +60,22 @@ private slots:
 
         const int retry = MError::RETRY;
         QTest::newRow("1 new version")
-            << 1 << 0 << "" << "A new version of the app is available." << true << 0
+            << 1 << 0 << "" << "A new version of the program is available." << true << 0
             << "Download New Version" << "/player/help/../#p2";
         QTest::newRow("3 network")
             << 3 << 99 << ""
             << "Network error 99 occurred while connecting to the server." << true << 0
             << "Network Error Help" << "/player/help/errors#net99";
-        QTest::newRow("4 audio") << 4 << 2 << "" << "Error2 in playing audio." << true << 0
+        QTest::newRow("4 audio") << 4 << 2 << "" << "Error 2 occurred while playing the sound." << true << 0
                                  << "Error Help" << "/player/help/settings#aud-err";
         QTest::newRow("5 exam")
-            << 5 << 0 << "" << "You have not passed the prerequisite test for this part."
+            << 5 << 0 << "" << "You have not passed the prerequisite exam of this part yet."
             << true << int(MError::EXAM) << "" << "";
-        QTest::newRow("11 open") << 11 << 5 << "" << "Error 5 occured while openning the file."
+        QTest::newRow("11 open") << 11 << 5 << "" << "Error 5 occurred while opening the file."
                                  << true << retry << "Error Help" << "/player/help/errors#fopen";
-        QTest::newRow("12 read") << 12 << 5 << "" << "Error 5 occured while reading the file."
+        QTest::newRow("12 read") << 12 << 5 << "" << "Error 5 occurred while reading the file."
                                  << true << retry << "Error Help" << "/player/help/errors#fread";
-        QTest::newRow("13 write") << 13 << 4 << "" << "Error 4 occured while writing the file."
+        QTest::newRow("13 write") << 13 << 4 << "" << "Error 4 occurred while writing the file."
                                   << true << retry << "Error Help"
                                   << "/player/help/errors#fwrite";
         QTest::newRow("14 space") << 14 << 120 << "Data"
@@ -83,23 +83,23 @@ private slots:
                                   << retry << "Error Help" << "/player/help/errors#fspace";
         QTest::newRow("15 parse")
             << 15 << 0 << ""
-            << "An error accured while processing the file, if it happens again, delete the "
+            << "An error occurred while processing the file. If it happens again, delete the "
                "file and download it again."
             << true << int(MError::RETRY | MError::REDOWNLOAD) << "Error Help"
             << "/player/help/errors#fparse";
         QTest::newRow("18 update")
             << 18 << 99 << ""
-            << "Network Error99 while updating. Altough you can use it offline but the data "
-               "might be outdated."
+            << "Network error 99 occurred while updating the course. You can still use it "
+               "offline, but its contents may be out of date."
             << true << int(MError::COURSE) << "Network Error Help" << "/player/help/errors#net99";
         QTest::newRow("550 required")
             << 550 << 0 << ""
-            << "This version of the app is no longer supported, please download and instal the "
-               "new version."
+            << "This version of the program is no longer supported. Please download and install "
+               "the new version."
             << true << 0 << "Download New Version" << "/player/help/../#p2";
         QTest::newRow("580 unknown")
             << 580 << 0 << ""
-            << "This file is not uploaded or removed from the server by the publisher." << false
+            << "This file has not been uploaded yet, or the publisher has removed it from the server." << false
             << 0 << "" << "";
         QTest::newRow("581 newer app")
             << 581 << 0 << "" << "This file requires a newer version of the app to be played."
@@ -113,16 +113,15 @@ private slots:
             << true << int(MError::SUPPORT) << "" << "";
         QTest::newRow("584 limited")
             << 584 << 0 << ""
-            << "It is not possible to access this article due to one of the reasons of not "
-               "passing the prerequisite exam, not paying the installments or... Contact "
-               "support for more information."
+            << "This item cannot be opened: its prerequisite exam may not be passed or an "
+               "instalment may be unpaid. Contact support for more information."
             << true << int(MError::SUPPORT) << "" << "";
-        QTest::newRow("9 unknown") << 9 << 0 << "" << "Unknown error 9-0 occured." << false << 0
+        QTest::newRow("9 unknown") << 9 << 0 << "" << "Unknown error 9-0 occurred." << false << 0
                                    << "" << "";
         QTest::newRow("9 with detail") << 9 << 0 << "Disk ejected" << "Disk ejected" << false
                                        << 0 << "" << "";
         QTest::newRow("600 ffmpeg") << 600 << -5 << ""
-                                    << "Error 600-5 occured while playing the file." << true
+                                    << "Error 600-5 occurred while playing the file." << true
                                     << int(MError::REDOWNLOAD | MError::RETRY) << "" << "";
     }
 

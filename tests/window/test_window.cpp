@@ -483,7 +483,7 @@ private slots:
         QVERIFY(!win->side->isHidden());
         QVERIFY(Part<MError>(win)->isVisible());
         QCOMPARE(Part<MError>(win)->message->text(),
-                 QString("Error 5 occured while reading the file."));
+                 QString("Error 5 occurred while reading the file."));
         QVERIFY(Part<WFoot>(win)->isHidden());
     }
 };
