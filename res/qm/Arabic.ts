@@ -721,6 +721,14 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>Open Course</source>
+        <translation>فتح الدورة</translation>
+    </message>
+    <message>
+        <source>Course Known.</source>
+        <translation>هذه الدورة موجودة في مكتبتك من قبل. يبقى مجلدها ومحتواها كما هما.</translation>
+    </message>
 </context>
 <context>
     <name>CourseKey</name>

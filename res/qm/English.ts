@@ -734,6 +734,14 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Open Course</source>
+        <translation>Open the Course</translation>
+    </message>
+    <message>
+        <source>Course Known.</source>
+        <translation>This course is already in your library. Its folder and contents stay as they are.</translation>
+    </message>
 </context>
 <context>
     <name>CourseKey</name>

@@ -732,6 +732,14 @@
         <source>Cancel</source>
         <translation>انصراف</translation>
     </message>
+    <message>
+        <source>Open Course</source>
+        <translation>باز کردن دوره</translation>
+    </message>
+    <message>
+        <source>Course Known.</source>
+        <translation>این دوره از پیش در کتابخانهٔ شما هست. پوشه و محتوای آن همان‌گونه که هست می‌ماند.</translation>
+    </message>
 </context>
 <context>
     <name>CourseKey</name>

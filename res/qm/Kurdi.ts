@@ -728,6 +728,14 @@
         <source>Cancel</source>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
+    <message>
+        <source>Open Course</source>
+        <translation>کردنەوەی خولەکە</translation>
+    </message>
+    <message>
+        <source>Course Known.</source>
+        <translation>ئەم خولە پێشتر لە کتێبخانەکەتدا هەیە. بوخچە و ناوەڕۆکەکەی وەک خۆیان دەمێننەوە.</translation>
+    </message>
 </context>
 <context>
     <name>CourseKey</name>

@@ -48,6 +48,20 @@ WDialog *WDialog::Button(const QString &text, const std::function<void()> &actio
     return this;
 }
 
+WDialog *WDialog::Submit(const QString &text, const std::function<bool()> &action)
+{
+    auto *button = new QPushButton(text, btns);
+    button->setDefault(true);
+    row->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, action] {
+        if (!action())
+            return;
+        deleteLater();
+        close();
+    });
+    return this;
+}
+
 WDialog *WDialog::Message(const QString &text, bool open)
 {
     auto *label = new QLabel(QStringLiteral("<div>") + text + QStringLiteral("</div>"), this);

@@ -20,6 +20,9 @@ public:
     explicit WDialog(QWidget *parent);
 
     WDialog *Button(const QString &text, const std::function<void()> &action);
+    // The dialog's default button, which Enter presses too: runs `action` and closes and
+    // deletes the dialog only when it returns true.
+    WDialog *Submit(const QString &text, const std::function<bool()> &action);
     WDialog *Message(const QString &text, bool open);
     // Shows the head line with the text.
     WDialog *Head(const QString &text);

@@ -22,14 +22,21 @@ WAddCourse::WAddCourse()
     key = new QLineEdit;
     key->setPlaceholderText(tr("Course Key"));
     key->setMinimumWidth(420);
+    message = new QLabel;
+    message->setObjectName("message");
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    message->setStyleSheet("color: #F68");
+    message->hide();
     folder = new QLineEdit;
     folder->setPlaceholderText(CourseKey::DefaultFolder(QByteArray()));
-    auto *browse = new BButton("setting", tr("Choose Folder"), 18, 30);
+    browse = new BButton("folder", tr("Choose Folder"), 18, 30);
     auto *row = new QHBoxLayout;
     row->addWidget(folder);
     row->addWidget(browse);
     column->addWidget(new QLabel(tr("Course Key")));
     column->addWidget(key);
+    column->addWidget(message);
     column->addWidget(new QLabel(tr("Storage Location")));
     column->addLayout(row);
     connect(browse, &QPushButton::clicked, this, &WAddCourse::Browse);
@@ -38,9 +45,17 @@ WAddCourse::WAddCourse()
 
 void WAddCourse::KeyEdited()
 {
+    message->hide();
     QByteArray lid, cid;
     CourseKey::Parse(key->text(), lid, cid);
     folder->setPlaceholderText(CourseKey::DefaultFolder(cid));
+}
+
+void WAddCourse::Say(const QString &text)
+{
+    message->setText(text);
+    message->show();
+    key->setFocus();
 }
 
 void WAddCourse::Browse()
@@ -52,26 +67,37 @@ void WAddCourse::Browse()
         folder->setText(chosen);
 }
 
-void WAddCourse::Open(QWidget *parent, const std::function<void(QByteArray, QByteArray)> &added,
-                      const QString &key)
+bool WAddCourse::Submit(QWidget *parent, const Added &added)
+{
+    QByteArray lid, cid;
+    if (CourseKey::Parse(key->text(), lid, cid) && CourseKey::Known(lid, cid)) {
+        (new WDialog(parent))
+            ->Button(tr("Cancel"), nullptr)
+            ->Button(tr("Open Course"), [added, lid, cid] { added(lid, cid); })
+            ->Message(tr("Course Known."), true);
+        return true;
+    }
+    const QString failure = CourseKey::Add(key->text(), folder->text(), lid, cid);
+    if (!failure.isEmpty()) {
+        Say(failure);
+        return false;
+    }
+    added(lid, cid);
+    return true;
+}
+
+void WAddCourse::Open(QWidget *parent, const Added &added, const QString &key)
 {
     auto *form = new WAddCourse;
     form->key->setText(key);
     auto *dialog = new WDialog(parent);
     dialog->Head(tr("Add Course"))->Body(form);
-    dialog->Button(tr("Cancel"), nullptr)->Button(tr("Add Course"), [form, parent, added] {
-        QByteArray lid, cid;
-        const QString failure = CourseKey::Add(form->key->text(), form->folder->text(), lid, cid);
-        if (failure.isEmpty()) {
-            added(lid, cid);
-            return;
-        }
-        (new WDialog(parent))->Button(WDialog::tr("Close"), nullptr)->Message(failure.toHtmlEscaped(), true);
+    dialog->Button(tr("Cancel"), nullptr)->Submit(tr("Add Course"), [form, parent, added] {
+        return form->Submit(parent, added);
     });
     dialog->show();
     form->key->setFocus();
     QByteArray lid, cid;
     if (!key.isEmpty() && !CourseKey::Parse(key, lid, cid))
-        (new WDialog(parent))->Button(WDialog::tr("Close"), nullptr)
-            ->Message(QCoreApplication::translate("CourseKey", "Course Key Invalid."), true);
+        form->Say(QCoreApplication::translate("CourseKey", "Course Key Invalid."));
 }

@@ -4,25 +4,39 @@
 #include <QWidget>
 #include <functional>
 
+class BButton;
+class QLabel;
 class QLineEdit;
 
 // The body of the "Add Course" dialog: the course key (or a link holding it) and the storage
-// folder, which defaults to a folder of its own under the user's movies location.
+// folder, which defaults to a folder of its own under the user's movies location. Enter adds
+// the course as the dialog's button does; what keeps a course from being added is said under
+// the key field, and the dialog stays open with what was typed.
 class WAddCourse : public QWidget
 {
     Q_OBJECT
 public:
+    // What the dialog does with a course once its row is in the library: opens it.
+    using Added = std::function<void(QByteArray, QByteArray)>;
+
     WAddCourse();
 
     // Opens the dialog over parent, the key field filled with `key` (a malformed one is said at
-    // once); `added` runs with the new course's key once its row exists.
-    static void Open(QWidget *parent, const std::function<void(QByteArray, QByteArray)> &added,
-                     const QString &key = QString());
+    // once); `added` runs with the course's key once its row exists.
+    static void Open(QWidget *parent, const Added &added, const QString &key = QString());
+
+    // Adds the course typed in; false, with the reason under the key field, when it cannot be
+    // added. A course already in the library is left as it is: a message says so and offers to
+    // open it.
+    bool Submit(QWidget *parent, const Added &added);
 
     QLineEdit *key;
     QLineEdit *folder;
+    QLabel *message; // why the course cannot be added
+    BButton *browse;
 
 private:
     void Browse();
     void KeyEdited();
+    void Say(const QString &text);
 };

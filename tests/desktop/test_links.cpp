@@ -45,7 +45,7 @@ void CloseDialogs()
 }
 
 // kaverlon: course links as a start's argument reaches the window: a course in the library
-// opens, any other key fills "Add Course", and a malformed one gets the dialog's message.
+// opens, any other key fills "Add Course", and a malformed one gets the message under the key.
 class TestLinks : public QObject
 {
     Q_OBJECT
@@ -107,7 +107,11 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->key->text(), filled);
         QVERIFY(!win->courseOpen);
-        QCOMPARE(Messages().contains(QCoreApplication::translate("CourseKey", "Course Key Invalid.")), malformed);
+        // A malformed key is said under the field at once.
+        QCOMPARE(form->message->isVisible(), malformed);
+        if (malformed)
+            QCOMPARE(form->message->text(), QCoreApplication::translate("CourseKey", "Course Key Invalid."));
+        QVERIFY(Messages().isEmpty());
         // Nothing is written until the learner adds the course.
         QSqlQuery rows("SELECT COUNT(*) FROM courses");
         QVERIFY(rows.next());

@@ -1,0 +1,194 @@
+#include "appboot.h"
+#include "part.h"
+
+#include "base/coursekey.h"
+#include "base/wdialog.h"
+#include "app/win.h"
+#include "library/waddcourse.h"
+#include "library/wside.h"
+#include "widgets/bbutton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString kKey = "0a0b0c0d0e0f101112131415-a1a2a3a4a5a6a7a8a9aaabac";
+
+// The dialog of a form, while it is on screen.
+WDialog *Shown(WAddCourse *form)
+{
+    auto *dialog = form ? qobject_cast<WDialog *>(form->window()) : nullptr;
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+WAddCourse *AddDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *form = widget->findChild<WAddCourse *>(); Shown(form))
+            return form;
+    return nullptr;
+}
+
+// The message dialog on screen other than "Add Course", if any.
+WDialog *MessageDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<WDialog *>(widget);
+            dialog && dialog->isVisible() && !dialog->findChild<WAddCourse *>())
+            return dialog;
+    return nullptr;
+}
+
+QPushButton *Button(QWidget *dialog, const QString &text)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+int Rows()
+{
+    QSqlQuery query("SELECT count(*) FROM courses");
+    return query.next() ? query.value(0).toInt() : -1;
+}
+}
+
+// "Add Course" in the real window: Enter adds like the button, what cannot be added is said
+// under the key with the typing kept, and a course already in the library is said to be there.
+class TestAddCourse : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AppBoot> boot;
+    std::unique_ptr<Win> win;
+    QTemporaryDir storage;
+
+    WAddCourse *OpenDialog()
+    {
+        Part<WSide>(win)->AddCourse(QString());
+        WAddCourse *form = AddDialog();
+        if (form)
+            QApplication::setActiveWindow(form->window());
+        return form;
+    }
+
+private slots:
+    void initTestCase() { boot = std::make_unique<AppBoot>(); }
+    void cleanupTestCase() { boot.reset(); }
+
+    void init()
+    {
+        QSqlQuery("DELETE FROM courses").exec();
+        win = std::make_unique<Win>();
+        QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+    }
+
+    void cleanup()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (qobject_cast<WDialog *>(widget))
+                delete widget;
+        win.reset();
+    }
+
+    void enterWithAMalformedKeyKeepsTheTextAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << "hello there" << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << kKey.left(30) << int(Qt::Key_Enter);
+    }
+    void enterWithAMalformedKeyKeepsTheTextAndSaysWhy()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        WAddCourse *form = OpenDialog();
+        QVERIFY(form);
+        QVERIFY(!form->message->isVisible());
+        QTest::keyClicks(form->key, typed);
+        QTest::keyClick(form->key, Qt::Key(key));
+        QVERIFY(Shown(form));
+        QCOMPARE(form->key->text(), typed);
+        QVERIFY(form->message->isVisible());
+        QCOMPARE(form->message->text(), QCoreApplication::translate("CourseKey", "Course Key Invalid."));
+        QCOMPARE(Rows(), 0);
+        QVERIFY(!win->courseOpen);
+        // Typing again takes the message away.
+        QTest::keyClick(form->key, Qt::Key_Backspace);
+        QVERIFY(!form->message->isVisible());
+    }
+
+    void aFolderThatCannotBeMadeIsSaidUnderTheKey()
+    {
+        QFile blocker(storage.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        WAddCourse *form = OpenDialog();
+        form->key->setText(kKey);
+        form->folder->setText(blocker.fileName() + "/below");
+        QTest::keyClick(form->folder, Qt::Key_Return);
+        QVERIFY(Shown(form));
+        QVERIFY(form->message->text().contains(blocker.fileName()));
+        QCOMPARE(form->folder->text(), blocker.fileName() + "/below");
+        QCOMPARE(Rows(), 0);
+    }
+
+    void enterWithANewKeyAddsAndOpensTheCourse()
+    {
+        WAddCourse *form = OpenDialog();
+        QTest::keyClicks(form->key, kKey);
+        form->folder->setText(storage.filePath("new"));
+        QTest::keyClick(form->key, Qt::Key_Return);
+        QVERIFY(!AddDialog());
+        QVERIFY(!MessageDialog());
+        QCOMPARE(Rows(), 1);
+        QVERIFY(win->courseOpen);
+        QCOMPARE(win->Cid().toHex(), QByteArray("a1a2a3a4a5a6a7a8a9aaabac"));
+    }
+
+    void aKnownCourseIsSaidToBeThereAndKeptAsItIs()
+    {
+        QByteArray lid, cid;
+        const QString info = R"({"name":"Algebra basics"})";
+        QCOMPARE(CourseKey::Add(kKey, storage.path(), lid, cid, info), QString());
+        WAddCourse *form = OpenDialog();
+        QTest::keyClicks(form->key, "https://example.org/" + kKey.left(24) + "/download/#" + kKey.mid(25));
+        form->folder->setText(storage.filePath("elsewhere"));
+        QTest::keyClick(form->key, Qt::Key_Return);
+        QVERIFY(!AddDialog());
+        WDialog *known = MessageDialog();
+        QVERIFY(known);
+        QVERIFY(!win->courseOpen);
+        QStringList texts;
+        for (QLabel *label : known->findChildren<QLabel *>())
+            texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        QVERIFY2(texts.contains(QCoreApplication::translate("WAddCourse", "Course Known.")), qPrintable(texts.join("|")));
+        // The row is the one that was there: same folder, same document.
+        QSqlQuery row("SELECT info, path FROM courses");
+        QVERIFY(row.next());
+        QCOMPARE(row.value(0).toString(), info);
+        QCOMPARE(row.value(1).toString(), storage.path());
+        QVERIFY(!QDir(storage.filePath("elsewhere")).exists());
+        Button(known, QCoreApplication::translate("WAddCourse", "Open Course"))->click();
+        QVERIFY(win->courseOpen);
+        QCOMPARE(win->Cid(), cid);
+    }
+
+    void theFolderButtonShowsAFolder()
+    {
+        WAddCourse *form = OpenDialog();
+        const QImage shown = form->browse->icon().pixmap(18, 18).toImage();
+        const QImage folder = QIcon(":/img/folder.svg").pixmap(18, 18).toImage();
+        QVERIFY(!folder.isNull());
+        QCOMPARE(shown, folder);
+    }
+};
+
+QTEST_MAIN(TestAddCourse)
+#include "test_add_course.moc"
