@@ -2,6 +2,7 @@
 
 #include "engine/errorcode.h"
 #include "engine/mediaclock.h"
+#include "engine/starttrace.h"
 #include "engine/wakeup.h"
 
 #include <QAudioOutput>
@@ -30,7 +31,10 @@ qint64 SteadyMicros()
 }
 }
 
-AudioOutput::AudioOutput(Wakeup *drained, QObject *parent) : QThread(parent), drained(drained) {}
+AudioOutput::AudioOutput(Wakeup *drained, StartTrace *trace, QObject *parent)
+    : QThread(parent), drained(drained), trace(trace)
+{
+}
 
 AudioOutput::~AudioOutput()
 {
@@ -161,6 +165,7 @@ void AudioOutput::run()
     out.setBufferSize(format.bytesPerFrame() * (format.sampleRate() / kBufferDivisor));
     output = &out;
     sink = out.start();
+    trace->Mark(StartTrace::kOutputOpen);
     bufferBytes = out.bufferSize();
     periodBytes = out.periodSize() > 0 ? out.periodSize() : bufferBytes / kBufferDivisor;
     frameBytes = format.bytesPerFrame();
@@ -226,6 +231,7 @@ void AudioOutput::Stamp(AVFrame *frame)
             writtenMedia = MediaClock::kUnknown; // the audio written so far is from before the seek
         firstFrame = false;
         seeking = false;
+        trace->Mark(StartTrace::kFirstPaint);
         emit Paint(frame);
         return;
     }
@@ -276,6 +282,7 @@ bool AudioOutput::WriteAudio(AVFrame *frame)
         writtenMedia = frame->pts + qint64(double(Micros(size - left)) * rate);
     }
     ++writes;
+    trace->Mark(StartTrace::kFirstWrite);
     av_frame_free(&frame);
     return true;
 }
@@ -304,6 +311,7 @@ void AudioOutput::Release()
     }
     if (!due)
         return;
+    trace->Mark(StartTrace::kFirstStamp);
     emit Paint(due);
     // The frame counts as pending until its Paint is on its way, so that the end of an item is
     // reported after its last picture.

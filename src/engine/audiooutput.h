@@ -9,6 +9,7 @@
 
 #include <atomic>
 
+class StartTrace;
 class Wakeup;
 struct AVFrame;
 class QAudioOutput;
@@ -45,7 +46,8 @@ class AudioOutput : public QThread
 
 public:
     // `drained` is woken whenever the queue or the frames waiting for their time run empty.
-    explicit AudioOutput(Wakeup *drained, QObject *parent = nullptr);
+    // `trace` takes the audio thread's steps of an item's start.
+    AudioOutput(Wakeup *drained, StartTrace *trace, QObject *parent = nullptr);
     ~AudioOutput() override;
 
     // Engine thread: takes ownership of the frame; blocks while the queue is full.
@@ -154,6 +156,7 @@ private:
 
     std::atomic<double> rate{1.0}; // written by SetRate (main thread), read by the audio thread
     Wakeup *const drained;
+    StartTrace *const trace;
 
     // Written by Start before the run begins, read by the audio thread.
     QAudioFormat format;

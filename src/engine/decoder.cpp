@@ -2,6 +2,7 @@
 
 #include "engine/fetcher.h"
 #include "engine/audiooutput.h"
+#include "engine/starttrace.h"
 #include "engine/wakeup.h"
 
 extern "C" {
@@ -11,8 +12,8 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-Decoder::Decoder(AudioOutput *player, Fetcher *downloader, Wakeup *wakeup)
-    : player(player), downloader(downloader), wakeup(wakeup)
+Decoder::Decoder(AudioOutput *player, Fetcher *downloader, Wakeup *wakeup, StartTrace *trace)
+    : player(player), downloader(downloader), wakeup(wakeup), trace(trace)
 {
     qRegisterMetaType<AVFrame *>("AVFrame*");
     qRegisterMetaType<MediaItem>("MediaItem");
@@ -37,6 +38,7 @@ Decoder::~Decoder()
 void Decoder::Start(const MediaItem &item, int resumeSeconds)
 {
     ++starts;
+    trace->Begin();
     const int queued = stops;
     QMetaObject::invokeMethod(
         this,
@@ -82,6 +84,7 @@ void Decoder::TakeLiveSettings()
 
 void Decoder::START(const MediaItem &next, int startSeconds)
 {
+    trace->Mark(StartTrace::kTaken);
     item = next;
     Reset();
     try {

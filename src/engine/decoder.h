@@ -12,6 +12,7 @@
 #include <atomic>
 #include <optional>
 
+class StartTrace;
 class Wakeup;
 struct AVCodecContext;
 struct AVFilterContext;
@@ -127,7 +128,7 @@ private:
     friend class Engine;
     friend class EngineProbe; // the engine tests' stand-in for the steps START takes
 
-    Decoder(AudioOutput *player, Fetcher *downloader, Wakeup *wakeup);
+    Decoder(AudioOutput *player, Fetcher *downloader, Wakeup *wakeup, StartTrace *trace);
     // Audio thread: the output failed; stops the item and reports the failure.
     void Fail(int code, int number);
 
@@ -187,6 +188,7 @@ private:
     // The engine thread's waits sleep here for at most 50 ms; new bytes, the end of a fetch,
     // the audio queue running dry, a stop and a seek end the sleep at once.
     Wakeup *const wakeup;
+    StartTrace *const trace; // the steps of the last start (marked here and by the audio thread)
 
     // Written by the main thread: the requests (value fields first, then the pending flag), read
     // by the engine thread once per packet, which also clears the pending flags; the settings,

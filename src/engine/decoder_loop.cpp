@@ -3,6 +3,7 @@
 #include "engine/errorcode.h"
 #include "engine/graphs.h"
 #include "engine/audiooutput.h"
+#include "engine/starttrace.h"
 #include "engine/wakeup.h"
 
 #include <QDeadlineTimer>
@@ -109,8 +110,10 @@ bool Decoder::HandleRead()
     av_packet_unref(packet);
     const int result = av_read_frame(format, packet);
     RaiseIo();
-    if (result >= 0)
+    if (result >= 0) {
+        trace->Mark(StartTrace::kFirstPacket);
         return true;
+    }
     if (stopping || result == AVERROR(EAGAIN))
         return false;
     if (result != AVERROR_EOF)
@@ -185,6 +188,7 @@ void Decoder::AudioPacket()
             return;
         }
         frame->pts = clock.AudioOut(frame->nb_samples, frame->sample_rate, rate);
+        trace->Mark(StartTrace::kAudioPushed);
         player->Push(frame);
     }
 }
@@ -216,6 +220,7 @@ void Decoder::FilterVideo(int64_t sentPts)
     // The first frame after a start or a seek is decoded alone and shown at once; the others
     // take their media time from the packet that let them out.
     const bool first = videoCount == 0;
+    trace->Mark(first ? StartTrace::kKeyDecoded : StartTrace::kThreadsOut);
     if (first)
         clock.VideoRestart();
     const int64_t time = first ? MediaClock::kUnknown : clock.VideoNext(sentPts);

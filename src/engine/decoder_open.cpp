@@ -3,6 +3,7 @@
 #include "qiro/qiroinput.h"
 #include "engine/errorcode.h"
 #include "engine/audiooutput.h"
+#include "engine/starttrace.h"
 
 #include <QDir>
 
@@ -25,6 +26,7 @@ void Decoder::OpenFile()
         throw EX(kErrFileOpen, file.error());
     PrepareFetch(low);
     WaitFirstChunk();
+    trace->Mark(StartTrace::kFileOpen);
 }
 
 void Decoder::OpenFormat()
@@ -42,10 +44,12 @@ void Decoder::OpenFormat()
     RaiseIo();
     if (result < 0)
         throw EX(kErrOpenInput, result);
+    trace->Mark(StartTrace::kFormatOpen);
     result = avformat_find_stream_info(format, nullptr);
     RaiseIo();
     if (result < 0)
         throw EX(kErrStreamInfo, result);
+    trace->Mark(StartTrace::kProbed);
 }
 
 bool Decoder::PrepareStreams()

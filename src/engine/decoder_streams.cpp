@@ -3,6 +3,7 @@
 #include "engine/errorcode.h"
 #include "engine/graphs.h"
 #include "engine/audiooutput.h"
+#include "engine/starttrace.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -91,6 +92,7 @@ void Decoder::PreVid(AVStream *stream)
         Graphs::Link(rgb, videoOut, kErrLinkVideoOut);
     }
     Graphs::Configure(videoGraph, kErrVideoConfigure);
+    trace->Mark(StartTrace::kVideoBuilt);
 }
 
 void Decoder::PreAud(AVStream *stream)
@@ -124,6 +126,7 @@ void Decoder::PreAud(AVStream *stream)
     // say that the audio cannot play, not that a filter failed.
     if (device.isNull() || output.sampleRate() <= 0 || output.channelCount() <= 0)
         throw EX(kErrAudioOutput, QAudio::OpenError);
+    trace->Mark(StartTrace::kDeviceFound);
     const QString sample = AudioOutput::SampleName(output);
     AVFilterContext *convert = Graphs::Add(
         audioGraph, "aformat", "aformat",
@@ -136,4 +139,5 @@ void Decoder::PreAud(AVStream *stream)
     Graphs::Link(convert, audioOut, kErrLinkAudioOut);
     Graphs::Configure(audioGraph, kErrAudioConfigure);
     player->Start(device, output);
+    trace->Mark(StartTrace::kAudioBuilt);
 }

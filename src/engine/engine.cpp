@@ -5,7 +5,7 @@ extern "C" {
 }
 
 Engine::Engine(const QString &cdnHost)
-    : output(&wakeup), fetching(cdnHost, &wakeup), decoding(&output, &fetching, &wakeup)
+    : output(&wakeup, &tracing), fetching(cdnHost, &wakeup), decoding(&output, &fetching, &wakeup, &tracing)
 {
     QObject::connect(&output, &AudioOutput::Paint, &decoding, &Decoder::Paint, Qt::DirectConnection);
     QObject::connect(&output, &AudioOutput::Failed, &decoding, &Decoder::Fail, Qt::DirectConnection);

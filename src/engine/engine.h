@@ -3,6 +3,7 @@
 #include "engine/decoder.h"
 #include "engine/fetcher.h"
 #include "engine/audiooutput.h"
+#include "engine/starttrace.h"
 #include "engine/wakeup.h"
 
 // The playback engine as one unit, built and wired here and nowhere else: the engine thread
@@ -31,9 +32,12 @@ public:
     // The audio thread and the fetcher, for the figures of the tools and the tests.
     AudioOutput &audio() { return output; }
     Fetcher &fetcher() { return fetching; }
+    // When each step of the last start was reached, for the bench's trace.
+    const StartTrace &trace() const { return tracing; }
 
 private:
     // Declared in the order they are built; torn down in reverse.
+    StartTrace tracing;
     Wakeup wakeup;
     AudioOutput output;
     Fetcher fetching;

@@ -205,6 +205,27 @@ void Bench::Finish()
     settle->start(kAudioPollMs * 10);
 }
 
+QString Bench::Trace() const
+{
+    std::vector<std::pair<int64_t, StartTrace::Step>> reached;
+    for (int step = 0; step < StartTrace::kSteps; ++step) {
+        const int64_t at = engine->trace().At(StartTrace::Step(step));
+        if (at >= 0)
+            reached.emplace_back(at, StartTrace::Step(step));
+    }
+    std::sort(reached.begin(), reached.end());
+    QString lines;
+    int64_t before = 0;
+    for (const auto &[at, step] : reached) {
+        lines += QStringLiteral("trace step=%1 at_ms=%2 cost_ms=%3\n")
+                     .arg(QLatin1String(StartTrace::Name(step)))
+                     .arg(at / 1e6, 0, 'f', 1)
+                     .arg((at - before) / 1e6, 0, 'f', 1);
+        before = at;
+    }
+    return lines;
+}
+
 QString Bench::Figures() const
 {
     const double media = mediaSeconds > 0 ? mediaSeconds : 1;

@@ -24,6 +24,7 @@ struct BenchOptions
     int seeks = 0;
     QString cdn;        // content-delivery host pattern of a simulator; empty: play FILE in place
     int pcache = 2;     // MiB a read waits for when it catches up with the download
+    bool trace = false; // also print when each step of the start was reached
 };
 
 // Plays one ".qiro" through the real engine and audio output, with a frame counter in place of
@@ -39,6 +40,9 @@ public:
     // Starts the run; returns false when the file cannot be staged.
     bool Run();
     QString Figures() const;
+    // One line per step of the start reached, in the order reached: its name and the
+    // milliseconds from Decoder::Start, and the step's cost (from the step reached before it).
+    QString Trace() const;
 
 signals:
     void Finished();
