@@ -1,5 +1,7 @@
 #include "engine/audiooutput.h"
 
+#include "engine/enginesettings.h"
+
 namespace {
 const char *const kDefaultRealm = "default"; // realm of the system's own output devices
 const int kMonoChannels = 1;
@@ -8,6 +10,10 @@ const int kMonoChannels = 1;
 QAudioDeviceInfo AudioOutput::ChooseDevice(const QString &name)
 {
     QAudioDeviceInfo chosen = QAudioDeviceInfo::defaultOutputDevice();
+    // Listing the devices asks every audio back end anew (tens of milliseconds): only a named
+    // device needs the list.
+    if (name.isEmpty() || name == QLatin1String(EngineSettings::kDefaultDevice))
+        return chosen;
     const auto devices = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
     for (const QAudioDeviceInfo &candidate : devices) {
         if (candidate.realm() == QLatin1String(kDefaultRealm) && candidate.deviceName() == name)
