@@ -14,7 +14,6 @@ extern "C" {
 
 namespace {
 const int kMinTailSeconds = 31;     // a resume this close to the end starts from 0
-const int kAacFrameSamples = 1024;  // samples of an AAC frame, when the decoder does not say
 const double kMicrosPerSecond = 1e6;
 }
 
@@ -44,12 +43,9 @@ void Decoder::OpenFormat()
     RaiseIo();
     if (result < 0)
         throw EX(kErrOpenInput, result);
+    // The reader's header holds every parameter of both streams: no stream information is read
+    // (that would decode the first pictures once more, alone).
     trace->Mark(StartTrace::kFormatOpen);
-    result = avformat_find_stream_info(format, nullptr);
-    RaiseIo();
-    if (result < 0)
-        throw EX(kErrStreamInfo, result);
-    trace->Mark(StartTrace::kProbed);
 }
 
 bool Decoder::PrepareStreams()
@@ -77,7 +73,8 @@ void Decoder::StartClock()
     // The container steps the audio packets' timestamps evenly from 0.
     const AVIndexEntry *second = audioEntries > 1 ? avformat_index_get_entry(audioStream, 1) : nullptr;
     const int64_t step = second ? second->timestamp : INT64_MAX;
-    const int samples = audioCodec && audioCodec->frame_size > 0 ? audioCodec->frame_size : kAacFrameSamples;
+    // Without a frame size from the decoder, the clock takes the first audio frame's.
+    const int samples = audioCodec ? audioCodec->frame_size : 0;
     const int sampleRate = audioCodec ? audioCodec->sample_rate : 0;
     const double rate = frameRate;
     clock.Begin(step, samples, sampleRate, rate > 0 ? int64_t(kMicrosPerSecond / rate) : 0);

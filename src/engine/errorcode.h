@@ -29,7 +29,6 @@ enum ErrorCode : int {
     kErrFormatAlloc = 600,
     kErrIoAlloc = 601,
     kErrOpenInput = 602,
-    kErrStreamInfo = 603,
     // The video decoder: no decoder, no context, parameters, open (in this order).
     kErrVideoCodec = 610,
     // The video graph: graph, source, sink, scaler, pixel format, links, configuration.

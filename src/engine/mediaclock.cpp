@@ -28,6 +28,8 @@ int64_t MediaClock::Micros(int64_t samples, int sampleRate) const
 void MediaClock::AudioIn(int64_t packetPts, int samples, int sampleRate)
 {
     const int64_t length = Micros(samples, sampleRate);
+    if (packetLength == 0)
+        packetLength = length;
     fedEnd = packetPts / step * packetLength + length;
     held += double(length);
 }

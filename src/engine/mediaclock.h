@@ -24,7 +24,8 @@ public:
     static const int64_t kUnknown = INT64_MIN;
 
     // At the start of an item: the container's microseconds between two audio packets, the
-    // sound in one audio packet (samples and sample rate) and the video frame period.
+    // sound in one audio packet (samples and sample rate; 0 samples: that of the first audio
+    // frame decoded) and the video frame period.
     void Begin(int64_t packetStep, int packetSamples, int sampleRate, int64_t framePeriod);
 
     // An audio frame of `samples` at `sampleRate` decoded from the packet stamped `packetPts`

@@ -4,9 +4,9 @@
 
 namespace {
 const char *const kNames[StartTrace::kSteps] = {
-    "taken",        "file_open",   "format_open", "probed",       "device_found",
-    "audio_built",  "video_built", "first_packet", "key_decoded", "audio_pushed",
-    "threads_out",  "output_open", "first_write",  "first_paint", "first_stamp",
+    "taken",       "file_open",    "format_open", "device_found", "audio_built",
+    "video_built", "first_packet", "key_decoded", "audio_pushed", "threads_out",
+    "output_open", "first_write",  "first_paint", "first_stamp",
 };
 }
 

@@ -17,7 +17,6 @@ public:
         kTaken,       // the engine thread takes the start
         kFileOpen,    // the media file is open and its first bytes are on disk
         kFormatOpen,  // the reader has the header and the packet index
-        kProbed,      // the stream information is read
         kDeviceFound, // the output device and its format are chosen
         kAudioBuilt,  // audio decoder and graph built, the output asked to start
         kVideoBuilt,  // video decoder (its frame threads) and graph built
