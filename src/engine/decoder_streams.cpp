@@ -83,6 +83,9 @@ void Decoder::PreVid(AVStream *stream)
     if (gpu) {
         Graphs::Link(videoIn, videoOut, kErrLinkDirect);
     } else {
+        // The graph starts at the current box, so a request made before now is in it (the flag
+        // drops first, so a request racing with the build still lands).
+        scalePending = false;
         const QString box = Graphs::VideoScale(scaleWidth, scaleHeight, settings.quality);
         AVFilterContext *scale = Graphs::Add(videoGraph, "scale", "vscale", box, kErrScaleCreate, kErrScaleInit);
         AVFilterContext *rgb = Graphs::Add(videoGraph, "format", "vformat",
