@@ -1,4 +1,5 @@
 #include "coursebench.h"
+#include "listbench.h"
 #include "sliderbench.h"
 #include "winbench.h"
 
@@ -8,6 +9,7 @@
 #include "base/watched.h"
 #include "app/win.h"
 #include "library/scourse.h"
+#include "library/wsegment.h"
 #include "library/wside.h"
 
 #include <QApplication>
@@ -34,6 +36,11 @@ static const QByteArray kMarkedCid = QByteArray::fromHex("b1b2b3b4b5b6b7b8b9babb
 static constexpr int kMarkedIds = 0x100000;
 // Openings of each course; the fastest of each is printed.
 static constexpr int kRounds = 5;
+// A search that matches every tenth item: the names end in their number.
+static const QString kTenthQuery = QStringLiteral("7 of the");
+// The courses list and the download list are timed with this many rows.
+static constexpr int kListCourses = 500;
+static constexpr int kListDownloads = 1000;
 
 static QByteArray ItemId(int n) { return QByteArray::fromHex(QString("%1").arg(n, 24, 16, QChar('0')).toLatin1()); }
 // Answer of the loopback service: the stored document is current.
@@ -179,6 +186,9 @@ void CourseBench::Poll()
         fastest = fastest > 0 ? std::min(fastest, ms) : ms;
     }
     if (++run == 1 + 2 * kRounds) {
+        // The openings are over: what follows is timed on its own.
+        clock.invalidate();
+        Afterwards();
         emit Finished();
         return;
     }
@@ -187,14 +197,42 @@ void CourseBench::Poll()
     QTimer::singleShot(200, this, &CourseBench::Open);
 }
 
+double CourseBench::Timed(const std::function<void()> &step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    win->repaint();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void CourseBench::Afterwards()
+{
+    SCourse *view = win->side->course;
+    searchMs = Timed([view] { view->Search(kTenthQuery); });
+    Timed([view] { view->Search(QString()); });
+    expandAllMs = Timed([view] {
+        for (WSegment *segment : view->content->findChildren<WSegment *>())
+            segment->SetExpanded(true);
+    });
+    win->side->Leave();
+    coursesListMs = CoursesListMs(*win, kListCourses);
+    downloadsListMs = DownloadsListMs(kListDownloads);
+}
+
 QString CourseBench::Figures() const
 {
     return QString("course_items=%1 course_open_ms=%2 course_open_marks_ms=%3 course_freeze_ms=%4 "
-                   "course_rss_mb=%5 slider_draw_us=%6")
-        .arg(items)
-        .arg(openMs, 0, 'f', 1)
-        .arg(openMarksMs, 0, 'f', 1)
-        .arg(longestGap)
-        .arg(rssAfter - rssBefore, 0, 'f', 1)
-        .arg(SliderDrawMicros(), 0, 'f', 1);
+                   "course_rss_mb=%5 course_search_ms=%6 course_expand_all_ms=%7 courses_list_ms=%8 "
+                   "downloads_list_ms=%9 ")
+               .arg(items)
+               .arg(openMs, 0, 'f', 1)
+               .arg(openMarksMs, 0, 'f', 1)
+               .arg(longestGap)
+               .arg(rssAfter - rssBefore, 0, 'f', 1)
+               .arg(searchMs, 0, 'f', 1)
+               .arg(expandAllMs, 0, 'f', 1)
+               .arg(coursesListMs, 0, 'f', 1)
+               .arg(downloadsListMs, 0, 'f', 1) +
+           QString("slider_draw_us=%1").arg(SliderDrawMicros(), 0, 'f', 1);
 }

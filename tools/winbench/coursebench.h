@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTcpServer>
+#include <functional>
 #include <memory>
 
 class Win;
@@ -13,7 +14,8 @@ class Win;
 // the window's event loop did not turn, and the memory that the view took. Two such courses are
 // stored, one with nothing watched or opened and one with a record for every item, so that its
 // rows show their marks; after one opening to warm up they are opened in turn, five times each,
-// and the fastest opening of each is printed.
+// and the fastest opening of each is printed. Then a search over the open course and expanding
+// all its segments are timed, and the showing of the courses list and the download list.
 class CourseBench : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,11 @@ private:
     void Poll();
     // Stores a watched or opened record for every item of the course.
     void StoreMarks();
+    // After the openings: a search and expanding every segment of the open course, then the
+    // courses list and the download list.
+    void Afterwards();
+    // Milliseconds that a step and the window's repainting take.
+    double Timed(const std::function<void()> &step);
 
     int items;
     QTcpServer service;
@@ -49,4 +56,8 @@ private:
     double openMarksMs = 0;
     double rssBefore = 0;
     double rssAfter = 0;
+    double searchMs = 0;
+    double expandAllMs = 0;
+    double coursesListMs = 0;
+    double downloadsListMs = 0;
 };
