@@ -119,8 +119,9 @@ void Win::Start(WContent *item)
         return;
     Stop(false, false);
     main->Loading(0, "");
-    pendingItem = item->gate;
-    if (item->gate && !item->gate->passed) {
+    WExam *gate = item->Gate();
+    pendingItem = gate;
+    if (gate && !gate->passed) {
         main->HideAll();
         main->Error(kErrExam, 0, "");
         return;

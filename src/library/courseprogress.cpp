@@ -1,6 +1,6 @@
 #include "library/courseprogress.h"
 
-#include "library/scourse.h"
+#include "library/courseindex.h"
 #include "library/wcontent.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@ CourseProgress CourseProgress::Of(const QJsonArray &data, const QJsonArray &pass
     for (const QJsonValue &value : data) {
         const QJsonObject entry = value.toObject();
         const QString kind = entry.value(QStringLiteral("type")).toString();
-        if (!SCourse::Shown(entry, kind))
+        if (!CourseIndex::Shown(entry, kind))
             continue;
         if (kind == QLatin1String("vid") || kind == QLatin1String("aud")) {
             const int seconds = WContent::Seconds(entry, WContent::MEDIA);

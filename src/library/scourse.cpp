@@ -4,15 +4,15 @@
 #include "base/viewstate.h"
 
 #include "library/wexam.h"
-#include "library/wsearch.h"
 #include "library/wmedia.h"
 #include "library/wsegment.h"
-#include "library/wtext.h"
 #include "widgets/bbutton.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 SCourse::SCourse(QWidget *parent) : WSPane(QString(), parent)
@@ -20,29 +20,25 @@ SCourse::SCourse(QWidget *parent) : WSPane(QString(), parent)
     title->setTextFormat(Qt::PlainText);
     notesButton = new BButton("note", tr("Notes"), 18, 30);
     titleLayout->addWidget(notesButton);
+    growTimer.setSingleShot(true);
+    growTimer.setInterval(0);
+    connect(&growTimer, &QTimer::timeout, this, &SCourse::Grow);
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, &growTimer, qOverload<>(&QTimer::start));
 }
 
-bool SCourse::Shown(const QJsonObject &entry, const QString &kind)
-{
-    if (entry.value(QStringLiteral("stat")).toInt() == 0)
-        return false;
-    if (kind == QLatin1String("vid") || kind == QLatin1String("aud"))
-        return !entry.value(QStringLiteral("cdn")).toArray().isEmpty();
-    return true;
-}
-
-void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArray &data,
+void SCourse::Course(const QDir &courseFolder, const QJsonObject &info, const QJsonArray &data,
                      const QJsonObject &userState)
 {
     title->setText(WSearch::Elide(info.value(QStringLiteral("name")).toString()));
+    folder = courseFolder;
+    index = CourseIndex::Read(data, userState.value(QStringLiteral("exams")).toArray());
+    ++generation;
+    query.clear();
     auto *widget = new QWidget;
     column = new QVBoxLayout(widget);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 10);
-    const QDir pictures(folder.filePath(QStringLiteral("data")));
-    const QJsonArray passed = userState.value(QStringLiteral("exams")).toArray();
-    rows.clear();
-    continueRow = nullptr;
+    continueItem = -1;
     continueButton = new QPushButton(QIcon(QStringLiteral(":/img/play.svg")), tr("Continue"));
     continueButton->setObjectName("continue");
     continueButton->setCursor(Qt::PointingHandCursor);
@@ -50,54 +46,16 @@ void SCourse::Course(const QDir &folder, const QJsonObject &info, const QJsonArr
                                   "font-weight: bold}");
     continueButton->hide();
     connect(continueButton, &QPushButton::clicked, this, [this] {
-        if (continueRow && SESSION)
-            SESSION->Start(continueRow);
+        if (WContent *row = ContinueRow(); row && SESSION)
+            SESSION->Start(row);
     });
     column->addWidget(continueButton);
-    WSegment *segment = nullptr;
-    WExam *gate = nullptr;
-    int number = 0;
-    for (const QJsonValue &value : data) {
-        const QJsonObject entry = value.toObject();
-        const QString kind = entry.value(QStringLiteral("type")).toString();
-        if (!Shown(entry, kind))
-            continue;
-        if (kind == QLatin1String("seg")) {
-            segment = new WSegment(entry, pictures);
-            column->addWidget(segment);
-            continue;
-        }
-        ++number;
-        WContent *row = nullptr;
-        if (kind == QLatin1String("vid") || kind == QLatin1String("aud")) {
-            row = new WMedia(number, entry, segment, gate, this, folder);
-        } else if (kind == QLatin1String("txt") || kind == QLatin1String("dls")) {
-            row = new WText(number, entry, segment, gate, folder);
-        } else if (kind == QLatin1String("exm")) {
-            auto *exam = new WExam(number, entry, segment, gate, pictures);
-            exam->passed = passed.contains(entry.value(QStringLiteral("_id")));
-            if (exam->preq)
-                gate = exam;
-            row = exam;
-        }
-        if (!row)
-            continue;
-        rows.append(row);
-        if (segment)
-            segment->bodyLayout->addWidget(row);
-        else
-            column->addWidget(row);
-    }
     column->addStretch();
-    Marks();
-    SetContent(widget);
+    records = Watched::All();
     Reopen();
+    SetContent(widget);
+    Grow();
     show();
-}
-
-QList<WSegment *> SCourse::Segments() const
-{
-    return content->findChildren<WSegment *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void SCourse::Reopen()
@@ -108,50 +66,71 @@ void SCourse::Reopen()
     if (openKey.isEmpty())
         return;
     const QList<QByteArray> open = ViewState::Get(openKey).split(',');
-    for (WSegment *segment : Segments()) {
-        if (!segment->id.isEmpty() && open.contains(segment->id.toUtf8()))
-            segment->SetExpanded(true);
-        connect(segment, &WSegment::ExpandedChanged, this, &SCourse::KeepOpen);
-    }
+    for (CourseIndex::Segment &segment : index.segments)
+        segment.expanded = !segment.id.isEmpty() && open.contains(segment.id.toUtf8());
 }
 
 void SCourse::KeepOpen()
 {
+    if (openKey.isEmpty())
+        return;
     QByteArrayList open;
-    for (const WSegment *segment : Segments())
-        if (segment->expanded && !segment->id.isEmpty())
-            open << segment->id.toUtf8();
+    for (const CourseIndex::Segment &segment : index.segments)
+        if (segment.expanded && !segment.id.isEmpty())
+            open << segment.id.toUtf8();
     ViewState::Set(openKey, open.join(','));
 }
 
-void SCourse::Search(const QString &query)
+void SCourse::Expand(bool on)
 {
-    for (WSearch *row : content->findChildren<WSearch *>(QString(), Qt::FindDirectChildrenOnly))
-        row->Search(query);
+    for (CourseIndex::Segment &segment : index.segments) {
+        if (segment.widget) {
+            segment.widget->blockSignals(true);
+            segment.widget->SetExpanded(on || segment.widget->current);
+            segment.widget->blockSignals(false);
+        }
+        segment.expanded = segment.widget ? segment.widget->expanded : on;
+    }
+    KeepOpen();
+    Grow();
 }
 
-WContent *SCourse::Neighbour(WContent *from, int step) const
+void SCourse::Search(const QString &text)
+{
+    query = text;
+    index.Match(query);
+    for (int i = 0; i < index.items.size(); ++i)
+        if (WContent *row = index.items[i].row)
+            row->setVisible(index.items[i].shown);
+    for (const CourseIndex::Segment &segment : index.segments)
+        if (segment.widget)
+            segment.widget->setVisible(segment.shown);
+    Grow();
+}
+
+WContent *SCourse::Neighbour(WContent *from, int step)
 {
     if (!from)
-        return step > 0 ? rows.value(0) : nullptr;
-    const int at = rows.indexOf(from);
-    return at < 0 ? nullptr : rows.value(at + step);
+        return step > 0 ? Row(0) : nullptr;
+    if (from->index < 0 || from->index >= index.items.size() || index.items[from->index].row != from)
+        return nullptr;
+    return Row(from->index + step);
 }
 
-WMedia *SCourse::Media(const QByteArray &id) const
+WMedia *SCourse::Media(const QByteArray &id)
 {
-    for (WContent *row : rows)
-        if (row->type == WContent::MEDIA && row->id == id)
-            return static_cast<WMedia *>(row);
+    for (int i = 0; i < index.items.size(); ++i)
+        if (index.items[i].type == WContent::MEDIA && index.items[i].id == id)
+            return static_cast<WMedia *>(Row(i));
     return nullptr;
 }
 
 QSet<QByteArray> SCourse::MediaIds() const
 {
     QSet<QByteArray> ids;
-    for (const WContent *row : rows)
-        if (row->type == WContent::MEDIA)
-            ids.insert(row->id);
+    for (const CourseIndex::Item &item : index.items)
+        if (item.type == WContent::MEDIA)
+            ids.insert(item.id);
     return ids;
 }
 
@@ -165,58 +144,86 @@ int SCourse::Percent(const Spans &spans, int seconds)
     return int(qint64(Watched::Covered(Watched::Clip(spans, seconds))) * 100 / seconds);
 }
 
-void SCourse::Mark(WContent *row, const Watched::Record &record)
+bool SCourse::Passed(int item) const
 {
-    const bool locked = row->gate && !row->gate->passed;
-    switch (row->type) {
+    const CourseIndex::Item &exam = index.items[item];
+    return exam.row ? static_cast<const WExam *>(exam.row)->passed : exam.passed;
+}
+
+bool SCourse::Locked(int item) const
+{
+    const int gate = index.items[item].gate;
+    return gate >= 0 && !Passed(gate);
+}
+
+WContent::Progress SCourse::ProgressOf(int item) const
+{
+    const CourseIndex::Item &entry = index.items[item];
+    const Watched::Record record = records.value(entry.id);
+    switch (entry.type) {
     case WContent::MEDIA: {
-        const int percent = Percent(record.spans, row->seconds);
-        const WContent::Progress progress = percent >= kDonePercent ? WContent::DONE
-                                            : Watched::Covered(record.spans) > 0 ? WContent::STARTED
-                                                                                 : WContent::NOT_STARTED;
-        row->ShowProgress(progress, percent, locked);
-        break;
+        const int seconds = WContent::Seconds(entry.entry, WContent::MEDIA);
+        return Percent(record.spans, seconds) >= kDonePercent ? WContent::DONE
+               : Watched::Covered(record.spans) > 0          ? WContent::STARTED
+                                                              : WContent::NOT_STARTED;
     }
     case WContent::TEXT:
-        row->ShowProgress(record.opened ? WContent::DONE : WContent::NOT_STARTED, 0, locked);
-        break;
+        return record.opened ? WContent::DONE : WContent::NOT_STARTED;
     case WContent::EXAM:
-        row->ShowProgress(static_cast<WExam *>(row)->passed ? WContent::DONE : WContent::NOT_STARTED, 0,
-                          locked);
-        break;
+        return Passed(item) ? WContent::DONE : WContent::NOT_STARTED;
     }
+    return WContent::NOT_STARTED;
+}
+
+void SCourse::ShowMark(int item)
+{
+    WContent *row = index.items[item].row;
+    const int percent = row->type == WContent::MEDIA ? Percent(records.value(row->id).spans, row->seconds) : 0;
+    row->ShowProgress(ProgressOf(item), percent, Locked(item));
+}
+
+void SCourse::Mark(WContent *row, const Watched::Record &record)
+{
+    if (row->index < 0 || row->index >= index.items.size() || index.items[row->index].row != row)
+        return;
+    records.insert(row->id, record);
+    ShowMark(row->index);
 }
 
 void SCourse::Marks()
 {
-    const QHash<QByteArray, Watched::Record> records = Watched::All();
-    for (WContent *row : rows)
-        Mark(row, records.value(row->id));
+    records = Watched::All();
+    for (int i = 0; i < index.items.size(); ++i)
+        if (index.items[i].row)
+            ShowMark(i);
 }
 
 void SCourse::Continue(const QByteArray &lastItem)
 {
-    const auto open = [](const WContent *row) { return row->progress != WContent::DONE; };
+    const int count = index.items.size();
+    const auto open = [this](int item) { return ProgressOf(item) != WContent::DONE; };
     int from = 0;
-    continueRow = nullptr;
-    for (int i = 0; i < rows.size() && lastItem.size(); ++i) {
-        if (rows[i]->id != lastItem)
+    continueItem = -1;
+    for (int i = 0; i < count && lastItem.size(); ++i) {
+        if (index.items[i].id != lastItem)
             continue;
-        from = open(rows[i]) ? i : i + 1;
+        from = open(i) ? i : i + 1;
         break;
     }
-    for (int i = 0; i < rows.size() && !continueRow; ++i) {
-        WContent *row = rows[(from + i) % rows.size()];
-        if (open(row))
-            continueRow = row;
-    }
+    for (int i = 0; i < count && continueItem < 0; ++i)
+        if (open((from + i) % count))
+            continueItem = (from + i) % count;
     if (!continueButton)
         return;
-    continueButton->setVisible(continueRow);
-    if (!continueRow)
+    continueButton->setVisible(continueItem >= 0);
+    if (continueItem < 0)
         return;
+    const CourseIndex::Item &item = index.items[continueItem];
     // The interface's direction first, then the row's name as the row shows it.
-    const QString text = WSearch::DirectionMark() + tr("Continue") + ": " + continueRow->nameLabel->text();
+    const QString text = WSearch::DirectionMark() + tr("Continue") + ": " +
+                         WContent::NameText(item.number, item.entry.value(QStringLiteral("name")).toString());
     continueButton->setText(text);
     continueButton->setAccessibleName(text);
 }
+
+WContent *SCourse::ContinueRow() { return continueItem >= 0 ? Row(continueItem) : nullptr; }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "base/watched.h"
+#include "library/courseindex.h"
 #include "panes/wspane.h"
 
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QList>
 #include <QSet>
+#include <QTimer>
 
 class QPushButton;
 class BButton;
@@ -17,45 +19,53 @@ class WContent;
 class WMedia;
 class WSegment;
 
-// The course view: one open course as collapsible segments of numbered rows.
+// The course view: one open course as collapsible segments of numbered rows. It reads the
+// whole document into a CourseIndex but builds the widgets of a row or a segment heading only
+// once the learner can see it (scrolled near, in an open segment, kept by a search) or
+// something asks for that row: an item that starts, the next item, a note's item.
 class SCourse : public WSPane
 {
     Q_OBJECT
 public:
     explicit SCourse(QWidget *parent = nullptr);
 
-    // Builds the rows of one course from its document and shows the pane. The previous
-    // course's rows are deleted later.
+    // Reads one course's document, builds what the learner sees first and shows the pane. The
+    // previous course's rows are deleted later.
     void Course(const QDir &folder, const QJsonObject &info, const QJsonArray &data,
                 const QJsonObject &userState);
-    // Filters the segments and the rows above the first segment.
+    // Filters the segments and the rows above the first segment, over the document.
     void Search(const QString &query) override;
+    // The row of the item at `index` in the course's order, built if it is not yet; null past
+    // either end.
+    WContent *Row(int index);
+    // The number of items the course view shows.
+    int Count() const { return index.items.size(); }
     // The row `step` rows after (or, negative, before) `from` in the course's order; the first
     // row when `from` is null and `step` positive; null past either end.
-    WContent *Neighbour(WContent *from, int step) const;
-    // Whether an entry is shown at all: published, and a media entry has hosts to fetch from.
-    static bool Shown(const QJsonObject &entry, const QString &kind);
+    WContent *Neighbour(WContent *from, int step);
+    // Opens or closes every segment (the one holding the current row stays open).
+    void Expand(bool on);
     // Shows every row's progress and lock from what is stored.
     void Marks();
     // Shows one row's progress from its stored record.
-    static void Mark(WContent *row, const Watched::Record &record);
+    void Mark(WContent *row, const Watched::Record &record);
     // Percent of an item of `seconds` that the stretches cover.
     static int Percent(const Spans &spans, int seconds);
     // Points "Continue" at the item played last, or, once that is done, at the next row not done
     // (the first one not done when none was played); hides it when every row is done.
     void Continue(const QByteArray &lastItem);
+    // The row that "Continue" starts; null when it is hidden.
+    WContent *ContinueRow();
 
     QPushButton *continueButton = nullptr;
-    WContent *continueRow = nullptr;
     // The media row of an item id; null when the course has no such item.
-    WMedia *Media(const QByteArray &id) const;
+    WMedia *Media(const QByteArray &id);
     // The ids of the course's media items.
     QSet<QByteArray> MediaIds() const;
 
     // The download list that the media rows queue their files in (set by the side panel).
     SDownloads *downloads = nullptr;
     QVBoxLayout *column = nullptr;
-    QList<WContent *> rows; // the content rows in the course's order
     BButton *notesButton;
 
 private:
@@ -63,7 +73,34 @@ private:
     // opening or closing is remembered.
     void Reopen();
     void KeepOpen();
-    QList<WSegment *> Segments() const;
+    // Progress of an item from its stored record.
+    WContent::Progress ProgressOf(int item) const;
+    bool Locked(int item) const;
+    bool Passed(int item) const;
+    void ShowMark(int item);
 
-    QString openKey; // view-state key of the open segments, per library entry
+    // Building (scourse_rows.cpp). The top of the column is the rows above the first segment,
+    // then the segments: its entries are numbered in that order.
+    void Grow();
+    // Builds an entry of the top of the column, and a segment's row, when they are not built.
+    void BuildTop(int entry);
+    void BuildRow(int item);
+    WContent *Build(int item);
+    WSegment *BuildSegment(int segment);
+    // The widget of an entry of the top of the column; null while it is not built.
+    QWidget *Built(int entry) const;
+    // The last built widget that Tab reaches before an entry of the top of the column (the
+    // "Continue" button when there is none).
+    QWidget *FocusBefore(int entry) const;
+    // How far down, in pixels, the built rows must reach: somewhat beyond the visible part.
+    int Reach() const;
+
+    CourseIndex index;
+    QDir folder;
+    int generation = 0; // courses built so far: a row of an earlier one finds no gate here
+    int continueItem = -1;
+    QString query;
+    QHash<QByteArray, Watched::Record> records;
+    QTimer growTimer; // builds what scrolling brought near, once per turn
+    QString openKey;  // view-state key of the open segments, per library entry
 };

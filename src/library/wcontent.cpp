@@ -54,7 +54,7 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
     headerRow = row;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    nameLabel = new QLabel(MarkOf(name) + Elide(QString::number(number) + ". " + name));
+    nameLabel = new QLabel(NameText(number, name));
     nameLabel->setObjectName("name");
     nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setToolTip(ShortTitle::Tip(name));
@@ -82,6 +82,18 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
         descLabel->hide();
         column->addWidget(descLabel);
     }
+}
+
+QString WContent::NameText(int number, const QString &name)
+{
+    return MarkOf(name) + Elide(QString::number(number) + ". " + name);
+}
+
+WExam *WContent::Gate()
+{
+    if (!gate && findGate)
+        gate = findGate();
+    return gate;
 }
 
 int WContent::Seconds(const QJsonObject &entry, TYPE type)

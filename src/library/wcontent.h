@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QJsonObject>
 
+#include <functional>
+
 class LRichText;
 class QHBoxLayout;
 class QLabel;
@@ -30,6 +32,11 @@ public:
     static int Seconds(const QJsonObject &entry, TYPE type);
     // A length as the row shows it: "0:45", "1:05", "10:00", "1:02:05"; empty from 24 hours.
     static QString Length(int seconds);
+    // The text of a row's name label: the mark of the name's own direction, then the number
+    // and the name, elided.
+    static QString NameText(int number, const QString &name);
+    // The nearest earlier prerequisite exam, found when it is first asked for; null when none.
+    WExam *Gate();
     // The current-row look: highlighted, description shown, its segment held open.
     void Mark(bool on);
 
@@ -41,7 +48,9 @@ public:
     TYPE type;
     int seconds;
     QByteArray id;             // the entry's "_id", decoded (12 bytes)
-    WExam *gate;               // nearest earlier prerequisite exam, or null
+    WExam *gate;               // nearest earlier prerequisite exam, or null until Gate finds it
+    std::function<WExam *()> findGate; // finds the gate of a row built before its gate's row
+    int index = -1;            // place in the course view's items, when it built the row
     WSegment *segment;         // segment holding the row, or null
     LRichText *descLabel = nullptr; // description label, when the description has visible text
     int number;                // row number in the course

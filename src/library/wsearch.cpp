@@ -16,14 +16,6 @@ static const char *const kLinkColour = "#FF0";
 
 WSearch::WSearch(QWidget *parent) : QFrame(parent) {}
 
-bool WSearch::Search(const QString &query)
-{
-    const bool visible =
-        query.isEmpty() || searchName.contains(query) || searchDesc.contains(query);
-    setVisible(visible);
-    return visible;
-}
-
 bool WSearch::Visible(const QString &html)
 {
     static const QRegularExpression space(QStringLiteral("\\s"));

@@ -6,17 +6,14 @@
 
 class LRichText;
 
-// Base of every row of the course view that takes part in its search, with the text helpers
-// that the rows share.
+// Base of every row of the course view, with the lower-cased texts that its search compares
+// and the text helpers that the rows share.
 class WSearch : public QFrame
 {
     Q_OBJECT
 
 public:
     explicit WSearch(QWidget *parent = nullptr);
-
-    // Shows or hides the row for the lower-cased query; returns whether it stays visible.
-    virtual bool Search(const QString &query);
 
     // Whether an HTML description has any visible text (markup and white space alone do not).
     static bool Visible(const QString &html);

@@ -22,24 +22,13 @@ WSegment::WSegment(const QJsonObject &entry, const QDir &data)
     bodyLayout->setContentsMargins(0, 7, 0, 7);
     bodyLayout->setSpacing(0);
     if (Visible(desc)) {
-        LRichText *label = Description(desc, data);
-        label->setContentsMargins(15, 0, 15, 7);
-        bodyLayout->addWidget(label);
+        descLabel = Description(desc, data);
+        descLabel->setContentsMargins(15, 0, 15, 7);
+        bodyLayout->addWidget(descLabel);
     }
     column->addWidget(head);
     column->addWidget(body);
     body->hide();
-}
-
-bool WSegment::Search(const QString &query)
-{
-    bool any = false;
-    for (WSearch *row : body->findChildren<WSearch *>(QString(), Qt::FindDirectChildrenOnly))
-        any = row->Search(query) || any;
-    const bool visible = any || query.isEmpty() || searchName.contains(query) ||
-                         searchDesc.contains(query);
-    setVisible(visible);
-    return visible;
 }
 
 void WSegment::SetExpanded(bool on)

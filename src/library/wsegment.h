@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QJsonObject>
 
+class LRichText;
 class QVBoxLayout;
 class WSegHead;
 
@@ -17,9 +18,6 @@ public:
     // Pictures of the description come from `data`, the course's "data" folder.
     WSegment(const QJsonObject &entry, const QDir &data);
 
-    // Searches every row of the body; the segment stays visible when one of them does, when
-    // its own name or description matches, or when the query is empty.
-    bool Search(const QString &query) override;
     // Shows or hides the body and turns the arrow.
     void SetExpanded(bool on);
 
@@ -34,4 +32,5 @@ public:
     WSegHead *head;
     QWidget *body;
     QVBoxLayout *bodyLayout;
+    LRichText *descLabel = nullptr; // first in the body, when the description has visible text
 };

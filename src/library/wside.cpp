@@ -112,7 +112,7 @@ WContent *WSide::Neighbour(WContent *from, int step) const { return course->Neig
 
 void WSide::Marks() { course->Marks(); }
 
-void WSide::Mark(WContent *row) { SCourse::Mark(row, Watched::Get(row->id)); }
+void WSide::Mark(WContent *row) { course->Mark(row, Watched::Get(row->id)); }
 
 void WSide::Continue(const QByteArray &lastItem) { course->Continue(lastItem); }
 

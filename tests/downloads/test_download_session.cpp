@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "courserows.h"
 #include "part.h"
 #include "simulator.h"
 
@@ -137,7 +138,7 @@ private slots:
         QVERIFY(!list->inWindow);
         win->Course(kLid, kCid);
         QTRY_VERIFY_WITH_TIMEOUT(Part<SCourse>(win)->isVisible() && win->side->isEnabled(), kWaitMs);
-        const QList<WMedia *> rows = Part<SCourse>(win)->findChildren<WMedia *>();
+        const QList<WMedia *> rows = RowsOf<WMedia>(Part<SCourse>(win));
         QCOMPARE(rows.size(), 1);
         WMedia *row = rows.first();
 
@@ -205,7 +206,7 @@ private slots:
     {
         SDownloads *list = win->side->downloads;
         QVERIFY(list->inWindow);
-        WMedia *row = Part<SCourse>(win)->findChildren<WMedia *>().first();
+        WMedia *row = RowsOf<WMedia>(Part<SCourse>(win)).first();
         win->Remove(row);
         QVERIFY(!QFile::exists(Local()));
         std::unique_ptr<QMenu> menu(row->MakeMenu());

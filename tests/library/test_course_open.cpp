@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "courserows.h"
 #include "part.h"
 #include "simulator.h"
 
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(row[2].toLongLong(), qint64(5));
         QVERIFY(row[3].toLongLong() > 1);
         QCOMPARE(Part<SCourse>(win)->title->text(), QString("Stored"));
-        QCOMPARE(Part<SCourse>(win)->content->findChildren<WContent *>().size(), 1);
+        QCOMPARE(AllRows(Part<SCourse>(win)).size(), 1);
     }
 
     void offlineUsesTheStoredCopy()
@@ -214,7 +215,7 @@ private slots:
         Open();
         QVERIFY(win->courseOpen);
         QVERIFY(Part<SCourse>(win)->isVisible());
-        QCOMPARE(Part<SCourse>(win)->content->findChildren<WContent *>().size(), 2);
+        QCOMPARE(AllRows(Part<SCourse>(win)).size(), 2);
         QVERIFY(Notice().contains("while updating"));
         QVERIFY(Part<MError>(win)->courseRetry->isVisible());
         QVERIFY(Row()[3].toLongLong() > 1);

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "courserows.h"
 
 #include "base/configs.h"
 #include "base/icon.h"
@@ -43,7 +44,7 @@ QJsonObject Exam(int n, const QString &name, bool preq, const QString &id = QStr
 QMap<QString, WContent *> Rows(SCourse &view)
 {
     QMap<QString, WContent *> rows;
-    for (WContent *row : view.content->findChildren<WContent *>())
+    for (WContent *row : AllRows(&view))
         rows.insert(row->nameLabel->toolTip(), row);
     return rows;
 }
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(row->number, number);
         QCOMPARE(row->nameLabel->text(), QChar(0x200E) + QString("%1. %2").arg(number).arg(name));
         QCOMPARE(row->segment ? row->segment->searchName : QString(), segment);
-        QCOMPARE(row->gate ? row->gate->nameLabel->toolTip() : QString(), gate);
+        QCOMPARE(row->Gate() ? row->Gate()->nameLabel->toolTip() : QString(), gate);
         if (row->type == WContent::EXAM)
             QCOMPARE(static_cast<WExam *>(row)->passed, passed);
     }
@@ -194,7 +195,7 @@ private slots:
         };
         SCourse view;
         view.Course(QDir(folder.path()), QJsonObject{{"name", QJsonArray{}}}, data, QJsonObject{{"exams", 1}});
-        const auto rows = view.content->findChildren<WContent *>();
+        const auto rows = AllRows(&view);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0]->number, 2);
         QCOMPARE(rows[0]->nameLabel->textFormat(), Qt::PlainText);

@@ -1,4 +1,5 @@
 #include "examrig.h"
+#include "courserows.h"
 #include "part.h"
 
 #include "app/win.h"
@@ -136,10 +137,10 @@ private slots:
 
     void failWaitRetakePassUnlock()
     {
-        WExam *exam = Part<SCourse>(rig->win)->content->findChild<WExam *>();
-        WText *after = Part<SCourse>(rig->win)->content->findChild<WText *>();
+        WExam *exam = RowsOf<WExam>(Part<SCourse>(rig->win)).value(0);
+        WText *after = RowsOf<WText>(Part<SCourse>(rig->win)).value(0);
         QVERIFY(exam && after);
-        QCOMPARE(after->gate, exam);
+        QCOMPARE(after->Gate(), exam);
 
         // The gated item is refused until the exam is passed; the exam opens from its row.
         QTest::mouseClick(after, Qt::LeftButton);

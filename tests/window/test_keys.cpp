@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "courserows.h"
 #include "engineprobe.h"
 
 #include "base/configs.h"
@@ -167,39 +168,39 @@ private slots:
     {
         OpenCourse();
         SCourse *view = Find<SCourse>();
-        QCOMPARE(view->rows.size(), 4);
+        QCOMPARE(view->Count(), 4);
         WSegHead *head = view->findChild<WSegHead *>();
         QVERIFY(head->focusPolicy() & Qt::TabFocus);
         QVERIFY(!(head->focusPolicy() & Qt::ClickFocus));
-        view->rows[0]->setFocus(Qt::TabFocusReason);
-        QVERIFY(view->rows[0]->findChild<QFrame *>("rowFocus")->isVisible());
-        QTest::keyClick(view->rows[0], Qt::Key_Down);
+        view->Row(0)->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->Row(0)->findChild<QFrame *>("rowFocus")->isVisible());
+        QTest::keyClick(view->Row(0), Qt::Key_Down);
         QVERIFY(head->hasFocus());
-        QVERIFY(view->rows[0]->findChild<QFrame *>("rowFocus")->isHidden());
+        QVERIFY(view->Row(0)->findChild<QFrame *>("rowFocus")->isHidden());
         QTest::keyClick(head, Qt::Key_Up);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->rows[0]));
-        QTest::keyClick(view->rows[0], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->Row(0)));
+        QTest::keyClick(view->Row(0), Qt::Key_Down);
         QTest::keyClick(head, Qt::Key_Return);
         QVERIFY(head->segment->expanded);
         QTest::keyClick(head, Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->rows[1]));
-        QTest::keyClick(view->rows[1], Qt::Key_Down);
-        QTest::keyClick(view->rows[2], Qt::Key_Up);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->rows[1]));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->Row(1)));
+        QTest::keyClick(view->Row(1), Qt::Key_Down);
+        QTest::keyClick(view->Row(2), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->Row(1)));
         const int volume = Gain()->value();
-        QTest::keyClick(view->rows[1], Qt::Key_Enter);
-        QCOMPARE(win->content, view->rows[1]);
+        QTest::keyClick(view->Row(1), Qt::Key_Enter);
+        QCOMPARE(win->content, view->Row(1));
         QCOMPARE(Gain()->value(), volume);
-        QCOMPARE(view->rows[1]->accessibleName(), QString("2. Reading"));
+        QCOMPARE(view->Row(1)->accessibleName(), QString("2. Reading"));
         // The other keys stay the window's.
-        QTest::keyClick(view->rows[1], Qt::Key_M);
+        QTest::keyClick(view->Row(1), Qt::Key_M);
         QCOMPARE(Gain()->value(), 0);
     }
 
     void nextAndPreviousItem()
     {
         OpenCourse();
-        const QList<WContent *> rows = Find<SCourse>()->rows;
+        const QList<WContent *> rows = AllRows(Find<SCourse>());
         QTest::keyClick(win.get(), Qt::Key_P);
         QVERIFY(!win->content);
         QTest::keyClick(win.get(), Qt::Key_N);

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "courserows.h"
 
 #include "base/configs.h"
 #include "base/courseplay.h"
@@ -55,7 +56,7 @@ class TestMarks : public QObject
         auto *view = win->findChild<SCourse *>();
         view->Course(QDir(folder.path()), QJsonObject{{"name", "Marks"}}, data, QJsonObject());
         win->courseOpen = true;
-        return view->rows;
+        return AllRows(view);
     }
 
 private slots:
@@ -129,16 +130,16 @@ private slots:
         const QList<WContent *> rows = Open();
         auto *view = win->findChild<SCourse *>();
         view->Continue(QByteArray());
-        QCOMPARE(view->continueRow, rows[0]);
+        QCOMPARE(view->ContinueRow(), rows[0]);
         QVERIFY(view->continueButton->text().contains("1. Row 1"));
         view->Continue(id(2));
-        QCOMPARE(view->continueRow, rows[3]);
+        QCOMPARE(view->ContinueRow(), rows[3]);
         QTest::mouseClick(view->continueButton, Qt::LeftButton);
         QCOMPARE(win->content, rows[3]);
         QCOMPARE(rows[3]->progress, WContent::DONE);
         // A last item that is no longer in the document: the first row not done.
         view->Continue(id(99));
-        QCOMPARE(view->continueRow, rows[0]);
+        QCOMPARE(view->ContinueRow(), rows[0]);
     }
 
     // The courses list shows the share of the media length watched and the exams passed.
