@@ -9,7 +9,6 @@
 #include "base/watched.h"
 #include "app/win.h"
 #include "library/scourse.h"
-#include "library/wsegment.h"
 #include "library/wside.h"
 
 #include <QApplication>
@@ -211,10 +210,7 @@ void CourseBench::Afterwards()
     SCourse *view = win->side->course;
     searchMs = Timed([view] { view->Search(kTenthQuery); });
     Timed([view] { view->Search(QString()); });
-    expandAllMs = Timed([view] {
-        for (WSegment *segment : view->content->findChildren<WSegment *>())
-            segment->SetExpanded(true);
-    });
+    expandAllMs = Timed([view] { view->Expand(true); });
     win->side->Leave();
     coursesListMs = CoursesListMs(*win, kListCourses);
     downloadsListMs = DownloadsListMs(kListDownloads);
