@@ -7,6 +7,8 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -17,6 +19,12 @@ constexpr int kHeadIcon = 18;
 constexpr int kHeadButton = 30;
 // Margins of the messages and of the content, and the space between rows.
 constexpr int kMargin = 15;
+// The least height of a row with the space after it, in pixels: the rows built reach at least
+// as far down as this many pixels a row would.
+constexpr int kFloor = 30;
+// The least height of the screen that rows are built for, and how far beyond its bottom.
+constexpr int kLeastScreen = 800;
+constexpr int kBeyond = 400;
 }
 
 SDownloads::SDownloads(QWidget *parent) : WPane(tr("Download List"), parent)
@@ -47,6 +55,10 @@ SDownloads::SDownloads(QWidget *parent) : WPane(tr("Download List"), parent)
     area->addWidget(holder);
     area->addStretch();
     downloader = new NightDownloader([this](double progress, int kind, int code) { Update(progress, kind, code); });
+    growTimer.setSingleShot(true);
+    growTimer.setInterval(0);
+    connect(&growTimer, &QTimer::timeout, this, &SDownloads::Grow);
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, &growTimer, qOverload<>(&QTimer::start));
     Load();
 }
 
@@ -70,11 +82,29 @@ void SDownloads::Load()
 {
     query.exec("SELECT * FROM downloads");
     while (query.next())
-        rows->addWidget(new WDownload(this, query.value(0).toInt(), query.value(1).toByteArray(),
-                                      query.value(2).toByteArray(), query.value(3).toByteArray(),
-                                      query.value(4).toInt(), query.value(5).toLongLong(), query.value(6).toString()));
+        waiting.append({query.value(0).toInt(), query.value(1).toByteArray(), query.value(2).toByteArray(),
+                        query.value(3).toByteArray(), query.value(4).toInt(), query.value(5).toLongLong(),
+                        query.value(6).toString()});
     query.finish();
-    empty->setVisible(rows->count() == 0);
+    Grow();
+    ShowEmpty();
+}
+
+void SDownloads::ShowEmpty() { empty->setVisible(rows->count() == 0 && waiting.isEmpty()); }
+
+void SDownloads::Grow()
+{
+    const int reach = scroll->verticalScrollBar()->value() + qMax(kLeastScreen, scroll->viewport()->height()) + kBeyond;
+    while (!waiting.isEmpty() && rows->count() * kFloor < reach)
+        BuildNext();
+}
+
+WDownload *SDownloads::BuildNext()
+{
+    const Waiting file = waiting.takeFirst();
+    auto *row = new WDownload(this, file.id, file.lid, file.cid, file.mid, file.low, file.size, file.name);
+    rows->addWidget(row);
+    return row;
 }
 
 bool SDownloads::Queue(const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low, qint64 size,
@@ -90,7 +120,10 @@ bool SDownloads::Queue(const QByteArray &lid, const QByteArray &cid, const QByte
     query.finish();
     if (!added)
         return false;
-    rows->addWidget(new WDownload(this, id, lid, cid, mid, low, size, name));
+    waiting.append({id, lid, cid, mid, low, size, name});
+    // Built at once when every file before it has its row.
+    if (waiting.size() == 1)
+        BuildNext();
     empty->hide();
     Next();
     return true;
@@ -187,8 +220,8 @@ void SDownloads::Delete(WDownload *row)
     rows->removeWidget(row);
     // Reports name rows by id, so the widget can go now even if its last report is on its way.
     row->deleteLater();
-    if (rows->count() == 0)
-        empty->show();
+    ShowEmpty();
+    growTimer.start();
     const bool running = row == current && downloader->busy;
     if (row == current)
         current = nullptr;

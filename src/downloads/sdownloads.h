@@ -18,7 +18,8 @@ class NightDownloader;
 class WDownload;
 
 // The side panel's "Download List": the queue of files to download inside the night window,
-// one WDownload row per file, in the order they were added. Owns the window timer and the
+// one WDownload row per file, in the order they were added. A row is built once the learner
+// scrolls near it or the queue reaches it; until then its file waits as a plain value. Owns the window timer and the
 // downloader thread, and chooses the row the downloader fetches next.
 //
 // Threads: everything runs on the GUI thread except Update, which the downloader calls on its
@@ -56,7 +57,7 @@ public:
     bool Queue(const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low, qint64 size,
                const QString &name);
 
-    // The rows in list order.
+    // The rows built so far, in list order; the files still waiting for their rows follow them.
     QList<WDownload *> Rows() const;
 
     int from = -1;
@@ -79,8 +80,28 @@ public:
     NightSummary summary;
 
 private:
+    // A queued file whose row is not built yet.
+    struct Waiting {
+        int id;
+        QByteArray lid;
+        QByteArray cid;
+        QByteArray mid;
+        int low;
+        qint64 size;
+        QString name;
+    };
+
     // Transfers handed to the downloader so far (GUI thread writes, the downloader's reports read).
     std::atomic<int> handed{0};
+    QList<Waiting> waiting;
+    QTimer growTimer; // builds the rows that scrolling brought near, once per turn
+
+    // Builds waiting rows down to somewhat beyond the visible part of the list.
+    void Grow();
+    // Builds the first waiting file's row at the end of the list.
+    WDownload *BuildNext();
+    // Shows the empty message when no file is queued.
+    void ShowEmpty();
 
     // Holds the sleep inhibitor exactly while a file downloads inside the window, unpaused.
     void KeepAwake();

@@ -50,6 +50,9 @@ void SDownloads::Next()
             row = candidate;
             break;
         }
+    // A file still waiting for its row has not been tried: it is next.
+    if (!row && !waiting.isEmpty())
+        row = BuildNext();
     if (!row) {
         // Nothing left to fetch tonight: all done, or only failed rows are left.
         summary.Ended();

@@ -12,6 +12,9 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -22,6 +25,12 @@ static constexpr int kIconSize = 18;
 static constexpr int kButtonSize = 30;
 // Margins and spacing of the list.
 static constexpr int kListSpace = 15;
+// The least height of a row with the space after it, in pixels: the rows built reach at least
+// as far down as this many pixels a row would.
+static constexpr int kFloor = 40;
+// The least height of the screen that rows are built for, and how far beyond its bottom.
+static constexpr int kLeastScreen = 800;
+static constexpr int kBeyond = 400;
 
 SCourses::SCourses(WSide *side) : WSPane(tr("Courses List")), side(side)
 {
@@ -34,6 +43,10 @@ SCourses::SCourses(WSide *side) : WSPane(tr("Courses List")), side(side)
     // The list is where every back button leads: it has nowhere to go back to.
     back->hide();
     connect(add, &QPushButton::clicked, this, [this] { AddCourse(); });
+    growTimer.setSingleShot(true);
+    growTimer.setInterval(0);
+    connect(&growTimer, &QTimer::timeout, this, &SCourses::Grow);
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, &growTimer, qOverload<>(&QTimer::start));
 }
 
 bool SCourses::Fill()
@@ -42,32 +55,78 @@ bool SCourses::Fill()
     rows = new QVBoxLayout(widget);
     rows->setContentsMargins(kListSpace, kListSpace, kListSpace, kListSpace);
     rows->setSpacing(kListSpace);
+    rows->addStretch();
     SetContent(widget);
+    entries.clear();
     QSqlQuery query;
-    if (!query.exec("SELECT lid, cid, path, info, data FROM courses ORDER BY last DESC")) {
+    if (!query.exec("SELECT lid, cid, path, info FROM courses ORDER BY last DESC")) {
         if (SESSION)
             SESSION->DbError(query.lastError());
         return false;
     }
-    const QHash<QByteArray, Watched::Record> records = Watched::All();
     while (query.next()) {
-        const QByteArray lid = query.value(0).toByteArray();
-        auto *row = new WCourse(lid, query.value(1).toByteArray(), query.value(2).toString(),
-                                query.value(3).toString(), side);
-        const QJsonArray passed = Metas::User(lid).value(QStringLiteral("exams")).toArray();
-        row->ShowProgress(CourseProgress::Of(QJsonDocument::fromJson(query.value(4).toByteArray()).array(),
-                                             passed, records));
-        rows->addWidget(row);
+        Entry entry;
+        entry.lid = query.value(0).toByteArray();
+        entry.cid = query.value(1).toByteArray();
+        entry.path = query.value(2).toString();
+        entry.info = query.value(3).toString();
+        const QJsonObject info = QJsonDocument::fromJson(entry.info.toUtf8()).object();
+        entry.name = info.value(QStringLiteral("name")).toString().toLower();
+        entry.desc = info.value(QStringLiteral("desc")).toString().toLower();
+        entries.append(entry);
     }
-    rows->addStretch();
+    records = Watched::All();
+    Grow();
     return true;
+}
+
+void SCourses::Grow()
+{
+    const int reach = scroll->verticalScrollBar()->value() + qMax(kLeastScreen, scroll->viewport()->height()) + kBeyond;
+    int y = 0;
+    for (int i = 0; i < entries.size() && y < reach; ++i) {
+        if (!entries[i].shown)
+            continue;
+        Build(i);
+        y += kFloor;
+    }
+}
+
+void SCourses::Build(int i)
+{
+    Entry &entry = entries[i];
+    if (entry.row)
+        return;
+    int slot = 0;
+    QWidget *before = nullptr; // the last row built above it
+    for (int j = 0; j < i; ++j)
+        if (entries[j].row) {
+            ++slot;
+            before = entries[j].row;
+        }
+    entry.row = new WCourse(entry.lid, entry.cid, entry.path, entry.info, side);
+    QSqlQuery query;
+    query.prepare("SELECT data FROM courses WHERE lid = ? AND cid = ?");
+    query.addBindValue(entry.lid);
+    query.addBindValue(entry.cid);
+    const QByteArray data = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+    const QJsonArray passed = Metas::User(entry.lid).value(QStringLiteral("exams")).toArray();
+    entry.row->ShowProgress(CourseProgress::Of(QJsonDocument::fromJson(data).array(), passed, records));
+    rows->insertWidget(slot, entry.row);
+    entry.row->show();
+    // Tab and the arrow keys go through the rows in the list's order, whenever each was built.
+    setTabOrder(before ? before : content, entry.row);
 }
 
 void SCourses::Search(const QString &text)
 {
-    for (WCourse *row : content->findChildren<WCourse *>(QString(), Qt::FindDirectChildrenOnly))
-        row->setVisible(text.isEmpty() || row->name.contains(text, Qt::CaseInsensitive) ||
-                        row->desc.contains(text, Qt::CaseInsensitive));
+    for (Entry &entry : entries) {
+        entry.shown = text.isEmpty() || entry.name.contains(text, Qt::CaseInsensitive) ||
+                      entry.desc.contains(text, Qt::CaseInsensitive);
+        if (entry.row)
+            entry.row->setVisible(entry.shown);
+    }
+    Grow();
 }
 
 void SCourses::AddCourse(const QString &key)

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "base/watched.h"
 #include "panes/wspane.h"
 
+#include <QHash>
+#include <QTimer>
+#include <QVector>
+
 class QVBoxLayout;
+class WCourse;
 class WSide;
 
 // The courses list, the side panel's home pane: one row per course in the library, most
 // recently opened first, with the buttons to the download list, the settings and adding a
-// course in its head.
+// course in its head. It reads every course's key, folder, name and description, but builds a
+// course's row (and works out its progress from its document) only once the learner can see it.
 class SCourses : public WSPane
 {
     Q_OBJECT
@@ -26,4 +33,25 @@ public:
     BButton *setting;
     BButton *add;
     QVBoxLayout *rows = nullptr;
+
+private:
+    struct Entry {
+        QByteArray lid;
+        QByteArray cid;
+        QString path;
+        QString info;
+        QString name; // lower-cased
+        QString desc; // lower-cased
+        bool shown = true;
+        WCourse *row = nullptr;
+    };
+
+    // Builds the rows kept by the search down to somewhat beyond the visible part.
+    void Grow();
+    // Builds an entry's row in its place among the rows built before it.
+    void Build(int entry);
+
+    QVector<Entry> entries;
+    QHash<QByteArray, Watched::Record> records;
+    QTimer growTimer; // builds what scrolling brought near, once per turn
 };

@@ -247,6 +247,32 @@ private slots:
         QCOMPARE(onDisk(local(kMidA)), content[fileName(kMidA)]);
     }
 
+    // A long queue builds the rows of about a screen; the queue goes on past them, each row built
+    // as the queue reaches it. Here the first files belong to a course that left the library, so
+    // each fails at once, and the last one is fetched.
+    void longQueueBuildsRowsAsTheQueueReachesThem()
+    {
+        serve({});
+        const int gone = 200;
+        QSqlQuery q;
+        q.prepare("INSERT INTO downloads (lid, cid, mid, low, size, name) VALUES (?, ?, ?, 0, ?, 'Gone')");
+        for (int n = 0; n < gone; ++n) {
+            q.addBindValue(QByteArray::fromHex("0000000000000000000000dd"));
+            q.addBindValue(kCid);
+            q.addBindValue(QByteArray::number(n));
+            q.addBindValue(kFileSize);
+            QVERIFY(q.exec());
+        }
+        queue(kMidA);
+        open(1, 5, QTime(12, 0));
+        QVERIFY(list->Rows().size() < gone);
+        QVERIFY(list->empty->isHidden());
+        list->Set(0, 24);
+        QTRY_COMPARE_WITH_TIMEOUT(onDisk(local(kMidA)), content[fileName(kMidA)], kQueueMs);
+        QTRY_COMPARE(list->Rows().size(), gone);
+        QCOMPARE(list->Rows().last()->state, int(kDlOpenFailed));
+    }
+
     void failureShowsThePercentReachedAndABareStatusHasNoTip()
     {
         serve({"--scenario", "*:status=503"});

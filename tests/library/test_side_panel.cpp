@@ -181,6 +181,26 @@ private slots:
         QVERIFY(list->searchRow->isHidden() && !list->titleRow->isHidden());
     }
 
+    // A library of hundreds of courses: the list builds the rows of about a screen, and a search
+    // finds a course far down all the same.
+    void longLibraryBuildsTheRowsInSight()
+    {
+        const int courses = 300;
+        for (int n = 10; n < 10 + courses; ++n)
+            AddRow(n, Info(QString("Course %1").arg(n), ""), 1000 - n, storage.path());
+        win->side->Home();
+        QVERIFY(Courses().size() < courses / 3);
+        SCourses *list = win->side->courses;
+        list->Search("course 309");
+        QStringList shown;
+        for (WCourse *row : Courses())
+            if (row->isVisibleTo(list))
+                shown << row->title;
+        QCOMPARE(shown, QStringList{"Course 309"});
+        list->Search("");
+        QVERIFY(Courses().first()->isVisibleTo(list));
+    }
+
     void menuEntriesAndDisabledRow()
     {
         WCourse *row = Courses()[0];
