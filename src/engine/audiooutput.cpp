@@ -107,9 +107,10 @@ void AudioOutput::Resume()
     Wake();
 }
 
-void AudioOutput::SetRate(double value)
+void AudioOutput::Jump()
 {
-    rate = value;
+    // An empty audio frame: the audio thread takes it in its turn.
+    Push(av_frame_alloc());
 }
 
 void AudioOutput::Seek()
@@ -126,6 +127,28 @@ void AudioOutput::Wake()
     spaceReady.wakeAll();
     resume.wakeAll();
     frameReady.wakeAll();
+}
+
+void AudioOutput::CutAfter(qint64 media)
+{
+    QMutexLocker lock(&mutex);
+    for (int i = frames.size() - 1; i >= 0; --i) {
+        AVFrame *frame = frames.at(i);
+        const bool known = frame->pts != MediaClock::kUnknown && (frame->width || frame->nb_samples);
+        if (!known || frame->pts < media || (frame->width && frame->pts == media))
+            continue;
+        if (!frame->width)
+            queuedSamples -= frame->nb_samples;
+        av_frame_free(&frame);
+        frames.removeAt(i);
+    }
+    for (int i = pending.size() - 1; i >= 0; --i) {
+        if (pending.at(i).frame->pts != MediaClock::kUnknown && pending.at(i).frame->pts > media) {
+            av_frame_free(&pending[i].frame);
+            pending.removeAt(i);
+        }
+    }
+    spaceReady.wakeAll();
 }
 
 int AudioOutput::Queued()
@@ -161,6 +184,9 @@ void AudioOutput::run()
     paused = false;
     written = 0;
     writtenMedia = MediaClock::kUnknown;
+    speed = 1.0;
+    shownMedia = MediaClock::kUnknown;
+    heardMedia = MediaClock::kUnknown;
     QAudioOutput out(device, format);
     out.setBufferSize(format.bytesPerFrame() * (format.sampleRate() / kBufferDivisor));
     output = &out;
@@ -179,6 +205,9 @@ void AudioOutput::run()
             continue;
         if (frame->width) {
             Stamp(frame);
+        } else if (!frame->nb_samples) {
+            writtenMedia = MediaClock::kUnknown; // a loop returns: the audio before is of before
+            av_frame_free(&frame);
         } else if (seeking) {
             av_frame_free(&frame);
             paused = true;
@@ -232,7 +261,7 @@ void AudioOutput::Stamp(AVFrame *frame)
         firstFrame = false;
         seeking = false;
         trace->Mark(StartTrace::kFirstPaint);
-        emit Paint(frame);
+        Painted(frame);
         return;
     }
     const qint64 due = Due(frame);
@@ -244,7 +273,7 @@ qint64 AudioOutput::Due(const AVFrame *frame) const
 {
     if (frame->pts == MediaClock::kUnknown || writtenMedia == MediaClock::kUnknown)
         return WrittenTime();
-    return WrittenTime() + qint64(double(frame->pts - writtenMedia) / rate);
+    return WrittenTime() + qint64(double(frame->pts - writtenMedia) / speed);
 }
 
 bool AudioOutput::WriteAudio(AVFrame *frame)
@@ -261,6 +290,8 @@ bool AudioOutput::WriteAudio(AVFrame *frame)
     const char *data = reinterpret_cast<const char *>(frame->data[0]);
     const qint64 size = qint64(frame->nb_samples) * frameBytes;
     qint64 left = size;
+    const double length = double(Micros(size));
+    speed = length > 0 && frame->pkt_duration > 0 ? double(frame->pkt_duration) / length : 1.0;
     // A seek discards this frame's audio: waiting for room for it would only hold up the
     // first frame at the new position. A frame is written whole when it fits, else in parts of
     // at least one period: the output starts playing only once its buffer is full, which a
@@ -279,7 +310,7 @@ bool AudioOutput::WriteAudio(AVFrame *frame)
         left -= done;
         written += done;
         // The media time written moves on with every part (HeardMedia reads it between parts).
-        writtenMedia = frame->pts + qint64(double(Micros(size - left)) * rate);
+        writtenMedia = frame->pts + qint64(double(Micros(size - left)) * speed);
     }
     ++writes;
     trace->Mark(StartTrace::kFirstWrite);
@@ -300,6 +331,8 @@ void AudioOutput::Release()
     const qint64 heard = HeardTime();
     const qint64 written = WrittenTime();
     heardBy = SteadyMicros() + written - heard;
+    if (writtenMedia != MediaClock::kUnknown)
+        heardMedia = writtenMedia - qint64(double(written - heard) * speed);
     AVFrame *due = nullptr;
     {
         // Once all audio written has been heard, every frame stamped before its end is due.
@@ -312,13 +345,20 @@ void AudioOutput::Release()
     if (!due)
         return;
     trace->Mark(StartTrace::kFirstStamp);
-    emit Paint(due);
+    Painted(due);
     // The frame counts as pending until its Paint is on its way, so that the end of an item is
     // reported after its last picture.
     QMutexLocker lock(&mutex);
     --releasing;
     if (pending.isEmpty() && releasing == 0)
         drained->Wake();
+}
+
+void AudioOutput::Painted(AVFrame *frame)
+{
+    if (frame->pts != MediaClock::kUnknown)
+        shownMedia = frame->pts;
+    emit Paint(frame);
 }
 
 qint64 AudioOutput::Micros(qint64 bytes) const
@@ -366,5 +406,5 @@ qint64 AudioOutput::HeardMedia()
 {
     if (writtenMedia == MediaClock::kUnknown)
         return MediaClock::kUnknown;
-    return writtenMedia - qint64(double(WrittenTime() - HeardTime()) * rate);
+    return writtenMedia - qint64(double(WrittenTime() - HeardTime()) * speed);
 }

@@ -22,8 +22,8 @@ class QIODevice;
 // - Audio thread (run, time-critical, one run per item): takes frames from `frames`, writes
 //   audio to the output, stamps video frames and emits Paint / Failed (Engine passes both on
 //   to the Decoder).
-// - Engine thread: Start (from Decoder::PreAud), Push, Seek, Queued.
-// - Main thread: Pause, Resume, SetRate (through the Decoder), Stop. Any thread: Flush.
+// - Engine thread: Start (from Decoder::PreAud), Push, Seek, Jump, CutAfter, Queued.
+// - Main thread: Pause, Resume, Stop. Any thread: Flush, Shown, Heard.
 //
 // `frames` and `pending` are guarded by `mutex`; every wait happens under it. The flags
 // `running`, `playing` and `seeking` are written without the mutex, and each write is followed
@@ -33,7 +33,11 @@ class QIODevice;
 //
 // Presentation clock: when a video frame leaves the queue it is stamped with the output time at
 // which its media time will be heard: the output time of all audio written so far, plus the
-// media time from the end of that audio to the frame's, over the rate. It is released once the
+// media time from the end of that audio to the frame's, over the speed of the last audio
+// written. Each audio frame carries the media time it covers (`pkt_duration`, microseconds),
+// which its sound may cover faster than the rate (a shortened silence); an empty audio frame
+// marks a return to an earlier time (a loop), after which the audio written so far counts as
+// without media time. It is released once the
 // audio heard passes that stamp. (A frame without a media time, or one taken before any audio
 // of its run or seek was written, is stamped with the output time of the audio written.) The
 // output takes audio in bursts, so what it has taken runs ahead of what is heard; the heard
@@ -61,8 +65,12 @@ public:
     void Stop();
     void Pause();
     void Resume();
-    // The playback rate, which scales the media time of the audio written.
-    void SetRate(double value);
+    // Engine thread: the audio pushed next plays on from an earlier media time, after the
+    // audio queued so far (a loop's return).
+    void Jump();
+    // Engine thread: frees the queued audio that starts after `media` and the queued or waiting
+    // pictures beyond it (a loop set behind what was decoded).
+    void CutAfter(qint64 media);
     // Engine thread, after a video seek: drop queued audio and show the next video frame at once.
     void Seek();
     // Number of frames in the queue.
@@ -94,6 +102,11 @@ public:
     // (microseconds) of the audio being heard now; MediaClock::kUnknown before the first audio
     // of the run or of the last seek is written.
     qint64 HeardMedia();
+    // Any thread: the media time of the last frame painted, and the media time heard when the
+    // audio thread last looked (after every write, every 2 ms while frames wait); kUnknown
+    // before there is one.
+    qint64 Shown() const { return shownMedia; }
+    qint64 Heard() const { return heardMedia; }
 
 signals:
     // Audio thread: a video frame falls due; the receiver owns it.
@@ -108,6 +121,7 @@ private:
     void Wake();
     bool TakeFrame(AVFrame *&frame);
     void Stamp(AVFrame *frame);
+    void Painted(AVFrame *frame);
     qint64 Due(const AVFrame *frame) const;
     bool WriteAudio(AVFrame *frame);
     void WaitForRoom();
@@ -136,6 +150,8 @@ private:
     std::atomic<long long> writes{0};
     std::atomic<int> underruns{0};
     std::atomic<qint64> heardBy{0};
+    std::atomic<qint64> shownMedia{INT64_MIN};
+    std::atomic<qint64> heardMedia{INT64_MIN};
 
     // Guarded by `mutex`: the queue from the engine thread and the stamped video frames.
     QMutex mutex;
@@ -154,7 +170,6 @@ private:
     qint64 queuedSamples = 0; // audio samples in `frames`
     bool filled = false;      // the audio ahead reached its normal level since the last flush
 
-    std::atomic<double> rate{1.0}; // written by SetRate (main thread), read by the audio thread
     Wakeup *const drained;
     StartTrace *const trace;
 
@@ -173,6 +188,7 @@ private:
     qint64 written = 0;    // bytes handed to the output in this run
     bool paused = false;   // writing stopped on purpose (pause, seek) since the last write
     qint64 writtenMedia = 0; // media time at the end of the audio written (kUnknown: none yet)
+    double speed = 1.0;    // media microseconds per microsecond of the last audio written
     qint64 heardFrom = 0;  // heard clock: output time heard at the output's elapsed time...
     qint64 heardAt = 0;    // ...heardAt, running on from there with the wall clock
 };

@@ -5,6 +5,10 @@
 #include "engine/starttrace.h"
 #include "engine/wakeup.h"
 
+namespace {
+const int64_t kMicrosPerSecond = 1000000;
+}
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavfilter/avfilter.h>
@@ -80,6 +84,7 @@ void Decoder::TakeLiveSettings()
     QMutexLocker hold(&settingsLock);
     settings.cacheMiB = handed.cacheMiB;
     settings.amplify = handed.amplify;
+    settings.skipSilence = handed.skipSilence;
 }
 
 void Decoder::START(const MediaItem &next, int startSeconds)
@@ -113,6 +118,13 @@ void Decoder::Reset()
     decodedFrames = 0;
     droppedFrames = 0;
     lowAudioDrops = 0;
+    silenceSaved = 0;
+    silence.Reset();
+    speed = rate;
+    audioFrom = videoFrom = kNoTime;
+    loopFrom = loopTo = activeFrom = activeTo = kNoTime;
+    loopPending = false;
+    fedTo = 0;
     frameRate = 0;
     ioError.reset();
     TakeSettings();
@@ -163,6 +175,9 @@ void Decoder::SeekTo(int seconds, int flags)
     seekTarget = seconds;
     if (maxTime < seconds)
         return;
+    const int64_t micros = int64_t(seconds) * kMicrosPerSecond;
+    if (loopTo != kNoTime && (micros + kMicrosPerSecond <= loopFrom || micros > loopTo))
+        SetLoop(kNoTime, kNoTime);
     seekFlags = flags;
     seekPending = true;
     player->Flush();
@@ -171,8 +186,45 @@ void Decoder::SeekTo(int seconds, int flags)
 void Decoder::SetRate(double value)
 {
     rate = value;
-    player->SetRate(value);
     tempoPending = true;
+}
+
+void Decoder::StepFrame(int frames)
+{
+    const int64_t shown = Shown();
+    if (seekPending || !opened || frameRate <= 0 || shown == MediaClock::kUnknown)
+        return;
+    const int64_t target = qMax<int64_t>(0, shown + int64_t(frames * kMicrosPerSecond / frameRate));
+    if (target / kMicrosPerSecond > maxTime)
+        return;
+    stepTarget = target;
+    seekTarget = int(target / kMicrosPerSecond);
+    seekFlags = SEEK_EXACT;
+    seekPending = true;
+    player->Flush();
+}
+
+bool Decoder::SetLoop(int64_t from, int64_t to)
+{
+    const int64_t shortest = frameRate > 0 ? int64_t(kMicrosPerSecond / frameRate) : kMinSoundLoop;
+    if (to != kNoTime && (from < 0 || to - from < shortest))
+        return false;
+    loopFrom = to == kNoTime ? kNoTime : from;
+    loopTo = to;
+    loopPending = true;
+    return true;
+}
+
+int64_t Decoder::Shown() const
+{
+    const int64_t shown = player->Shown();
+    const int64_t turn = aloneTurn;
+    return shown == aloneAt && turn != MediaClock::kUnknown ? turn : shown;
+}
+
+int64_t Decoder::Heard() const
+{
+    return player->Heard();
 }
 
 void Decoder::SetGain(double value)

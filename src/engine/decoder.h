@@ -4,6 +4,7 @@
 #include "engine/ex.h"
 #include "engine/mediaclock.h"
 #include "engine/mediaitem.h"
+#include "engine/silenceskip.h"
 
 #include <QFile>
 #include <QMutex>
@@ -33,7 +34,8 @@ class AudioOutput;
 // - Engine thread (this QThread, time-critical, its own event loop): START and every step it
 //   calls (open, PreVid, PreAud, the packet loop, clean-up), the FFmpeg callbacks Read and Seek.
 // - Main thread: Start (queues START into the engine thread), Configure, the requests SeekTo,
-//   SetRate, SetGain, SetScale and Stop, and Pause and Resume (passed on to the audio output).
+//   StepFrame, SetLoop, SetRate, SetGain, SetScale and Stop, and Pause and Resume (passed on to
+//   the audio output).
 // - Fetcher thread: DlTimeEmit after every chunk written.
 // - Audio thread (AudioOutput): its Paint leaves through this object's Paint; a failed output stops
 //   this object (Fail) and leaves through Error.
@@ -58,7 +60,10 @@ public:
     enum SeekFlag {
         SEEK_BACKWARD = 1,
         SEEK_FORWARD = 16,
+        SEEK_EXACT = 32, // StepFrame's: from the key frame before, played from the very moment
     };
+    // A media time not set (a loop end, the moment of an exact seek).
+    static constexpr int64_t kNoTime = -1;
 
     ~Decoder() override;
 
@@ -67,7 +72,7 @@ public:
     // from 0).
     void Start(const MediaItem &item, int resumeSeconds = 0);
     // Main thread: the settings the engine reads; taken whole by the next item, and the buffer
-    // size and "amplify" by the item playing too.
+    // size, "amplify" and skipping silence by the item playing too.
     void Configure(const EngineSettings &settings);
     // The settings handed in last.
     EngineSettings Configured() const;
@@ -82,6 +87,15 @@ public:
 
     // Requests from other threads.
     void SeekTo(int seconds, int flags = 0);
+    // While a video is paused: the picture `frames` frames after (or before, negative) the one
+    // shown, decoded from the key frame before it; its sound waits for the resume.
+    void StepFrame(int frames);
+    // Plays the media time from `from` to `to` (microseconds) over and over: at `to` the sound
+    // goes on from `from` without a pause. kNoTime ends the loop, and so does a seek outside it.
+    // False (and nothing changed) for a loop shorter than one video frame, or for sound only
+    // than kMinSoundLoop.
+    bool SetLoop(int64_t from, int64_t to);
+    static constexpr int64_t kMinSoundLoop = 50000;
     void SetRate(double value);
     void SetGain(double value);
     void SetScale(int width, int height);
@@ -106,6 +120,14 @@ public:
     // The requests as they stand.
     double Rate() const { return rate; }
     double Gain() const { return gain; }
+    int64_t LoopFrom() const { return loopFrom; }
+    int64_t LoopTo() const { return loopTo; }
+    // Media time of the picture shown, and of the sound heard (microseconds; MediaClock::kUnknown
+    // before there is one).
+    int64_t Shown() const;
+    int64_t Heard() const;
+    // Seconds of the item playing saved by skipping silence, since it started.
+    double SilenceSaved() const { return silenceSaved; }
     bool SeekPending() const { return seekPending; }
     int SeekTarget() const { return seekTarget; }
     int SeekFlags() const { return seekFlags; }
@@ -163,7 +185,19 @@ private:
     void HandleTempoVolume();
     bool HandleRead();
     void HandleEnd();
+    // The reader to the key frame at or before `micros` (audio only: the packet at or before
+    // it), the decoders emptied; what lies before `micros` is decoded but neither heard nor shown.
+    void SeekExact(int64_t micros);
+    // After a seek: the decoders and the reader's buffers emptied.
+    void FlushDecoders();
+    // decoder_audio.cpp
     void AudioPacket();
+    // Samples [from, to) of the audio frame, the first at media time `start`, into the graph.
+    void FeedAudio(int64_t start, int from, int to);
+    void DrainAudio();
+    // A new loop: what is queued beyond its end goes, and a decoder past it returns at once.
+    void HandleLoop();
+    void LoopBack();
     void VideoPacket();
     void DrainVideo();
     // A decoded frame, given out right after the video packet stamped `sentPts` was taken
@@ -205,6 +239,10 @@ private:
     std::atomic<bool> scalePending{false};
     std::atomic<bool> tempoPending{false};
     std::atomic<bool> volumePending{false};
+    std::atomic<int64_t> stepTarget{kNoTime};
+    std::atomic<int64_t> loopFrom{kNoTime};
+    std::atomic<int64_t> loopTo{kNoTime};
+    std::atomic<bool> loopPending{false};
     mutable QMutex settingsLock;
     EngineSettings handed;
     std::atomic<bool> settingsPending{false};
@@ -223,6 +261,11 @@ private:
     std::atomic<int> decodedFrames{0};
     std::atomic<int> droppedFrames{0};
     std::atomic<int> lowAudioDrops{0};
+    std::atomic<double> silenceSaved{0};
+    // The time estimated for the last key frame decoded alone, and the one it took once decoded
+    // again in turn (Shown reports the second for the first).
+    std::atomic<int64_t> aloneAt{INT64_MIN};
+    std::atomic<int64_t> aloneTurn{INT64_MIN};
     std::atomic<int> timeIndex{0}; // audio index entry where DlTimeEmit's search starts (also fetcher)
 
     // Engine thread only.
@@ -239,9 +282,17 @@ private:
     bool seeked = false;        // the next position report is the first after a seek
     int lastSecond = -1;        // last position reported
     bool repeatedKey = false;   // the decoder's next frame is a key frame already shown
+    int keyDelay = 0;           // frames the video decoder holds back (frame threads, reordering)
     int audioFrames = 0;        // audio frames decoded since the item started
     int decodeError = 0;        // the decoders' last failure in this item (an FFmpeg error)
     MediaClock clock;           // media time of the frames pushed to the audio thread
+    SilenceSkip silence;        // the quiet stretches of the sound decoded
+    double speed = 1.0;         // media time played per second now: the rate, or a quiet stretch's
+    int64_t audioFrom = kNoTime; // after an exact seek: sound before this media time is not played
+    int64_t videoFrom = kNoTime; // ... and pictures before this one not shown
+    int64_t activeFrom = kNoTime; // the loop in force: from its start ...
+    int64_t activeTo = kNoTime;   // ... to its end (kNoTime: none)
+    int64_t fedTo = 0;          // media time at the end of the sound fed into the graph
     AVFormatContext *format = nullptr;
     AVCodecContext *videoCodec = nullptr;
     AVCodecContext *audioCodec = nullptr;

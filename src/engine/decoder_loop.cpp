@@ -25,6 +25,7 @@ const int kEndWaitMs = 1000; // longest wait at the end for the last video frame
 // An item that ends more than this many seconds before its length, after decoder failures, ends
 // with an error instead of as played to its end.
 const int kEarlyEndSeconds = 3;
+const int64_t kMicrosPerSecond = 1000000;
 }
 
 void Decoder::Loop()
@@ -34,6 +35,7 @@ void Decoder::Loop()
         HandleSeek();
         HandleScale();
         HandleTempoVolume();
+        HandleLoop();
         if (!HandleRead())
             continue;
         if (audioStream && packet->stream_index == audioStream->index)
@@ -53,24 +55,50 @@ void Decoder::HandleSeek()
         seekPending = false;
         return;
     }
-    const int *base = videoCodec ? videoTimeBase : audioTimeBase;
-    const int64_t target = qBound<int64_t>(0, int64_t(seekTarget) * base[1] / base[0],
-                                           qMax<int64_t>(stream->duration, 0));
-    if (videoCodec) {
-        av_seek_frame(format, stream->index, target, flags);
-        avcodec_flush_buffers(videoCodec);
-        repeatedKey = false;
-        player->Seek();
+    if (flags & SEEK_EXACT) {
+        SeekExact(stepTarget);
     } else {
-        av_seek_frame(format, stream->index, target, AVSEEK_FLAG_ANY);
+        const int *base = videoCodec ? videoTimeBase : audioTimeBase;
+        const int64_t target = qBound<int64_t>(0, int64_t(seekTarget) * base[1] / base[0],
+                                               qMax<int64_t>(stream->duration, 0));
+        av_seek_frame(format, stream->index, target, videoCodec ? flags : AVSEEK_FLAG_ANY);
+        FlushDecoders();
+        audioFrom = videoFrom = kNoTime;
     }
+    if (videoCodec)
+        player->Seek();
+    clock.AudioFlush();
+    silence.Reset();
+    seekPending = false;
+    seeked = true;
+}
+
+void Decoder::SeekExact(int64_t micros)
+{
+    AVStream *stream = videoCodec ? videoStream : audioStream;
+    const int *base = videoCodec ? videoTimeBase : audioTimeBase;
+    // A video packet is stored about as late as the audio of the frame the decoder gives out
+    // `keyDelay` frames after taking it: a key frame stored before the moment may show after it.
+    const int64_t lead = frameRate > 0 ? int64_t((keyDelay + 2) * kMicrosPerSecond / frameRate) : 0;
+    const int64_t target = av_rescale(micros - lead, base[1], int64_t(base[0]) * kMicrosPerSecond);
+    av_seek_frame(format, stream->index, qMax<int64_t>(target, 0),
+                  videoCodec ? AVSEEK_FLAG_BACKWARD : AVSEEK_FLAG_ANY);
+    FlushDecoders();
+    audioFrom = micros;
+    // A picture counts as at the moment when its estimated time lies within half a frame of it.
+    videoFrom = frameRate > 0 ? micros - int64_t(kMicrosPerSecond / frameRate / 2) : micros;
+}
+
+void Decoder::FlushDecoders()
+{
+    if (videoCodec)
+        avcodec_flush_buffers(videoCodec);
     if (audioCodec)
         avcodec_flush_buffers(audioCodec);
     avformat_flush(format);
     avio_flush(format->pb);
+    repeatedKey = false;
     videoCount = 0;
-    seekPending = false;
-    seeked = true;
 }
 
 void Decoder::HandleScale()
@@ -164,35 +192,6 @@ int Decoder::Decoded(int result)
     return result;
 }
 
-void Decoder::AudioPacket()
-{
-    if (Decoded(avcodec_send_packet(audioCodec, packet)) < 0 ||
-        Decoded(avcodec_receive_frame(audioCodec, audioFrame)) < 0)
-        return;
-    ++audioFrames;
-    const int position = int(int64_t(audioTimeBase[0]) * packet->pts / audioTimeBase[1]);
-    if (position != lastSecond) {
-        lastSecond = position;
-        emit Playing(position, seeked);
-        seeked = false;
-    }
-    const int samples = audioFrame->nb_samples;
-    const int sampleRate = audioFrame->sample_rate;
-    if (av_buffersrc_add_frame_flags(audioIn, audioFrame, kSourceFlags) < 0)
-        return;
-    clock.AudioIn(packet->pts, samples, sampleRate);
-    for (;;) {
-        AVFrame *frame = av_frame_alloc();
-        if (!frame || av_buffersink_get_frame(audioOut, frame) < 0) {
-            av_frame_free(&frame);
-            return;
-        }
-        frame->pts = clock.AudioOut(frame->nb_samples, frame->sample_rate, rate);
-        trace->Mark(StartTrace::kAudioPushed);
-        player->Push(frame);
-    }
-}
-
 void Decoder::VideoPacket()
 {
     if (ReceiveVideo())
@@ -217,19 +216,30 @@ void Decoder::DrainVideo()
 
 void Decoder::FilterVideo(int64_t sentPts)
 {
-    // The first frame after a start or a seek is decoded alone and shown at once; the others
-    // take their media time from the packet that let them out.
+    // The first frame after a start or a seek is decoded alone and shown at once; the others,
+    // and every frame after an exact seek, take their media time from the packet that let them
+    // out. Pictures before an exact seek's moment and beyond a loop's end are not shown.
+    const bool exact = videoFrom != kNoTime;
     const bool first = videoCount == 0;
     trace->Mark(first ? StartTrace::kKeyDecoded : StartTrace::kThreadsOut);
     if (first)
         clock.VideoRestart();
-    const int64_t time = first ? MediaClock::kUnknown : clock.VideoNext(sentPts);
+    const bool alone = first && !exact;
+    const int64_t time = alone ? clock.VideoAlone(sentPts, keyDelay) : clock.VideoNext(sentPts);
+    if (alone) {
+        aloneTurn = MediaClock::kUnknown;
+        aloneAt = time;
+    }
     videoCount += 1;
     ++decodedFrames;
-    if (!first && !ShowVideo()) {
+    const bool known = time != MediaClock::kUnknown;
+    const bool early = exact && known && time < videoFrom;
+    const bool late = activeTo != kNoTime && known && time > activeTo;
+    if (early || late || (!alone && !exact && !ShowVideo())) {
         av_frame_unref(videoFrame);
         return;
     }
+    videoFrom = kNoTime;
     const int result = av_buffersrc_add_frame_flags(videoIn, videoFrame, kSourceFlags);
     av_frame_unref(videoFrame);
     if (result < 0)
@@ -247,7 +257,7 @@ void Decoder::FilterVideo(int64_t sentPts)
 
 bool Decoder::ReceiveVideo()
 {
-    if (videoCount == 0 && (packet->flags & AV_PKT_FLAG_KEY))
+    if (videoCount == 0 && videoFrom == kNoTime && (packet->flags & AV_PKT_FLAG_KEY))
         return DecodeKeyAlone();
     if (Decoded(avcodec_send_packet(videoCodec, packet)) < 0 ||
         Decoded(avcodec_receive_frame(videoCodec, videoFrame)) < 0)
@@ -255,6 +265,7 @@ bool Decoder::ReceiveVideo()
     if (!repeatedKey)
         return true;
     repeatedKey = false; // the key frame shown already, decoded again for the frames after it
+    aloneTurn = clock.VideoNext(packet->pts);
     av_frame_unref(videoFrame);
     return false;
 }
@@ -275,8 +286,9 @@ bool Decoder::DecodeKeyAlone()
 
 bool Decoder::ShowVideo()
 {
-    // At rates above 1 only about one frame in `rate` is shown.
-    if (std::fmod(videoCount, rate) >= 1) {
+    // At rates above 1 (and through a quiet stretch skipped) only about one frame in `speed` is
+    // shown.
+    if (std::fmod(videoCount, speed) >= 1) {
         ++droppedFrames;
         return false;
     }

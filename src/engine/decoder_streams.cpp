@@ -72,6 +72,7 @@ void Decoder::PreVid(AVStream *stream)
     videoTimeBase[1] = stream->time_base.den;
     frameRate = av_q2d(stream->avg_frame_rate);
     videoCodec = OpenCodec(stream, kVideoThreads, FF_THREAD_FRAME, kErrVideoCodec);
+    keyDelay = kVideoThreads - 1 + videoCodec->has_b_frames;
     const bool gpu = settings.gpu;
     videoGraph = NewGraph(gpu ? kSingleThread : kScaleThreads, kErrVideoGraph);
     const QString in = Graphs::VideoIn(videoCodec->width, videoCodec->height, videoCodec->pix_fmt,

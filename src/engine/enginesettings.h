@@ -16,6 +16,7 @@ struct EngineSettings
     int sampleRate = 0;    // output sample rate; 0 keeps the device's
     bool mono = false;     // one output channel
     int amplify = 0;       // extra gain: the volume filter gets (amplify + 1) * volume
+    bool skipSilence = false; // quiet stretches play faster (SilenceSkip)
     QString device = QLatin1String(kDefaultDevice); // output device name
     QString sample = QStringLiteral("Auto"); // sample format: "Auto", "Int16", "Int32", "Float", "UInt8"
 };

@@ -105,6 +105,32 @@ QString Media::FlashClip(int sampleRate, int channels)
     return Pack(name, args) ? name + ".qiro" : QString();
 }
 
+const QList<QPair<qint64, qint64>> &Media::QuietStretches()
+{
+    // Quiet from 1 s for 2 s, from 4 s for 1.5 s (a hum), from 6.5 s for 0.4 s (too short).
+    static const QList<QPair<qint64, qint64>> stretches{{1000000, 2000000}, {4000000, 1500000}, {6500000, 400000}};
+    return stretches;
+}
+
+QString Media::QuietClip()
+{
+    const QString folder = QStringLiteral(KAVERLON_BUILD_DIR "/tests/media");
+    QDir().mkpath(folder);
+    const QString name = folder + "/quiet";
+    if (QFile::exists(name + ".qiro"))
+        return name + ".qiro";
+    QString quiet;
+    for (const auto &stretch : QuietStretches())
+        quiet += QStringLiteral("+between(t\,%1\,%2)").arg(stretch.first / 1e6).arg((stretch.first + stretch.second) / 1e6);
+    // A hum of 0.003 (-50 dBFS) in the second stretch, tone elsewhere.
+    const QString sound = QStringLiteral("aevalsrc='if(%1\,0.003*between(t\,4\,5.5)*sin(2*PI*50*t)\,0.5*sin(2*PI*440*t))':s=%2")
+                              .arg(quiet.mid(1))
+                              .arg(kSampleRate);
+    const QStringList args{"-y", "-v", "error", "-f", "lavfi", "-i", sound, "-t", "8",
+                           "-c:a", "aac", "-ac", "2", name + ".mp4"};
+    return Pack(name, args) ? name + ".qiro" : QString();
+}
+
 QList<qint64> Media::BeepOnsets(const QString &clip)
 {
     QList<qint64> onsets;
@@ -163,6 +189,7 @@ EngineRig::EngineRig(const QString &cdnHost) : engine(cdnHost)
             paintNumbers.append(frame->display_picture_number);
             paintHeard.append(player.HeardMedia());
             paintBright.append(frame->data[0] && frame->data[0][0] > kBright);
+            paintMedia.append(frame->pts);
             av_frame_free(&frame);
         },
         Qt::DirectConnection);

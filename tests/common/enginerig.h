@@ -23,6 +23,10 @@ QString FlashClip(int sampleRate, int channels);
 // Media time (microseconds of sound from the start of the file) of every beep onset of a
 // ".qiro" clip, read from its decoded audio.
 QList<qint64> BeepOnsets(const QString &clip);
+// An 8 s audio-only clip of tone and quiet: the quiet stretches (silence, or a hum at -50 dBFS)
+// are listed with their start and length in microseconds.
+QString QuietClip();
+const QList<QPair<qint64, qint64>> &QuietStretches();
 }
 
 // Receives the engine's reports on the main thread, through queued connections, as the main
@@ -79,6 +83,8 @@ public:
     // and whether its top-left pixel is bright.
     QList<qint64> paintHeard;
     QList<bool> paintBright;
+    // ... and its media time (its timestamp).
+    QList<qint64> paintMedia;
     // Frames decoded, dropped and painted when the end of the file was first reported (taken on
     // the engine thread, before it rewinds).
     std::atomic<int> decodedAtEnd{-1};
