@@ -18,6 +18,7 @@ const int kQueueLimit = 26;       // frames queued before Push waits for room
 const int kWriteWaitMs = 2;       // sleep between checks for room in the output buffer
 const int kBufferDivisor = 5;     // output buffer = sample rate / 5 frames, 200 ms
 const qint64 kReleaseLagUs = 3000; // a video frame is released this long after its time
+const size_t kRunsKept = 256;      // audio frames written that the clock remembers (5.9 s at 44.1 kHz)
 const qint64 kMicrosPerSecond = 1000000;
 // Audio queued or written but not yet heard: below the low mark video frames are skipped so that
 // the engine catches up; the skipping starts only once the normal mark has been reached.
@@ -183,8 +184,7 @@ void AudioOutput::run()
     firstFrame = true;
     paused = false;
     written = 0;
-    writtenMedia = MediaClock::kUnknown;
-    speed = 1.0;
+    runs.clear();
     shownMedia = MediaClock::kUnknown;
     heardMedia = MediaClock::kUnknown;
     QAudioOutput out(device, format);
@@ -206,7 +206,7 @@ void AudioOutput::run()
         if (frame->width) {
             Stamp(frame);
         } else if (!frame->nb_samples) {
-            writtenMedia = MediaClock::kUnknown; // a loop returns: the audio before is of before
+            runs.clear(); // a loop returns: the audio before is of before
             av_frame_free(&frame);
         } else if (seeking) {
             av_frame_free(&frame);
@@ -257,7 +257,7 @@ void AudioOutput::Stamp(AVFrame *frame)
 {
     if (firstFrame || seeking) {
         if (seeking)
-            writtenMedia = MediaClock::kUnknown; // the audio written so far is from before the seek
+            runs.clear(); // the audio written so far is from before the seek
         firstFrame = false;
         seeking = false;
         trace->Mark(StartTrace::kFirstPaint);
@@ -271,9 +271,9 @@ void AudioOutput::Stamp(AVFrame *frame)
 
 qint64 AudioOutput::Due(const AVFrame *frame) const
 {
-    if (frame->pts == MediaClock::kUnknown || writtenMedia == MediaClock::kUnknown)
+    if (frame->pts == MediaClock::kUnknown || runs.empty())
         return WrittenTime();
-    return WrittenTime() + qint64(double(frame->pts - writtenMedia) / speed);
+    return OutputAt(frame->pts);
 }
 
 bool AudioOutput::WriteAudio(AVFrame *frame)
@@ -290,8 +290,11 @@ bool AudioOutput::WriteAudio(AVFrame *frame)
     const char *data = reinterpret_cast<const char *>(frame->data[0]);
     const qint64 size = qint64(frame->nb_samples) * frameBytes;
     qint64 left = size;
-    const double length = double(Micros(size));
-    speed = length > 0 && frame->pkt_duration > 0 ? double(frame->pkt_duration) / length : 1.0;
+    const qint64 length = Micros(size);
+    const double speed = length > 0 && frame->pkt_duration > 0 ? double(frame->pkt_duration) / length : 1.0;
+    runs.push_back({WrittenTime(), frame->pts, length, speed});
+    if (runs.size() > kRunsKept)
+        runs.pop_front();
     // A seek discards this frame's audio: waiting for room for it would only hold up the
     // first frame at the new position. A frame is written whole when it fits, else in parts of
     // at least one period: the output starts playing only once its buffer is full, which a
@@ -309,8 +312,6 @@ bool AudioOutput::WriteAudio(AVFrame *frame)
         data += done;
         left -= done;
         written += done;
-        // The media time written moves on with every part (HeardMedia reads it between parts).
-        writtenMedia = frame->pts + qint64(double(Micros(size - left)) * speed);
     }
     ++writes;
     trace->Mark(StartTrace::kFirstWrite);
@@ -331,8 +332,8 @@ void AudioOutput::Release()
     const qint64 heard = HeardTime();
     const qint64 written = WrittenTime();
     heardBy = SteadyMicros() + written - heard;
-    if (writtenMedia != MediaClock::kUnknown)
-        heardMedia = writtenMedia - qint64(double(written - heard) * speed);
+    if (!runs.empty())
+        heardMedia = MediaAt(heard);
     AVFrame *due = nullptr;
     {
         // Once all audio written has been heard, every frame stamped before its end is due.
@@ -404,7 +405,32 @@ qint64 AudioOutput::PlayedTime() const
 
 qint64 AudioOutput::HeardMedia()
 {
-    if (writtenMedia == MediaClock::kUnknown)
-        return MediaClock::kUnknown;
-    return writtenMedia - qint64(double(WrittenTime() - HeardTime()) * speed);
+    return runs.empty() ? MediaClock::kUnknown : MediaAt(HeardTime());
+}
+
+qint64 AudioOutput::HeardSince(qint64 media)
+{
+    return runs.empty() ? 0 : HeardTime() - OutputAt(media);
+}
+
+qint64 AudioOutput::MediaAt(qint64 output) const
+{
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (output >= run->output)
+            return run->media + qint64(double(output - run->output) * run->speed);
+    }
+    return runs.front().media;
+}
+
+qint64 AudioOutput::OutputAt(qint64 media) const
+{
+    // From the newest frame back: the last one runs on past its end, an earlier one holds the
+    // times up to the next one's start.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (media < run->media)
+            continue;
+        const qint64 into = qint64(double(media - run->media) / run->speed);
+        return run->output + (run == runs.rbegin() ? into : qMin(into, run->length));
+    }
+    return runs.front().output;
 }

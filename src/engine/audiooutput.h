@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <deque>
 
 class StartTrace;
 class Wakeup;
@@ -32,12 +33,12 @@ class QIODevice;
 // handed out through Paint belongs to the receiver.
 //
 // Presentation clock: when a video frame leaves the queue it is stamped with the output time at
-// which its media time will be heard: the output time of all audio written so far, plus the
-// media time from the end of that audio to the frame's, over the speed of the last audio
-// written. Each audio frame carries the media time it covers (`pkt_duration`, microseconds),
-// which its sound may cover faster than the rate (a shortened silence); an empty audio frame
-// marks a return to an earlier time (a loop), after which the audio written so far counts as
-// without media time. It is released once the
+// which its media time will be heard, through the audio frames written lately: each carries
+// the media time it covers (`pkt_duration`, microseconds), which its sound may cover faster
+// than the rate (a shortened silence), so that each maps its stretch of output time to media
+// time at its own speed; a time past the last one runs on at that one's speed. An empty audio
+// frame marks a return to an earlier time (a loop), after which the audio written so far counts
+// as without media time. It is released once the
 // audio heard passes that stamp. (A frame without a media time, or one taken before any audio
 // of its run or seek was written, is stamped with the output time of the audio written.) The
 // output takes audio in bursts, so what it has taken runs ahead of what is heard; the heard
@@ -102,6 +103,10 @@ public:
     // (microseconds) of the audio being heard now; MediaClock::kUnknown before the first audio
     // of the run or of the last seek is written.
     qint64 HeardMedia();
+    // Audio thread only, likewise: the output microseconds since the media time `media` was
+    // heard (negative: before it is heard); 0 before the first audio of the run or of the last
+    // seek is written.
+    qint64 HeardSince(qint64 media);
     // Any thread: the media time of the last frame painted, and the media time heard when the
     // audio thread last looked (after every write, every 2 ms while frames wait); kUnknown
     // before there is one.
@@ -135,6 +140,10 @@ private:
     qint64 PlayedTime() const;
     qint64 HeardTime();
     qint64 BufferTime() const;
+    // The media time heard at output time `output`, and the output time at which `media` is
+    // heard, through the audio frames written (at least one).
+    qint64 MediaAt(qint64 output) const;
+    qint64 OutputAt(qint64 media) const;
 
     friend class EngineProbe; // the engine tests' stand-in for a run
 
@@ -187,8 +196,17 @@ private:
     int sampleRate = 1;
     qint64 written = 0;    // bytes handed to the output in this run
     bool paused = false;   // writing stopped on purpose (pause, seek) since the last write
-    qint64 writtenMedia = 0; // media time at the end of the audio written (kUnknown: none yet)
-    double speed = 1.0;    // media microseconds per microsecond of the last audio written
+    // The audio frames written lately, oldest first: where each begins in output time and in
+    // media time, its length in output time and the media microseconds per output microsecond.
+    // Empty before the first audio of the run, of a seek or of a loop's return.
+    struct Written
+    {
+        qint64 output;
+        qint64 media;
+        qint64 length;
+        double speed;
+    };
+    std::deque<Written> runs;
     qint64 heardFrom = 0;  // heard clock: output time heard at the output's elapsed time...
     qint64 heardAt = 0;    // ...heardAt, running on from there with the wall clock
 };

@@ -99,6 +99,7 @@ bool Bench::Run()
     EngineSettings settings;
     settings.gpu = options.gpu;
     settings.cacheMiB = options.pcache;
+    settings.skipSilence = options.skipSilence;
     decoder->Configure(settings);
     decoder->SetRate(options.rate);
     decoder->SetScale(options.boxWidth, options.boxHeight);
@@ -161,6 +162,7 @@ void Bench::OnPaint(AVFrame *frame)
         // Against the frame's presentation timestamp: the media time the engine gave it.
         const double behind = double(engine->audio().HeardMedia() - frame->pts);
         offsets.push_back(std::abs(behind) / 1000.0);
+        heardOffsets.push_back(std::abs(double(engine->audio().HeardSince(frame->pts))) / 1000.0);
         // Late: shown more than one frame interval after its audio was heard.
         if (behind * frameRate > 1e6 * options.rate)
             ++late;
@@ -249,6 +251,9 @@ QString Bench::Figures() const
                 .arg(low)
                 .arg(late)
                 .arg(engine->decoder().DecodedFrames() - dropped - shown);
+    line += QStringLiteral("av_heard_median_ms=%1 av_heard_p95_ms=%2 ")
+                .arg(Percentile(heardOffsets, 0.5), 0, 'f', 1)
+                .arg(Percentile(heardOffsets, 0.95), 0, 'f', 1);
     line += QStringLiteral("first_frame_ms=%1 seek_ms=%2 underruns=%3 peak_rss_mb=%4")
                 .arg(firstFrameMs)
                 .arg(Percentile(seekLatency, 0.5), 0, 'f', 1)
@@ -259,6 +264,8 @@ QString Bench::Figures() const
                     .arg(fetchedMs)
                     .arg(fileSize / kMB / qMax<qint64>(fetchedMs, 1) * 1000, 0, 'f', 1)
                     .arg(fetchCpuSeconds * 1000 / (fileSize / kMB), 0, 'f', 2);
+    if (options.skipSilence)
+        line += QStringLiteral(" silence_saved_s=%1").arg(engine->decoder().SilenceSaved(), 0, 'f', 2);
     if (error)
         line += QStringLiteral(" error=%1").arg(error);
     return line;

@@ -25,6 +25,7 @@ struct BenchOptions
     QString cdn;        // content-delivery host pattern of a simulator; empty: play FILE in place
     int pcache = 2;     // MiB a read waits for when it catches up with the download
     bool trace = false; // also print when each step of the start was reached
+    bool skipSilence = false;
 };
 
 // Plays one ".qiro" through the real engine and audio output, with a frame counter in place of
@@ -71,6 +72,7 @@ private:
     qint64 firstAudioMs = -1;
     std::atomic<qint64> firstFrameMs{-1};
     std::vector<double> offsets;      // ms, audio-to-video offset of paced frames (audio thread)
+    std::vector<double> heardOffsets; // ms, the same in output time: as long as it is heard
     std::vector<double> seekLatency;  // ms, seek request to its first frame (audio thread)
     std::atomic<qint64> seekAsked{-1}; // ns on `clock` of the outstanding seek, -1 for none
     double cpuSeconds = 0;

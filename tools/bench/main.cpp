@@ -5,12 +5,14 @@
 #include <QTextStream>
 
 // kaverlon-bench FILE [--rate R] [--gpu | --painter] [--box WxH] [--seconds S] [--seeks N]
-//                [--cdn PATTERN [--pcache MIB]] [--trace]
+//                [--cdn PATTERN [--pcache MIB]] [--trace] [--skip-silence]
 // --cdn fetches FILE as it plays from a kaverlon-simulator serving FILE's folder (PATTERN is its
 // content-delivery host pattern, e.g. 127.0.0.%1:47810; FILE must be named by a 24-digit hex id),
 // starting from an empty local copy; first_frame_ms then includes the wait for bytes.
 // --trace prints, before the figures, when each step between Decoder::Start and the first
 // pictures and sound was reached (StartTrace), one line a step.
+// --skip-silence plays quiet stretches faster and adds silence_saved_s (tools/bench/silence.sh
+// makes a clip of speech with pauses).
 // kaverlon-bench --scheduled DOMAIN FILE times the scheduled downloader instead (see scheduled.h).
 namespace {
 bool Parse(const QStringList &args, BenchOptions &options)
@@ -33,6 +35,8 @@ bool Parse(const QStringList &args, BenchOptions &options)
             options.cdn = next, ++i;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--skip-silence") {
+            options.skipSilence = true;
         } else if (arg == "--pcache") {
             options.pcache = next.toInt(), ++i;
         } else if (options.file.isEmpty() && !arg.startsWith("--")) {
@@ -61,7 +65,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     if (!Parse(app.arguments(), options)) {
         QTextStream(stderr) << "usage: kaverlon-bench FILE [--rate R] [--gpu | --painter] "
-                               "[--box WxH] [--seconds S] [--seeks N] [--cdn PATTERN [--pcache MIB]] [--trace]\n";
+                               "[--box WxH] [--seconds S] [--seeks N] [--cdn PATTERN [--pcache MIB]] [--trace] "
+                               "[--skip-silence]\n";
         return 2;
     }
     Bench bench(options);
