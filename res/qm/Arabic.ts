@@ -50,6 +50,10 @@
         <source>Note Not Stored: %1</source>
         <translation>تعذّر حفظ الملاحظة: %1</translation>
     </message>
+    <message>
+        <source>Loop Too Short: its end must lie at least one frame after its start.</source>
+        <translation>الحلقة قصيرة جدًا: يجب أن تقع نهايتها بعد بدايتها بإطار واحد على الأقل.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -113,6 +117,14 @@
     <message>
         <source>Add Note</source>
         <translation>إضافة ملاحظة</translation>
+    </message>
+    <message>
+        <source>Speed Up Silence</source>
+        <translation>تسريع الصمت</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>تم توفير %1</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,10 @@
         <source>Reset</source>
         <translation>إعادة التعيين</translation>
     </message>
+    <message>
+        <source>Speed Up Silence</source>
+        <translation>تسريع الصمت</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -810,6 +826,18 @@
     <message>
         <source>Note at this moment</source>
         <translation>ملاحظة عند هذه اللحظة</translation>
+    </message>
+    <message>
+        <source>Loop: sets its start, then its end, then ends it</source>
+        <translation>حلقة: تحديد بدايتها، ثم نهايتها، ثم إلغاؤها</translation>
+    </message>
+    <message>
+        <source>Next frame (while paused)</source>
+        <translation>الإطار التالي (أثناء الإيقاف المؤقت)</translation>
+    </message>
+    <message>
+        <source>Previous frame (while paused)</source>
+        <translation>الإطار السابق (أثناء الإيقاف المؤقت)</translation>
     </message>
 </context>
 <context>

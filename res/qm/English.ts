@@ -57,6 +57,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Loop Too Short: its end must lie at least one frame after its start.</source>
+        <translation>Loop Too Short: its end must lie at least one frame after its start.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -120,6 +124,14 @@
     <message>
         <source>Add Note</source>
         <translation>Add Note</translation>
+    </message>
+    <message>
+        <source>Speed Up Silence</source>
+        <translation>Speed Up Silence</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 saved</translation>
     </message>
 </context>
 <context>
@@ -688,6 +700,10 @@
         <source>Default Output Device</source>
         <translation>Default Output Device</translation>
     </message>
+    <message>
+        <source>Speed Up Silence</source>
+        <translation>Speed Up Silence</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -823,6 +839,18 @@
     <message>
         <source>Note at this moment</source>
         <translation>Note at this moment</translation>
+    </message>
+    <message>
+        <source>Loop: sets its start, then its end, then ends it</source>
+        <translation>Loop: sets its start, then its end, then ends it</translation>
+    </message>
+    <message>
+        <source>Next frame (while paused)</source>
+        <translation>Next frame (while paused)</translation>
+    </message>
+    <message>
+        <source>Previous frame (while paused)</source>
+        <translation>Previous frame (while paused)</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,10 @@
         <source>OK</source>
         <translation>باشه</translation>
     </message>
+    <message>
+        <source>Loop Too Short: its end must lie at least one frame after its start.</source>
+        <translation>حلقه بسیار کوتاه است: پایان آن باید دست‌کم یک فریم پس از آغازش باشد.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -120,6 +124,14 @@
     <message>
         <source>Add Note</source>
         <translation>افزودن یادداشت</translation>
+    </message>
+    <message>
+        <source>Speed Up Silence</source>
+        <translation>تند کردن سکوت</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 صرفه‌جویی شد</translation>
     </message>
 </context>
 <context>
@@ -686,6 +698,10 @@
         <source>Reset</source>
         <translation>بازنشانی</translation>
     </message>
+    <message>
+        <source>Speed Up Silence</source>
+        <translation>تند کردن سکوت</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -821,6 +837,18 @@
     <message>
         <source>Note at this moment</source>
         <translation>یادداشت در این لحظه</translation>
+    </message>
+    <message>
+        <source>Loop: sets its start, then its end, then ends it</source>
+        <translation>حلقه: نخست آغاز آن، سپس پایانش، سپس برداشتن آن</translation>
+    </message>
+    <message>
+        <source>Next frame (while paused)</source>
+        <translation>فریم بعدی (هنگام توقف)</translation>
+    </message>
+    <message>
+        <source>Previous frame (while paused)</source>
+        <translation>فریم قبلی (هنگام توقف)</translation>
     </message>
 </context>
 <context>

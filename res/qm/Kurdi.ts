@@ -57,6 +57,10 @@
         <source>Note Not Stored: %1</source>
         <translation>تێبینییەکە پاشەکەوت نەکرا: %1</translation>
     </message>
+    <message>
+        <source>Loop Too Short: its end must lie at least one frame after its start.</source>
+        <translation>خولانەوە زۆر کورتە: دەبێت کۆتاییەکەی لانیکەم یەک چوارچێوە دوای دەستپێکەکەی بێت.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -120,6 +124,14 @@
     <message>
         <source>Add Note</source>
         <translation>زیادکردنی تێبینی</translation>
+    </message>
+    <message>
+        <source>Speed Up Silence</source>
+        <translation>خێراکردنی بێدەنگی</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 پاشەکەوت کرا</translation>
     </message>
 </context>
 <context>
@@ -682,6 +694,10 @@
         <source>Reset</source>
         <translation>ڕێکخستنەوە</translation>
     </message>
+    <message>
+        <source>Speed Up Silence</source>
+        <translation>خێراکردنی بێدەنگی</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -817,6 +833,18 @@
     <message>
         <source>Note at this moment</source>
         <translation>تێبینی لەم ساتەدا</translation>
+    </message>
+    <message>
+        <source>Loop: sets its start, then its end, then ends it</source>
+        <translation>خولانەوە: سەرەتا دەستپێکەکەی، پاشان کۆتاییەکەی، پاشان لابردنی</translation>
+    </message>
+    <message>
+        <source>Next frame (while paused)</source>
+        <translation>چوارچێوەی دواتر (لە کاتی وەستاندندا)</translation>
+    </message>
+    <message>
+        <source>Previous frame (while paused)</source>
+        <translation>چوارچێوەی پێشوو (لە کاتی وەستاندندا)</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,8 @@ void Win::MakeEngine()
     decoder = &engine->decoder();
     Reconfigure();
     connect(CONFS, &Configs::Changed, this, &Win::Reconfigure);
+    connect(CONFS, &Configs::Changed, main, [this] { main->Quiet(CONFS->pskip); });
+    main->Quiet(CONFS->pskip);
 }
 
 // The window opens where and as large as the learner left it, never in full screen.
@@ -125,6 +127,7 @@ EngineSettings Win::EngineSnapshot() const
     settings.sampleRate = CONFS->arate;
     settings.mono = CONFS->amono;
     settings.amplify = CONFS->aamp;
+    settings.skipSilence = CONFS->pskip;
     settings.device = CONFS->adevice.Get();
     settings.sample = CONFS->asample.Get();
     return settings;

@@ -159,6 +159,16 @@ public:
     // Puts the playing item's notes on the seek slider.
     void ShowTicks();
 
+    // Practice (win_practice.cpp). `l`: the loop's start at the moment heard, then its end, then
+    // no loop.
+    void LoopKey();
+    // `.` and `,` while paused: the next or the previous frame.
+    void StepFrame(int frames);
+    // The foot bar's toggle: skipping silence on or off, stored as the setting.
+    void ToggleQuiet();
+    // The loop and the time saved as the engine has them (every position report).
+    void ShowPractice();
+
     bool onTop = false;
     bool courseOpen = false;
     bool courseRate = false; // the rate slider is being set to the open course's rate
@@ -201,6 +211,7 @@ public:
     int tick = 0; // the one-second timer
     Note pendingNote;  // the note whose text the editor is taking
     int startAt = -1; // where the next start plays from instead of the stored position
+    qint64 loopStart = -1; // media time of a loop's start while its end is not set (-1: none)
 
 protected:
     bool event(QEvent *event) override;

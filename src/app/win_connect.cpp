@@ -85,6 +85,7 @@ void Win::ConnectError()
 void Win::ConnectNotes()
 {
     connect(main, &WMain::NoteClicked, this, &Win::AddNote);
+    connect(main, &WMain::QuietClicked, this, &Win::ToggleQuiet);
     connect(main, &WMain::NoteKept, this, &Win::KeepNote);
     connect(side, &WSide::NotePlayClicked, this, &Win::PlayNote);
     connect(side, &WSide::NotesChanged, this, &Win::ShowTicks);

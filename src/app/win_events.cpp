@@ -126,6 +126,13 @@ void Win::Act(KeyAction action)
     case KeyAction::Note:
         AddNote();
         break;
+    case KeyAction::Loop:
+        LoopKey();
+        break;
+    case KeyAction::NextFrame:
+    case KeyAction::PreviousFrame:
+        StepFrame(action == KeyAction::NextFrame ? 1 : -1);
+        break;
     case KeyAction::Help:
         main->ShowHelp();
         break;

@@ -46,8 +46,10 @@ void Win::Loading(double fraction, const QString &text)
 
 void Win::Playing(int seconds, bool seeked)
 {
-    if (seconds == Decoder::ITEM_BEGINS)
+    if (seconds == Decoder::ITEM_BEGINS) {
         reportsCurrent = decoder->Starts() <= 1;
+        loopStart = -1;
+    }
     if (seconds >= 0) {
         if (!reportsCurrent)
             return;
@@ -58,6 +60,7 @@ void Win::Playing(int seconds, bool seeked)
         }
         position = seconds;
         main->Position(seconds);
+        ShowPractice();
         ShowWatched();
         if (content && content == media && qAbs(position - savedPosition) >= kSaveEvery)
             StorePosition();

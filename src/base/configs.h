@@ -48,6 +48,7 @@ public:
     bool ppause = false;
     bool pcont = true;
     bool pratea = false;
+    bool pskip = false; // quiet stretches of the sound played faster
     bool ltr = false; // interface written left to right; derived at start-up, never stored
     int prate = 5;
     int pgain = 50;

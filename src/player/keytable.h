@@ -21,6 +21,9 @@ enum class KeyAction {
     NextItem,
     PreviousItem,
     Note,
+    Loop,
+    NextFrame,
+    PreviousFrame,
     Help,
 };
 

@@ -28,6 +28,8 @@ WFoot::WFoot(QWidget *parent)
       sideButton(new BButton("side_on", tr("Open Sidebar"), 22, 42, 42, 14)),
       playButton(new BButton("play", tr("Play/Pause"), 20, 42, 42, 14)),
       noteButton(new BButton("note", tr("Add Note"), 20, 42, 42, 14)),
+      quietButton(new BButton("quiet", tr("Speed Up Silence"), 20, 42, 42, 14)),
+      saved(new QLabel),
       seek(new WSlider(0, 0, 0)),
       time(new LTime),
       rate(new WRate),
@@ -55,12 +57,17 @@ WFoot::WFoot(QWidget *parent)
     seek->setAccessibleName(tr("Position"));
     seek->setAccessibleDescription(tr("The parts already watched are marked under the bar."));
     seek->loadedPart = 0;
+    quietButton->setCheckable(true);
+    saved->setStyleSheet("font-size: 13px");
+    saved->hide();
     QHBoxLayout *transport = new QHBoxLayout;
     transport->setContentsMargins(0, 0, 0, 0);
     transport->setSpacing(0);
     transport->addWidget(playButton);
     transport->addWidget(gain);
     transport->addStretch();
+    transport->addWidget(saved);
+    transport->addWidget(quietButton);
     transport->addWidget(noteButton);
     transport->addWidget(rate);
     transport->addSpacing(5);
@@ -82,6 +89,7 @@ void WFoot::Connect()
     connect(playButton, &QPushButton::clicked, this, &WFoot::PlayClicked);
     connect(sideButton, &QPushButton::clicked, this, &WFoot::SideClicked);
     connect(noteButton, &QPushButton::clicked, this, &WFoot::NoteClicked);
+    connect(quietButton, &QPushButton::clicked, this, &WFoot::QuietClicked);
     connect(seek, &QSlider::valueChanged, this, &WFoot::SeekMoved);
     connect(gain->slider, &QSlider::valueChanged, this, &WFoot::VolumeMoved);
     connect(rate->slider, &QSlider::valueChanged, this, [this](int step) {
@@ -99,7 +107,9 @@ void WFoot::Start(const QString &name, int seconds, const Chapters &chapters)
     seek->marks = chapters;
     seek->watched.clear();
     seek->ticks.clear();
+    seek->loopFrom = seek->loopTo = -1;
     seek->repaint();
+    saved->hide();
     marks = chapters;
     chapter = -1;
     title->setStyleSheet("font-size: 17px; font-weight: bold");
@@ -172,4 +182,26 @@ void WFoot::SetTicks(const Ticks &ticks)
 {
     seek->ticks = ticks;
     seek->update();
+}
+
+void WFoot::SetLoop(double from, double to)
+{
+    if (seek->loopFrom == from && seek->loopTo == to)
+        return;
+    seek->loopFrom = from;
+    seek->loopTo = to;
+    seek->update();
+}
+
+void WFoot::SetQuiet(bool on)
+{
+    quietButton->setChecked(on);
+    quietButton->SetIcon(on ? QStringLiteral("quiet_on") : QStringLiteral("quiet"));
+}
+
+void WFoot::SetSaved(double seconds)
+{
+    const int whole = int(seconds);
+    saved->setVisible(whole > 0);
+    saved->setText(tr("%1 saved").arg(QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'))));
 }

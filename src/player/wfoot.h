@@ -37,6 +37,11 @@ public:
     void Watched(const Spans &spans);
     // The ticks of the item's notes on the seek slider.
     void SetTicks(const Ticks &ticks);
+    // The A-B loop on the seek slider, in seconds (WSlider::loopFrom, loopTo).
+    void SetLoop(double from, double to);
+    // The skip-silence toggle, and the time it saved in the item playing (hidden while 0).
+    void SetQuiet(bool on);
+    void SetSaved(double seconds);
 
 signals:
     void PlayClicked();
@@ -46,6 +51,7 @@ signals:
     void RateMoved(int step);
     void SideClicked();
     void NoteClicked();
+    void QuietClicked();
 
 public:
 
@@ -55,6 +61,8 @@ public:
     BButton *sideButton;
     BButton *playButton;
     BButton *noteButton;
+    BButton *quietButton;
+    QLabel *saved;
     WSlider *seek;
     LTime *time;
     WRate *rate;

@@ -188,6 +188,7 @@ void WMain::Relay()
     connect(foot, &WFoot::RateMoved, this, &WMain::RateMoved);
     connect(foot, &WFoot::SideClicked, this, &WMain::SideClicked);
     connect(foot, &WFoot::NoteClicked, this, &WMain::NoteClicked);
+    connect(foot, &WFoot::QuietClicked, this, &WMain::QuietClicked);
     connect(note, &MNote::Kept, this, &WMain::NoteKept);
     connect(side, &QPushButton::clicked, this, &WMain::SideClicked);
     connect(head, &WHead::PinClicked, this, &WMain::PinClicked);
@@ -302,3 +303,9 @@ void WMain::EditNote(int seconds)
 bool WMain::EditingNote() const { return note->IsOpen(); }
 
 void WMain::NoteTicks(const QList<QPair<int, QString>> &ticks) { foot->SetTicks(ticks); }
+
+void WMain::Loop(double from, double to) { foot->SetLoop(from, to); }
+
+void WMain::Quiet(bool on) { foot->SetQuiet(on); }
+
+void WMain::Saved(double seconds) { foot->SetSaved(seconds); }

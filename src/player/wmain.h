@@ -97,6 +97,11 @@ public:
     bool EditingNote() const;
     // The ticks of the playing item's notes on the seek slider.
     void NoteTicks(const QList<QPair<int, QString>> &ticks);
+    // The A-B loop on the seek slider in seconds (its start alone while to < 0; none while
+    // from < 0), the skip-silence toggle and the time it saved in the item playing.
+    void Loop(double from, double to);
+    void Quiet(bool on);
+    void Saved(double seconds);
 
 signals:
     // What the learner asks of the window through the player area's bars and overlays.
@@ -117,6 +122,7 @@ signals:
     void CourseRetryClicked();
     void SupportClicked();
     void NoteClicked();
+    void QuietClicked();
     // The note editor closed with this text (empty: a mark without text).
     void NoteKept(const QString &text);
 

@@ -116,6 +116,13 @@ void SSettings::InitGeneral(QFormLayout *form)
     form->addRow(tr("Language"), language);
     cont = Switch(form, tr("Continue Playback"), CONFS->pcont, QStringLiteral("pcont"));
     focus = Switch(form, tr("Pause on Focus Lost"), CONFS->ppause, QStringLiteral("ppause"));
+    quiet = Switch(form, tr("Speed Up Silence"), CONFS->pskip, QStringLiteral("pskip"));
+    connect(CONFS, &Configs::Changed, quiet, [this](const QString &key) {
+        if (key != QLatin1String("pskip"))
+            return;
+        const QSignalBlocker blocker(quiet);
+        quiet->setChecked(CONFS->pskip);
+    });
 }
 
 void SSettings::InitNight(QFormLayout *form)

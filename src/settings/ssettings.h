@@ -37,6 +37,7 @@ public:
     QComboBox *language;
     QCheckBox *cont;
     QCheckBox *focus;
+    QCheckBox *quiet; // also set from the foot bar's toggle
     QComboBox *fromBox;
     QComboBox *tillBox;
     QLabel *bufferLabel;

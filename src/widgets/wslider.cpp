@@ -18,6 +18,9 @@ static constexpr int kNotch = 120;
 // Width of a tick above the groove, and how near the pointer must come to one.
 static constexpr int kTickWidth = 2;
 static constexpr int kTickReach = 4;
+// Half the height of the loop's band over the groove, and how much of it shows through.
+static constexpr int kLoopReach = 4;
+static constexpr int kLoopAlpha = 110;
 
 WSlider::WSlider(int minimum, int maximum, int value, QWidget *parent)
     : QSlider(Qt::Horizontal, parent)
@@ -68,6 +71,7 @@ void WSlider::paintEvent(QPaintEvent *)
         painter.fillRect(left, y, std::max(ChapterX(span.second) - left, 1), 2, seen);
     }
     DrawTicks(painter);
+    DrawLoop(painter);
 
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -83,6 +87,26 @@ void WSlider::DrawTicks(QPainter &painter) const
         const int x = std::clamp(ChapterX(mark.first), 0, width() - kTickWidth);
         painter.fillRect(x, 0, kTickWidth, bottom, tick);
     }
+}
+
+void WSlider::DrawLoop(QPainter &painter) const
+{
+    if (loopFrom < 0)
+        return;
+    // A band over the groove from the start to the end, closed by an edge at each; the start's
+    // edge alone while the end is not set.
+    const double top = maximum() > 0 ? maximum() : 1;
+    const auto x = [&](double seconds) { return int(std::lround(seconds * width() / top)); };
+    const int y = height() / 2 - kLoopReach;
+    const int left = std::clamp(x(loopFrom), 0, width() - kTickWidth);
+    painter.fillRect(left, y, kTickWidth, 2 * kLoopReach, loop);
+    if (loopTo < 0)
+        return;
+    const int right = std::clamp(x(loopTo), left + kTickWidth, width());
+    QColor band = loop;
+    band.setAlpha(kLoopAlpha);
+    painter.fillRect(left, y, right - left, 2 * kLoopReach, band);
+    painter.fillRect(right - kTickWidth, y, kTickWidth, 2 * kLoopReach, loop);
 }
 
 const QString *WSlider::TickAt(int x) const

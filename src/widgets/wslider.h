@@ -32,6 +32,11 @@ public:
     QColor seen{"#2fb5a8"};
     double loadedPart = 1.0;
     Spans watched; // in the slider's units
+    QColor loop{"#C6F"};
+    // The A-B loop in seconds: its start alone while its end is not set (loopTo < 0), nothing
+    // while loopFrom < 0.
+    double loopFrom = -1;
+    double loopTo = -1;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,6 +49,7 @@ private:
     int LoadedEnd() const;
     int ChapterX(int seconds) const;
     void DrawTicks(QPainter &painter) const;
+    void DrawLoop(QPainter &painter) const;
     // The text of the tick nearest to x, when one is close enough to point at; null otherwise.
     const QString *TickAt(int x) const;
     // The name of the chapter under x, if any.

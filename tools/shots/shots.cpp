@@ -5,6 +5,7 @@
 
 #include "libraryshots.h"
 #include "notesshots.h"
+#include "practiceshots.h"
 
 #include "base/browser.h"
 #include "base/configs.h"
@@ -88,6 +89,7 @@ int Shots::Run()
     Playing("playing-chapters", "Lesson 3: Shapes and colours",
             {"Welcome", "Setting up the workspace", "First steps"});
     NotesShots(*win, *item, "", [this](const QString &name, QWidget *w) { Save(name, w); });
+    PracticeShots(*win, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     Narrow();
     Errors();
     NoBrowser("");
@@ -217,6 +219,7 @@ void Shots::RightToLeft()
     Playing("rtl-farsi-playing", "درس ۳: شکل‌ها و رنگ‌ها",
             {"خوش‌آمد", "آماده‌سازی محیط کار", "نخستین گام‌ها"});
     NotesShots(*win, *item, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
+    PracticeShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     NoBrowser("rtl-farsi-");
 }
 
