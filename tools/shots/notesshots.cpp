@@ -5,6 +5,7 @@
 #include "base/notes.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
+#include "player/mnote.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
 
@@ -12,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QJsonArray>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -90,12 +90,13 @@ void NotesShots(Win &win, WMedia &item, const QString &prefix,
     // The editor as `b` opens it, at the moment on screen.
     win.pendingNote = Make(item.id, 2, item.title, 205, QString());
     win.main->EditNote(205);
-    QLineEdit *field = win.main->findChild<QLineEdit *>();
+    QLineEdit *field = win.main->note->findChild<QLineEdit *>();
     field->setText("Mix the green from the two primaries");
     Settle();
     save(prefix + "notes-editor", &win);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
+    // Kept as Enter keeps it (a key sent here would reach the window's keys first, the window
+    // not being active).
+    win.main->note->Close();
 
     win.side->ShowNotes();
     Settle();
