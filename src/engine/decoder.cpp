@@ -84,6 +84,8 @@ void Decoder::TakeLiveSettings()
     QMutexLocker hold(&settingsLock);
     settings.cacheMiB = handed.cacheMiB;
     settings.amplify = handed.amplify;
+    if (handed.skipSilence && !settings.skipSilence)
+        silence.Reset(); // what was heard while it was off does not count as quiet
     settings.skipSilence = handed.skipSilence;
 }
 
