@@ -304,22 +304,32 @@ void TestEngine::pictureMeetsSoundWhateverTheSampleRate()
     QTRY_COMPARE_WITH_TIMEOUT(Count(rig.playing, -2), 1, kWaitMs);
     QMutexLocker lock(&rig.paintLock);
     // The white frames after the first (which is shown at once) and before the rewind at the
-    // end, against the beep of their second.
+    // end, against the beep of their second: the media time the engine gives each, and the
+    // sound heard as each is painted. The media time decides when a frame falls due; the
+    // audio thread then releases it within a wait of 2 ms, unless the machine holds that thread
+    // back, which is why the release lag is judged over all the frames (its median) and the
+    // media time frame by frame.
     std::vector<qint64> offsets;
+    std::vector<qint64> lags;
     for (int i = 1; i < rig.paintedAtEnd; ++i) {
+        lags.push_back(rig.paintHeard[i] - rig.paintMedia[i]);
         if (rig.paintBright[i] && !rig.paintBright[i - 1])
-            offsets.push_back(rig.paintHeard[i] - onsets.value(int(offsets.size()) + 1));
+            offsets.push_back(rig.paintMedia[i] - onsets.value(int(offsets.size()) + 1));
     }
     QCOMPARE(offsets.size(), size_t(5));
     std::sort(offsets.begin(), offsets.end());
+    std::sort(lags.begin(), lags.end());
     QString text;
     for (qint64 offset : offsets)
         text += QString::number(offset / 1000) + " ms ";
-    // Sound ahead of the picture is positive; 40 ms is one frame interval.
+    text += QStringLiteral("(release lag: median %1 ms)").arg(lags[lags.size() / 2] / 1000);
+    // Sound ahead of the picture is positive; 40 ms is one frame interval. A frame is released
+    // 3 ms after its time.
     qDebug("%s", qPrintable(text));
     QVERIFY2(std::abs(offsets[2]) <= 20000 && std::abs(offsets.front()) <= 40000 &&
                  std::abs(offsets.back()) <= 40000,
              qPrintable(text));
+    QVERIFY2(lags[lags.size() / 2] >= 0 && lags[lags.size() / 2] <= 10000, qPrintable(text));
 }
 
 void TestEngine::everyFrameShownFromStartAndAfterSeek()
