@@ -23,6 +23,8 @@ static constexpr int kWideWidth = 651;
 static constexpr int kSideWidth = 350;
 // Side of the size grip in the bottom-right corner.
 static constexpr int kGripSize = 16;
+// Time the player area's size must hold before a paused picture is decoded again at it.
+static constexpr int kRedrawMs = 120;
 // Network requests give up after this many milliseconds without progress.
 static constexpr int kTransferTimeoutMs = 60000;
 // Average character width, in pixels, of the eliding metrics.
@@ -64,6 +66,9 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     side->Init();
     main->Init();
     MakeEngine();
+    redraw.setSingleShot(true);
+    redraw.setInterval(kRedrawMs);
+    connect(&redraw, &QTimer::timeout, this, &Win::Redraw);
     Connect();
     Scale();
     // The window's keys work wherever the focus is inside it; the player area's mouse and size
@@ -140,6 +145,14 @@ void Win::Scale()
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     decoder->SetScale(int(std::lround(main->width() * ratio)),
                       int(std::lround(main->height() * ratio)));
+    if (media && !playing && main->HasFrame() && !decoder->Configured().gpu)
+        redraw.start();
+}
+
+void Win::Redraw()
+{
+    if (media && !playing)
+        decoder->StepFrame(0);
 }
 
 void Win::Layout()

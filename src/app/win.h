@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QPoint>
+#include <QTimer>
 #include <functional>
 
 #include "base/notes.h"
@@ -209,6 +210,9 @@ public:
     unsigned int aid = 0;
     int r = -1;
     int tick = 0; // the one-second timer
+    // After the player area's size settles while a video is paused, the picture shown is decoded
+    // again at the new size, so that it is not left stretched from the old one.
+    QTimer redraw;
     Note pendingNote;  // the note whose text the editor is taking
     int startAt = -1; // where the next start plays from instead of the stored position
     qint64 loopStart = -1; // media time of a loop's start while its end is not set (-1: none)
@@ -233,6 +237,7 @@ private:
     void ConnectError();
     void ConnectNotes();
     void Scale();
+    void Redraw();
     void Layout();
     void SideShown(bool shown);
     // A key of the window's key table; false for any other key.

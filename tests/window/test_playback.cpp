@@ -8,6 +8,7 @@
 #include "library/wmedia.h"
 #include "player/ltime.h"
 #include "player/mvideo.h"
+#include "player/mvideoc.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
 
@@ -160,6 +161,34 @@ private slots:
         query.addBindValue(item->id);
         QVERIFY(query.exec() && query.next());
         QVERIFY(query.value(0).toInt() >= 0);
+    }
+
+    // A paused picture on the painter surface is drawn again at the player area's new size, from
+    // the same moment, instead of staying stretched from the old size.
+    void pausedPictureIsRedrawnAtTheNewSize()
+    {
+        std::unique_ptr<WMedia> item = Clip();
+        QVERIFY(item);
+        Win win;
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        CONFS->vgpu = false;
+        win.main->Surface();
+        win.resize(700, 450);
+        win.Start(item.get());
+        QTRY_VERIFY_WITH_TIMEOUT(win.playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win.main->HasFrame(), 5000);
+        win.Toggle();
+        QVERIFY(!win.playing);
+        MVideoC *surface = Part<MVideoC>(&win);
+        QTRY_VERIFY_WITH_TIMEOUT(surface->frame, 5000);
+        const int before = surface->frame->width;
+        const int position = win.position;
+        win.resize(1600, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(surface->frame && surface->frame->width > before * 2, 5000);
+        QVERIFY(surface->frame->width <= win.main->width());
+        QVERIFY(!win.playing);
+        QCOMPARE(win.position, position);
+        win.Stop(false, false);
     }
 
     // A setting stored while an item plays is handed to the engine at once.
