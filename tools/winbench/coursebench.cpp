@@ -191,7 +191,9 @@ void CourseBench::Poll()
         emit Finished();
         return;
     }
-    // Back to the courses list, as the learner leaves a course; the view is hidden again.
+    // Back to the courses list, as the learner leaves a course; the view is hidden again. The
+    // freeze is that of the opening: leaving is not part of it.
+    clock.invalidate();
     win->side->Leave();
     QTimer::singleShot(200, this, &CourseBench::Open);
 }
