@@ -58,7 +58,7 @@ SDownloads::SDownloads(QWidget *parent) : WPane(tr("Download List"), parent)
     growTimer.setSingleShot(true);
     growTimer.setInterval(0);
     connect(&growTimer, &QTimer::timeout, this, &SDownloads::Grow);
-    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, &growTimer, qOverload<>(&QTimer::start));
+    WatchView(&growTimer);
     Load();
 }
 

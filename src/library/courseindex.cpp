@@ -42,8 +42,6 @@ CourseIndex CourseIndex::Read(const QJsonArray &data, const QJsonArray &passedEx
             Segment segment;
             segment.entry = entry;
             segment.id = entry.value(QStringLiteral("_id")).toString();
-            segment.searchName = entry.value(QStringLiteral("name")).toString().toLower();
-            segment.searchDesc = entry.value(QStringLiteral("desc")).toString().toLower();
             segment.first = segment.end = index.items.size();
             index.segments.append(segment);
             continue;
@@ -59,8 +57,6 @@ CourseIndex CourseIndex::Read(const QJsonArray &data, const QJsonArray &passedEx
         item.gate = gate;
         const QString id = entry.value(QStringLiteral("_id")).toString();
         item.id = QByteArray::fromHex(id.toLatin1());
-        item.searchName = entry.value(QStringLiteral("name")).toString().toLower();
-        item.searchDesc = entry.value(QStringLiteral("desc")).toString().toLower();
         if (item.type == WContent::EXAM) {
             item.preq = entry.value(QStringLiteral("exam")).toObject().value(QStringLiteral("preq")).toInt() != 0;
             item.passed = passedExams.contains(id);
@@ -76,8 +72,23 @@ CourseIndex CourseIndex::Read(const QJsonArray &data, const QJsonArray &passedEx
     return index;
 }
 
+void CourseIndex::Lower()
+{
+    const auto lower = [](const QJsonObject &entry, QString &name, QString &desc) {
+        name = entry.value(QStringLiteral("name")).toString().toLower();
+        desc = entry.value(QStringLiteral("desc")).toString().toLower();
+    };
+    for (Item &item : items)
+        lower(item.entry, item.searchName, item.searchDesc);
+    for (Segment &segment : segments)
+        lower(segment.entry, segment.searchName, segment.searchDesc);
+    lowered = true;
+}
+
 void CourseIndex::Match(const QString &query)
 {
+    if (!lowered)
+        Lower();
     for (Item &item : items)
         item.shown = Contains(query, item.searchName, item.searchDesc);
     for (Segment &segment : segments) {

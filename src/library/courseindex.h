@@ -11,7 +11,8 @@
 class WSegment;
 
 // The course document as the course view reads it: the segments and items it shows, numbered,
-// with their gates and the lower-cased texts that its search compares. The view builds a row
+// with their gates and the lower-cased texts that its search compares (made at the first
+// search, so that opening a course does not wait for them). The view builds a row
 // from it only once the learner can see that row or something asks for it, and keeps the
 // widgets it built here.
 class CourseIndex
@@ -24,7 +25,7 @@ public:
         int segment = -1; // index in `segments`, or -1 above the first segment
         int gate = -1;    // index of the nearest earlier prerequisite exam, or -1
         QByteArray id;    // the entry's "_id", decoded
-        QString searchName;
+        QString searchName; // lower-cased, from the first search on
         QString searchDesc;
         bool preq = false;   // a prerequisite exam
         bool passed = false; // an exam the learner has passed
@@ -54,4 +55,10 @@ public:
     QVector<Item> items;
     QVector<Segment> segments;
     int top = 0; // items above the first segment
+
+private:
+    // Makes the lower-cased texts that the search compares.
+    void Lower();
+
+    bool lowered = false;
 };

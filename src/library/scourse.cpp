@@ -11,8 +11,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 SCourse::SCourse(QWidget *parent) : WSPane(QString(), parent)
@@ -23,7 +21,7 @@ SCourse::SCourse(QWidget *parent) : WSPane(QString(), parent)
     growTimer.setSingleShot(true);
     growTimer.setInterval(0);
     connect(&growTimer, &QTimer::timeout, this, &SCourse::Grow);
-    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, &growTimer, qOverload<>(&QTimer::start));
+    WatchView(&growTimer);
 }
 
 void SCourse::Course(const QDir &courseFolder, const QJsonObject &info, const QJsonArray &data,

@@ -21,8 +21,8 @@ namespace {
 constexpr int kFloor = 24;
 // The least height of the screen that the rows are built for, in pixels, before the view has
 // been laid out, and how far beyond its bottom they reach, so that scrolling finds them there.
-constexpr int kLeastScreen = 800;
-constexpr int kBeyond = 400;
+constexpr int kLeastScreen = 600;
+constexpr int kBeyond = 200;
 }
 
 int SCourse::Reach() const

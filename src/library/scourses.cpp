@@ -46,7 +46,7 @@ SCourses::SCourses(WSide *side) : WSPane(tr("Courses List")), side(side)
     growTimer.setSingleShot(true);
     growTimer.setInterval(0);
     connect(&growTimer, &QTimer::timeout, this, &SCourses::Grow);
-    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, &growTimer, qOverload<>(&QTimer::start));
+    WatchView(&growTimer);
 }
 
 bool SCourses::Fill()

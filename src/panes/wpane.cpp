@@ -6,9 +6,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // Icon and button sides of the head buttons, in pixels.
@@ -68,4 +71,18 @@ void WPane::SetContent(QWidget *widget)
         old->deleteLater();
     content = widget;
     scroll->setWidget(widget);
+}
+
+void WPane::WatchView(QTimer *timer)
+{
+    viewTimer = timer;
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, timer, qOverload<>(&QTimer::start));
+    scroll->viewport()->installEventFilter(this);
+}
+
+bool WPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (viewTimer && watched == scroll->viewport() && event->type() == QEvent::Resize)
+        viewTimer->start();
+    return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 // A pane of the side panel: a head with the back button and the title, and below it a scroll
@@ -29,4 +30,13 @@ public:
     QLabel *title;
     QScrollArea *scroll;
     QWidget *content;
+
+protected:
+    // Starts `timer` whenever the view is scrolled or resized: a pane that builds its rows only
+    // as they come in sight builds those now in sight when it fires.
+    void WatchView(QTimer *timer);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QTimer *viewTimer = nullptr;
 };
