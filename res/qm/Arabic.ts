@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Course Known.</source>
-        <translation>هذه الدورة موجودة في مكتبتك من قبل. يبقى مجلدها ومحتواها كما هما.</translation>
+        <translation>هذه الدورة موجودة في مكتبتك من قبل.</translation>
     </message>
 </context>
 <context>

@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>Course Known.</source>
-        <translation>This course is already in your library. Its folder and contents stay as they are.</translation>
+        <translation>This course is already in your library.</translation>
     </message>
 </context>
 <context>

@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Course Known.</source>
-        <translation>این دوره از پیش در کتابخانهٔ شما هست. پوشه و محتوای آن همان‌گونه که هست می‌ماند.</translation>
+        <translation>این دوره از پیش در کتابخانهٔ شما هست.</translation>
     </message>
 </context>
 <context>

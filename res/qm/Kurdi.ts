@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>Course Known.</source>
-        <translation>ئەم خولە پێشتر لە کتێبخانەکەتدا هەیە. بوخچە و ناوەڕۆکەکەی وەک خۆیان دەمێننەوە.</translation>
+        <translation>ئەم خولە پێشتر لە کتێبخانەکەتدا هەیە.</translation>
     </message>
 </context>
 <context>

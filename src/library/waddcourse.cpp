@@ -55,6 +55,7 @@ void WAddCourse::Say(const QString &text)
 {
     message->setText(text);
     message->show();
+    window()->adjustSize(); // room for the message's lines
     key->setFocus();
 }
 
