@@ -390,10 +390,6 @@
         <translation>أدنى نسبة صحيحة: %1</translation>
     </message>
     <message>
-        <source>Exam Duration %1</source>
-        <translation>مدة الاختبار: %1 دقيقة</translation>
-    </message>
-    <message>
         <source>Exam Retake %1</source>
         <translation>إعادة المحاولة بعد: %1</translation>
     </message>
@@ -406,28 +402,12 @@
         <translation>› انتهى وقت الاختبار.</translation>
     </message>
     <message>
-        <source>Exam Result %1 %2</source>
-        <translation>› إجابات صحيحة عن %1 من %2 سؤال، </translation>
-    </message>
-    <message>
         <source>Exam Mark Reached.</source>
         <translation>تم بلوغ الحد الأدنى للدرجة.</translation>
     </message>
     <message>
         <source>Exam Mark Missed.</source>
         <translation>لم يتم بلوغ الحد الأدنى للدرجة.</translation>
-    </message>
-    <message>
-        <source>Wait Minutes %1</source>
-        <translation>%1 دقيقة</translation>
-    </message>
-    <message>
-        <source>Wait Hours %1</source>
-        <translation>%1 ساعة</translation>
-    </message>
-    <message>
-        <source>Wait Days %1</source>
-        <translation>%1 يوم</translation>
     </message>
     <message>
         <source>Exam Wait %1</source>
@@ -440,6 +420,26 @@
     <message>
         <source>Start Exam</source>
         <translation>بدء الاختبار</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exam Duration %n</source>
+        <translation><numerusform>مدة الاختبار: %n دقيقة</numerusform><numerusform>مدة الاختبار: دقيقة واحدة</numerusform><numerusform>مدة الاختبار: دقيقتان</numerusform><numerusform>مدة الاختبار: %n دقائق</numerusform><numerusform>مدة الاختبار: %n دقيقة</numerusform><numerusform>مدة الاختبار: %n دقيقة</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Exam Result %1 of %n</source>
+        <translation><numerusform>› إجابات صحيحة عن %1 من %n سؤال، </numerusform><numerusform>› إجابات صحيحة عن %1 من سؤال واحد، </numerusform><numerusform>› إجابات صحيحة عن %1 من سؤالين، </numerusform><numerusform>› إجابات صحيحة عن %1 من %n أسئلة، </numerusform><numerusform>› إجابات صحيحة عن %1 من %n سؤالًا، </numerusform><numerusform>› إجابات صحيحة عن %1 من %n سؤال، </numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation><numerusform>%n دقيقة</numerusform><numerusform>دقيقة واحدة</numerusform><numerusform>دقيقتين</numerusform><numerusform>%n دقائق</numerusform><numerusform>%n دقيقة</numerusform><numerusform>%n دقيقة</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation><numerusform>%n ساعة</numerusform><numerusform>ساعة واحدة</numerusform><numerusform>ساعتين</numerusform><numerusform>%n ساعات</numerusform><numerusform>%n ساعة</numerusform><numerusform>%n ساعة</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation><numerusform>%n يوم</numerusform><numerusform>يوم واحد</numerusform><numerusform>يومين</numerusform><numerusform>%n أيام</numerusform><numerusform>%n يومًا</numerusform><numerusform>%n يوم</numerusform></translation>
     </message>
 </context>
 <context>

@@ -403,12 +403,8 @@
         <translation>minimum percentage correct: %1</translation>
     </message>
     <message>
-        <source>Exam Duration %1</source>
-        <translation>duration: %1 minutes</translation>
-    </message>
-    <message>
         <source>Exam Retake %1</source>
-        <translation>retake after: %1</translation>
+        <translation>retake after %1</translation>
     </message>
     <message>
         <source>Exam Server Failed.</source>
@@ -419,10 +415,6 @@
         <translation>› The time for the exam is up.</translation>
     </message>
     <message>
-        <source>Exam Result %1 %2</source>
-        <translation>› Correct answers to %1 of %2 questions; </translation>
-    </message>
-    <message>
         <source>Exam Mark Reached.</source>
         <translation>the minimum score was reached.</translation>
     </message>
@@ -431,20 +423,8 @@
         <translation>the minimum score was not reached.</translation>
     </message>
     <message>
-        <source>Wait Minutes %1</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
-        <source>Wait Hours %1</source>
-        <translation>%1 hours</translation>
-    </message>
-    <message>
-        <source>Wait Days %1</source>
-        <translation>%1 days</translation>
-    </message>
-    <message>
         <source>Exam Wait %1</source>
-        <translation>› Retake the exam after: %1</translation>
+        <translation>› Retake in %1</translation>
     </message>
     <message>
         <source>End Exam</source>
@@ -453,6 +433,26 @@
     <message>
         <source>Start Exam</source>
         <translation>Start exam</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exam Duration %n</source>
+        <translation><numerusform>duration: %n minute</numerusform><numerusform>duration: %n minutes</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Exam Result %1 of %n</source>
+        <translation><numerusform>› Correct answers to %1 of %n question; </numerusform><numerusform>› Correct answers to %1 of %n questions; </numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation><numerusform>%n minute</numerusform><numerusform>%n minutes</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation><numerusform>%n hour</numerusform><numerusform>%n hours</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation><numerusform>%n day</numerusform><numerusform>%n days</numerusform></translation>
     </message>
 </context>
 <context>

@@ -401,10 +401,6 @@
         <translation>حداقل درصد صحیح: %1</translation>
     </message>
     <message>
-        <source>Exam Duration %1</source>
-        <translation>مدت آزمون: %1 دقیقه</translation>
-    </message>
-    <message>
         <source>Exam Retake %1</source>
         <translation>شرکت مجدد: %1</translation>
     </message>
@@ -417,28 +413,12 @@
         <translation>› زمان آزمون پایان یافت.</translation>
     </message>
     <message>
-        <source>Exam Result %1 %2</source>
-        <translation>› پاسخ صحیح به %1 از %2 سوال، </translation>
-    </message>
-    <message>
         <source>Exam Mark Reached.</source>
         <translation>حداقل نمره کسب شد.</translation>
     </message>
     <message>
         <source>Exam Mark Missed.</source>
         <translation>حداقل نمره کسب نشد.</translation>
-    </message>
-    <message>
-        <source>Wait Minutes %1</source>
-        <translation>%1 دقیقه</translation>
-    </message>
-    <message>
-        <source>Wait Hours %1</source>
-        <translation>%1 ساعت</translation>
-    </message>
-    <message>
-        <source>Wait Days %1</source>
-        <translation>%1 روز</translation>
     </message>
     <message>
         <source>Exam Wait %1</source>
@@ -451,6 +431,26 @@
     <message>
         <source>Start Exam</source>
         <translation>شروع آزمون</translation>
+    </message>
+    <message>
+        <source>Exam Duration %n</source>
+        <translation>مدت آزمون: %n دقیقه</translation>
+    </message>
+    <message>
+        <source>Exam Result %1 of %n</source>
+        <translation>› پاسخ صحیح به %1 از %n سوال، </translation>
+    </message>
+    <message>
+        <source>%n minute(s)</source>
+        <translation>%n دقیقه</translation>
+    </message>
+    <message>
+        <source>%n hour(s)</source>
+        <translation>%n ساعت</translation>
+    </message>
+    <message>
+        <source>%n day(s)</source>
+        <translation>%n روز</translation>
     </message>
 </context>
 <context>

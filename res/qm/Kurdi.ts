@@ -397,10 +397,6 @@
         <translation>کەمترین ڕێژەی ڕاست: %1</translation>
     </message>
     <message>
-        <source>Exam Duration %1</source>
-        <translation>ماوەی تاقیکردنەوە: %1 خولەک</translation>
-    </message>
-    <message>
         <source>Exam Retake %1</source>
         <translation>دووبارەکردنەوە دوای: %1</translation>
     </message>
@@ -413,28 +409,12 @@
         <translation>› کاتی تاقیکردنەوە تەواو بوو.</translation>
     </message>
     <message>
-        <source>Exam Result %1 %2</source>
-        <translation>› وەڵامی ڕاست بۆ %1 لە %2 پرسیار، </translation>
-    </message>
-    <message>
         <source>Exam Mark Reached.</source>
         <translation>کەمترین نمرە بەدەست هات.</translation>
     </message>
     <message>
         <source>Exam Mark Missed.</source>
         <translation>کەمترین نمرە بەدەست نەهات.</translation>
-    </message>
-    <message>
-        <source>Wait Minutes %1</source>
-        <translation>%1 خولەک</translation>
-    </message>
-    <message>
-        <source>Wait Hours %1</source>
-        <translation>%1 کاتژمێر</translation>
-    </message>
-    <message>
-        <source>Wait Days %1</source>
-        <translation>%1 ڕۆژ</translation>
     </message>
     <message>
         <source>Exam Wait %1</source>
@@ -447,6 +427,26 @@
     <message>
         <source>Start Exam</source>
         <translation>دەستپێکردنی تاقیکردنەوە</translation>
+    </message>
+    <message>
+        <source>Exam Duration %n</source>
+        <translation>ماوەی تاقیکردنەوە: %n خولەک</translation>
+    </message>
+    <message>
+        <source>Exam Result %1 of %n</source>
+        <translation>› وەڵامی ڕاست بۆ %1 لە %n پرسیار، </translation>
+    </message>
+    <message>
+        <source>%n minute(s)</source>
+        <translation>%n خولەک</translation>
+    </message>
+    <message>
+        <source>%n hour(s)</source>
+        <translation>%n کاتژمێر</translation>
+    </message>
+    <message>
+        <source>%n day(s)</source>
+        <translation>%n ڕۆژ</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "player/mexam.h"
 
+#include "base/configs.h"
 #include "base/metas.h"
 #include "base/shorttitle.h"
 #include "base/wallclock.h"
 #include "library/wexam.h"
+#include "library/wsearch.h"
 #include "widgets/bload.h"
 #include "player/wquestion.h"
 
@@ -21,6 +23,12 @@ constexpr int kTimerLeft = 18;
 constexpr int kTimerBottom = 48;
 // Tick of the countdowns, in milliseconds.
 constexpr int kTickMs = 1000;
+// The exam glyphs of the bold face (tools/fonts/build-fonts.py).
+constexpr QChar kClock(0xE000);
+constexpr QChar kPrerequisite(0xE001);
+constexpr QChar kTarget(0xE002);
+constexpr QChar kCheck(0xE003);
+constexpr QChar kRetake(0xE004);
 
 const char kPageStyle[] =
     "QLabel {color: #333; font-size: 15px;}"
@@ -68,7 +76,8 @@ MExam::MExam(QWidget *parent) : QScrollArea(parent), timer(new QLabel("00:00:00"
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
-    setLayoutDirection(Qt::RightToLeft);
+    // The page runs in the interface's direction, as the side panel does.
+    setLayoutDirection(CONFS && !CONFS->ltr ? Qt::RightToLeft : Qt::LeftToRight);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     timer->setObjectName("timer");
     timer->setStyleSheet("background: rgba(0,0,0,0.4); color: #FFF; font-size: 15px; "
@@ -138,19 +147,19 @@ QWidget *MExam::Head()
     layout->addWidget(title);
     QStringList spans;
     if (exam->passed)
-        spans << kSpanPassed + QChar(0xE004) + " " + tr("Exam Passed") + "</span>";
+        spans << kSpanPassed + kCheck + " " + tr("Exam Passed") + "</span>";
     if (exam->preq)
-        spans << kSpanPreq + QChar(0xE001) + " " + tr("Exam Prerequisite") + "</span>";
+        spans << kSpanPreq + kPrerequisite + " " + tr("Exam Prerequisite") + "</span>";
     if (const int mark = Mark(exam))
-        spans << kSpan + QChar(0xE002) + " " + tr("Exam Mark %1").arg(mark) + "</span>";
+        spans << kSpan + kTarget + " " + tr("Exam Mark %1").arg(mark) + "</span>";
     if (const int time = Minutes(exam->time))
-        spans << kSpan + QChar(0xE000) + " " + tr("Exam Duration %1").arg(time) + "</span>";
+        spans << kSpan + kClock + " " + tr("Exam Duration %n", nullptr, time) + "</span>";
     if (const int wait = Minutes(exam->wait))
-        spans << kSpan + QChar(0xE003) + " " + tr("Exam Retake %1").arg(WaitPhrase(wait)) + "</span>";
+        spans << kSpan + kRetake + " " + tr("Exam Retake %1").arg(WaitPhrase(wait)) + "</span>";
     if (!spans.isEmpty()) {
         QLabel *feature = new QLabel(
             QString("<div style='white-space: pre-wrap; line-height: 1.3; text-align: center'>") +
-            QChar(0x200F) + spans.join("     ") + "</div>");
+            WSearch::DirectionMark() + spans.join("     ") + "</div>");
         feature->setObjectName("feature");
         feature->setWordWrap(true);
         layout->addWidget(feature);

@@ -40,9 +40,11 @@ public:
 
     // "hh:mm:ss" of a number of seconds; hours beyond a day keep counting.
     static QString Clock(int seconds);
-    // The retake phrase of the head block for a wait in minutes.
+    // The retake phrase of the head block for a wait in minutes, in the language's plural
+    // forms: minutes up to an hour, then rounded hours up to a day, then rounded days
+    // ("1 minute", "3 hours", "2 days").
     static QString WaitPhrase(int minutes);
-    // The remaining wait as days/hours:minutes:seconds without padding (3:5:9, 1:0, 1d/1:0:0).
+    // The remaining wait as a time: "0:59", "3:05:09", "1 day 1:00:00".
     static QString WaitText(qint64 seconds);
     // Rounded percentage of correct answers, halves away from zero; 100 without questions.
     static int Percent(int correct, int count);

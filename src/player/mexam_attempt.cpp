@@ -100,7 +100,7 @@ void MExam::End()
         correct += question->Choice() == 0 ? 1 : 0;
     }
     const bool passedNow = Percent(correct, count) >= Mark(exam);
-    const QString line = tr("Exam Result %1 %2").arg(correct).arg(count);
+    const QString line = tr("Exam Result %1 of %n", nullptr, count).arg(correct);
     if (passedNow) {
         result->setText("<div style='color:#098'>" + line + tr("Exam Mark Reached.") + "</div>");
         box->setStyleSheet("#answer {color: #098}");

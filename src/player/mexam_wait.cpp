@@ -29,22 +29,23 @@ QString MExam::Clock(int seconds)
 QString MExam::WaitPhrase(int minutes)
 {
     if (minutes <= kMinutesPerHour)
-        return tr("Wait Minutes %1").arg(minutes);
+        return tr("%n minute(s)", nullptr, minutes);
     if (minutes <= kMinutesPerDay)
-        return tr("Wait Hours %1").arg(std::lround(double(minutes) / kMinutesPerHour));
-    return tr("Wait Days %1").arg(std::lround(double(minutes) / kMinutesPerDay));
+        return tr("%n hour(s)", nullptr, int(std::lround(double(minutes) / kMinutesPerHour)));
+    return tr("%n day(s)", nullptr, int(std::lround(double(minutes) / kMinutesPerDay)));
 }
 
 QString MExam::WaitText(qint64 s)
 {
-    QString text;
-    if (s >= kSecondsPerDay)
-        text += QString("%1d/").arg(s / kSecondsPerDay);
-    if (s >= kSecondsPerHour)
-        text += QString("%1:").arg(s % kSecondsPerDay / kSecondsPerHour);
-    if (s >= kSecondsPerMinute)
-        text += QString("%1:").arg(s % kSecondsPerHour / kSecondsPerMinute);
-    return text + QString::number(s % kSecondsPerMinute);
+    const auto twoDigits = [](qint64 n) { return QString("%1").arg(n, 2, 10, QChar('0')); };
+    const QString seconds = twoDigits(s % kSecondsPerMinute);
+    if (s < kSecondsPerHour)
+        return QString::number(s / kSecondsPerMinute) + ":" + seconds;
+    const QString clock = QString::number(s % kSecondsPerDay / kSecondsPerHour) + ":" +
+                          twoDigits(s % kSecondsPerHour / kSecondsPerMinute) + ":" + seconds;
+    if (s < kSecondsPerDay)
+        return clock;
+    return tr("%n day(s)", nullptr, int(s / kSecondsPerDay)) + " " + clock;
 }
 
 int MExam::Percent(int correct, int count)

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,12 +34,26 @@ WQuestion::WQuestion(const QJsonObject &item, int number, const QDir &folder, QW
     QVBoxLayout *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 20, 0, 20);
     layout->setSpacing(15);
-    layout->addWidget(new LRichText("<div>" + WSearch::DirectionMark() + QString::number(number) +
-                                        ". " + Text(item.value("desc")) + "</div>",
-                                    folder));
+    const QString text = Text(item.value("desc"));
+    setLayoutDirection(Direction(text));
+    layout->addWidget(Label(QString::number(number) + ". ", text, folder));
     if (item.contains("img"))
         Picture(item.value("img").toString(), folder);
     Options(item.value("opts").toArray(), folder);
+}
+
+Qt::LayoutDirection WQuestion::Direction(const QString &html)
+{
+    return WSearch::DirOf(html) == QLatin1String("rtl") ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+LRichText *WQuestion::Label(const QString &prefix, const QString &html, const QDir &folder)
+{
+    auto *label = new LRichText("<div dir='" + WSearch::DirOf(html) + "'>" + html + "</div>", folder);
+    // Into the first paragraph of the text, so that a text that opens with one keeps its number.
+    QTextCursor start(label->document);
+    start.insertText(WSearch::MarkOf(html) + prefix, start.block().charFormat());
+    return label;
 }
 
 QVector<int> WQuestion::Cells(int options)
@@ -98,11 +114,13 @@ void WQuestion::Options(const QJsonArray &options, const QDir &folder)
         QHBoxLayout *row = new QHBoxLayout(cell);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
+        const QString text = Text(options.at(j));
+        // The button sits before the option's text in the text's own direction.
+        cell->setLayoutDirection(Direction(text));
         QRadioButton *radio = new QRadioButton;
         radio->setFixedWidth(kRadioWidth);
         group->addButton(radio, j);
-        LRichText *label = new LRichText(
-            "<div>" + WSearch::DirectionMark() + Text(options.at(j)) + "</div>", folder);
+        LRichText *label = Label(QString(), text, folder);
         if (j == 0)
             label->setObjectName("answer");
         label->setBuddy(radio);

@@ -6,6 +6,7 @@
 #include <QVector>
 #include <QWidget>
 
+class LRichText;
 class QButtonGroup;
 
 // One multiple-choice question of the exam runner: its text, an optional picture and its options
@@ -29,6 +30,12 @@ public:
     // Text of an option or question: a string is rich text, shown by a guarded label with the
     // course's pictures; a number or a boolean shows as written; anything else as nothing.
     static QString Text(const QJsonValue &value);
+    // The direction of a question's or an option's own writing, whatever the interface's: the
+    // question and each option's button and text are laid out in it.
+    static Qt::LayoutDirection Direction(const QString &html);
+    // The label of a question's or an option's text, in the direction of its own writing, with
+    // `prefix` (the question's number) at the start of its first paragraph.
+    static LRichText *Label(const QString &prefix, const QString &html, const QDir &folder);
 
     // Unchecks the chosen option, if any.
     void Clear();

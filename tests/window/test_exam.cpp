@@ -2,6 +2,7 @@
 #include "part.h"
 #include "simulator.h"
 
+#include "base/configs.h"
 #include "base/database.h"
 #include "base/globals.h"
 #include "base/wdialog.h"
@@ -24,6 +25,9 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -114,10 +118,12 @@ private slots:
         QTest::newRow("1440 min") << 'p' << 1440 << "24 ساعت";
         QTest::newRow("1441 min") << 'p' << 1441 << "1 روز";
         QTest::newRow("2160 min, half up") << 'p' << 2160 << "2 روز";
-        QTest::newRow("3:5:9") << 't' << 3 * 3600 + 5 * 60 + 9 << "3:5:9";
-        QTest::newRow("60 s") << 't' << 60 << "1:0";
-        QTest::newRow("59 s") << 't' << 59 << "59";
-        QTest::newRow("90000 s") << 't' << 90000 << "1d/1:0:0";
+        QTest::newRow("3:05:09") << 't' << 3 * 3600 + 5 * 60 + 9 << "3:05:09";
+        QTest::newRow("60 s") << 't' << 60 << "1:00";
+        QTest::newRow("59 s") << 't' << 59 << "0:59";
+        QTest::newRow("3599 s") << 't' << 3599 << "59:59";
+        QTest::newRow("3600 s") << 't' << 3600 << "1:00:00";
+        QTest::newRow("90000 s") << 't' << 90000 << "1 روز 1:00:00";
         QTest::newRow("clock 1 min") << 'c' << 60 << "00:01:00";
         QTest::newRow("clock 0") << 'c' << 0 << "00:00:00";
         QTest::newRow("clock beyond a day") << 'c' << 90000 << "25:00:00";
@@ -129,6 +135,38 @@ private slots:
         QFETCH(QString, want);
         const QString got = kind == 'p' ? MExam::WaitPhrase(n) : kind == 't' ? MExam::WaitText(n) : MExam::Clock(n);
         QCOMPARE(got, want);
+    }
+
+    // The retake phrase and the countdown in the plural forms of other catalogues.
+    void timesInOtherLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("want");
+        QTest::newRow("English 1 min") << "English" << 'p' << 1 << "1 minute";
+        QTest::newRow("English 45 min") << "English" << 'p' << 45 << "45 minutes";
+        QTest::newRow("English 3 hours") << "English" << 'p' << 180 << "3 hours";
+        QTest::newRow("English 1 day") << "English" << 'p' << 1441 << "1 day";
+        QTest::newRow("English 2 days") << "English" << 'p' << 2880 << "2 days";
+        QTest::newRow("English a day left") << "English" << 't' << 90000 << "1 day 1:00:00";
+        QTest::newRow("English 2 days left") << "English" << 't' << 2 * 86400 + 59 << "2 days 0:00:59";
+        QTest::newRow("Arabic 1 min") << "Arabic" << 'p' << 1 << "دقيقة واحدة";
+        QTest::newRow("Arabic 2 min") << "Arabic" << 'p' << 2 << "دقيقتين";
+        QTest::newRow("Arabic 5 hours") << "Arabic" << 'p' << 300 << "5 ساعات";
+        QTest::newRow("Arabic 11 days") << "Arabic" << 'p' << 11 * 1440 << "11 يومًا";
+        QTest::newRow("Kurdi 3 hours") << "Kurdi" << 'p' << 180 << "3 کاتژمێر";
+    }
+    void timesInOtherLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(char, kind);
+        QFETCH(int, n);
+        QFETCH(QString, want);
+        QTranslator catalogue; // asked before the rig's Farsi exam texts
+        QVERIFY(catalogue.load(":/qm/" + language + ".qm"));
+        QCoreApplication::installTranslator(&catalogue);
+        QCOMPARE(kind == 'p' ? MExam::WaitPhrase(n) : MExam::WaitText(n), want);
     }
 
     void percent_data()
@@ -173,14 +211,14 @@ private slots:
         row->passed = true;
         rig->Open(row);
         QVERIFY(Runner()->isVisible());
-        QCOMPARE(Runner()->layoutDirection(), Qt::RightToLeft);
         QWidget *head = Runner()->widget()->findChild<QWidget *>("head");
         QVERIFY(head->findChildren<QLabel *>().first()->text().contains("Quiz &lt;b&gt;1&lt;/b&gt;"));
         const QString feature = head->findChild<QLabel *>("feature")->text();
-        const QStringList order{QString(QChar(0xE004)) + " گذرانده شده", QString(QChar(0xE001)),
+        // Passed shows the check and the retake its arrows, as the font draws them.
+        const QStringList order{QString(QChar(0xE003)) + " گذرانده شده", QString(QChar(0xE001)),
                                 QString(QChar(0xE002)) + " حداقل درصد صحیح: 60",
                                 QString(QChar(0xE000)) + " مدت آزمون: 20 دقیقه",
-                                QString(QChar(0xE003)) + " شرکت مجدد: 2 ساعت"};
+                                QString(QChar(0xE004)) + " شرکت مجدد: 2 ساعت"};
         int at = 0;
         for (const QString &span : order) {
             const int next = feature.indexOf(span, at);
@@ -193,6 +231,67 @@ private slots:
 
         rig->Open(rig->Row(ExamRig::Entry("0000000000000000000000e2", {}, ExamRig::FourQuestions())));
         QVERIFY(!Runner()->widget()->findChild<QLabel *>("feature"));
+    }
+
+    // The English interface shows the page in English, left to right, its times read as times.
+    void englishPage()
+    {
+        QTranslator english; // asked before the rig's Farsi exam texts
+        QVERIFY(english.load(":/qm/English.qm"));
+        QCoreApplication::installTranslator(&english);
+        QJsonArray items = ExamRig::FourQuestions();
+        items.removeLast();
+        WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000ea",
+                                             {{"mark", 100}, {"time", 1}, {"wait", 180}}, items));
+        rig->Open(row);
+        QCOMPARE(Runner()->layoutDirection(), Qt::LeftToRight);
+        const QString feature = Runner()->widget()->findChild<QLabel *>("feature")->text();
+        QVERIFY2(feature.startsWith(QString("<div style='white-space: pre-wrap; line-height: 1.3; text-align: center'>") +
+                                    QChar(0x200E)), qPrintable(feature));
+        for (const char *text : {"minimum percentage correct: 100</span>", "duration: 1 minute</span>",
+                                 "retake after 3 hours</span>"})
+            QVERIFY2(feature.contains(text), text);
+        rig->ClickStart();
+        QCOMPARE(Runner()->timer->text(), QString("00:01:00"));
+        QVERIFY(rig->Choose(0, 0));
+        rig->ClickEnd();
+        QCOMPARE(QTextDocumentFragment::fromHtml(Runner()->result->text()).toPlainText(),
+                 QString("› Correct answers to 1 of 3 questions; the minimum score was not reached."));
+        QCOMPARE(Runner()->waiting->text(), QString("› Retake in 3:00:00"));
+    }
+
+    // A right-to-left interface runs the page right to left; a question, and each option's
+    // button and text, keep the direction of their own writing whatever the page's, and a
+    // question that opens with a paragraph has its number in it.
+    void rightToLeftPage()
+    {
+        const QJsonArray items{ExamRig::Question("0000000000000000000000b1", {"blue", "سبز"}, "<p>Which colour?</p>"),
+                               ExamRig::Question("0000000000000000000000b2", {"a"}, "کدام رنگ؟")};
+        WExam *row = rig->Row(ExamRig::Entry("0000000000000000000000eb", {{"mark", 50}}, items));
+        CONFS->ltr = false;
+        MExam page;
+        page.Show(row);
+        CONFS->ltr = true;
+        QCOMPARE(page.layoutDirection(), Qt::RightToLeft);
+        const auto block = [&page](int question, int label) {
+            return page.questions.at(question)->findChildren<LRichText *>().at(label)->document;
+        };
+        const auto direction = [](const QTextDocument *text) { return text->begin().blockFormat().layoutDirection(); };
+        QCOMPARE(page.questions.at(0)->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(page.questions.at(1)->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(direction(block(0, 0)), Qt::LeftToRight);
+        QCOMPARE(block(0, 0)->toPlainText(), QChar(0x200E) + QString("1. Which colour?"));
+        QCOMPARE(block(0, 0)->blockCount(), 1);
+        QCOMPARE(direction(block(1, 0)), Qt::RightToLeft);
+        QCOMPARE(block(1, 0)->toPlainText(), QChar(0x200F) + QString("2. کدام رنگ؟"));
+        for (QAbstractButton *radio : page.questions.at(0)->group->buttons()) {
+            const bool farsi = page.questions.at(0)->group->id(radio) == 1;
+            const Qt::LayoutDirection own = farsi ? Qt::RightToLeft : Qt::LeftToRight;
+            const LRichText *label = radio->parentWidget()->findChild<LRichText *>();
+            QCOMPARE(radio->parentWidget()->layoutDirection(), own);
+            QCOMPARE(direction(label->document), own);
+            QCOMPARE(label->document->toPlainText(), farsi ? QChar(0x200F) + QString("سبز") : QChar(0x200E) + QString("blue"));
+        }
     }
 
     void questionsAndGrid()
@@ -393,9 +492,9 @@ private slots:
         rig->ClickEnd();
         QVERIFY(!Runner()->start->isVisible());
         QVERIFY(Runner()->waiting->isVisible());
-        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:0");
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:00");
         QVERIFY(qAbs(ExamRig::StoredWait(later->id) - ended) <= 1);
-        QVERIFY(ExamRig::PumpUntil([&] { return Runner()->waiting->text() == kWaitPrefix + "59"; }, 2500));
+        QVERIFY(ExamRig::PumpUntil([&] { return Runner()->waiting->text() == kWaitPrefix + "0:59"; }, 2500));
 
         // Reopened within the wait, the page counts down what is left of it.
         rig->Open(now);
@@ -406,7 +505,7 @@ private slots:
         query.exec();
         rig->Open(later);
         QVERIFY(Runner()->waiting->isVisible());
-        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "2");
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "0:02");
         QVERIFY(ExamRig::PumpUntil([&] { return Runner()->start->isVisible(); }, 3500));
         QVERIFY(!Runner()->waiting->isVisible());
     }
@@ -496,7 +595,7 @@ private slots:
         QVERIFY(ExamRig::PumpUntil([&] { return row->running; }, 5000));
         QVERIFY(rig->Choose(0, 1));
         rig->ClickEnd();
-        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:0");
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:00");
         const QList<QByteArray> results = Results(1);
         QCOMPARE(results.size(), 1);
         QCOMPARE(results[0].size(), 12 + 1 + 13);
@@ -541,7 +640,7 @@ private slots:
         rig->Open(rig->Row(entry));
         rig->ClickStart();
         rig->ClickEnd();
-        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "5:0");
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "5:00");
         ExamRig::Pump(1100);
         // The window closes and the database with it; a new window finds the wait going on.
         rig->win.reset();

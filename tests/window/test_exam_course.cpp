@@ -165,7 +165,7 @@ private slots:
         QVERIFY(!exam->passed);
         QVERIFY(Runner()->result->text().contains("کسب نشد"));
         QVERIFY(!Runner()->start->isVisible());
-        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:0");
+        QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:00");
         QCOMPARE(Results(1), QList<QByteArray>{Record(1, 1, 0)});
 
         // Leaving the exam for the gated item and coming back through "Go to Exam" keeps the wait.
