@@ -34,7 +34,25 @@ void Settle(int ms = kSettleMs)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-QJsonArray Questions()
+// The questions of an exam in an English course.
+QJsonArray EnglishQuestions()
+{
+    const QJsonArray items{
+        QJsonObject{{"_id", "6a0000000000000000000011"},
+                    {"desc", "<p>Which colour do <b>blue</b> and <b>yellow</b> make together?</p>"},
+                    {"opts", QJsonArray{"Green", "Orange", "Purple", "Brown"}}},
+        QJsonObject{{"_id", "6a0000000000000000000012"},
+                    {"desc", "On a colour wheel, which colour is opposite red?"},
+                    {"opts", QJsonArray{"Green", "Blue", "<i>Yellow</i>"}}},
+        QJsonObject{{"_id", "6a0000000000000000000013"},
+                    {"desc", "Which of these is not a primary colour?"},
+                    {"opts", QJsonArray{"Green", "Red", "Blue", "Yellow"}}},
+    };
+    return items;
+}
+
+// The questions of an exam in a Farsi course.
+QJsonArray FarsiQuestions()
 {
     const QJsonArray items{
         QJsonObject{{"_id", "6a0000000000000000000001"},
@@ -53,8 +71,9 @@ QJsonArray Questions()
 class ExamStates
 {
 public:
-    ExamStates(Win &win, const std::function<void(const QString &, QWidget *)> &save)
-        : win(win), save(save)
+    ExamStates(Win &win, const QString &prefix, bool farsi, int run,
+               const std::function<void(const QString &, QWidget *)> &save)
+        : win(win), prefix(prefix), farsi(farsi), run(run), save(save)
     {
     }
 
@@ -69,10 +88,13 @@ public:
     }
 
 private:
-    WExam *Row(const QString &id, const QJsonObject &settings)
+    // An exam row of its own for every state of every run, so that no stored wait carries over.
+    WExam *Row(int state, const QJsonObject &settings)
     {
-        const QJsonObject entry{{"_id", id}, {"type", "exm"}, {"name", "آزمون فصل دوم: رنگ‌ها"},
-                                {"exam", settings}, {"items", Questions()}};
+        const QString id = QString("6b%1").arg(run * 16 + state, 22, 16, QChar('0'));
+        const QJsonObject entry{{"_id", id}, {"type", "exm"},
+                                {"name", farsi ? "آزمون فصل دوم: رنگ‌ها" : "Chapter 2 quiz: colours"},
+                                {"exam", settings}, {"items", farsi ? FarsiQuestions() : EnglishQuestions()}};
         rows.push_back(std::make_unique<WExam>(int(rows.size()) + 1, entry, nullptr, nullptr, QDir()));
         return rows.back().get();
     }
@@ -90,27 +112,26 @@ private:
 
     void Ready()
     {
-        WExam *row = Row("6b0000000000000000000001",
-                         {{"mark", 70}, {"time", 20}, {"wait", 90}, {"preq", 1}, {"online", 1}});
+        WExam *row = Row(1, {{"mark", 70}, {"time", 20}, {"wait", 90}, {"preq", 1}, {"online", 1}});
         Open(row);
-        save("exam-ready", &win);
+        save(prefix + "ready", &win);
     }
 
     void Running()
     {
-        WExam *row = Row("6b0000000000000000000002", {{"mark", 70}, {"time", 20}});
+        WExam *row = Row(2, {{"mark", 70}, {"time", 20}});
         Open(row);
         emit win.main->exam->start->Clicked();
         Choose(0, 0);
         Choose(1, 2);
         Settle(1200);
-        save("exam-running", &win);
+        save(prefix + "running", &win);
         emit win.main->exam->end->Clicked();
     }
 
     void Passed()
     {
-        WExam *row = Row("6b0000000000000000000003", {{"mark", 60}, {"preq", 1}});
+        WExam *row = Row(3, {{"mark", 60}, {"preq", 1}});
         Open(row);
         emit win.main->exam->start->Clicked();
         Choose(0, 0);
@@ -118,18 +139,18 @@ private:
         Choose(2, 1);
         emit win.main->exam->end->Clicked();
         Settle();
-        save("exam-passed", &win);
+        save(prefix + "passed", &win);
     }
 
     void Failed()
     {
-        WExam *row = Row("6b0000000000000000000004", {{"mark", 100}, {"wait", 90}});
+        WExam *row = Row(4, {{"mark", 100}, {"wait", 90}});
         Open(row);
         emit win.main->exam->start->Clicked();
         Choose(0, 1);
         emit win.main->exam->end->Clicked();
         Settle();
-        save("exam-failed-waiting", &win);
+        save(prefix + "failed-waiting", &win);
     }
 
     void ServerFailed()
@@ -137,7 +158,7 @@ private:
         const QString origin = Hosts::apiOrigin;
         Hosts::apiOrigin = kRefusingOrigin;
         BuildApi();
-        WExam *row = Row("6b0000000000000000000005", {{"mark", 50}, {"online", 1}});
+        WExam *row = Row(5, {{"mark", 50}, {"online", 1}});
         Open(row);
         MExam *exam = win.main->exam;
         emit exam->start->Clicked();
@@ -146,18 +167,23 @@ private:
         while (exam->start->busy && clock.elapsed() < kCheckMs)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         Settle();
-        save("exam-server-failed", &win);
+        save(prefix + "server-failed", &win);
         Hosts::apiOrigin = origin;
         BuildApi();
     }
 
     Win &win;
+    const QString prefix; // of the pictures' names
+    const bool farsi;     // the course is written in Farsi, else in English
+    const int run;
     std::function<void(const QString &, QWidget *)> save;
     std::vector<std::unique_ptr<WExam>> rows;
 };
 }
 
-void ExamShots(Win &win, const std::function<void(const QString &, QWidget *)> &save)
+void ExamShots(Win &win, const QString &prefix, const std::function<void(const QString &, QWidget *)> &save)
 {
-    ExamStates(win, save).Run();
+    static int runs = 0; // every run's exams have ids of their own
+    ExamStates(win, prefix + "exam-en-", false, ++runs, save).Run();
+    ExamStates(win, prefix + "exam-fa-", true, ++runs, save).Run();
 }

@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "base/hosts.h"
+#include "base/wdialog.h"
 #include "base/watched.h"
 #include "app/win.h"
 #include "library/scourse.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSqlQuery>
+#include <QKeyEvent>
 #include <QTextStream>
 
 // Time given to the window to settle before a picture is taken, in milliseconds.
@@ -96,7 +98,9 @@ void LibraryShots::Run()
     CourseView("course-view");
     MediaMenu();
     Offline();
-    LinkDialog("add-course-from-link");
+    LinkDialog("add-course-from-link", "kaverlon:" + Id(90) + "-" + Id(91));
+    LinkDialog("add-course-malformed", "kaverlon:" + Id(90));
+    KnownCourse("add-course-known");
 }
 
 void LibraryShots::Library()
@@ -206,12 +210,14 @@ void LibraryShots::RightToLeft()
     AddCourse(3, "عکاسی: نور و ترکیب‌بندی در مکان‌های روزمره", "دوازده گردش با دوربین.", 100);
     CoursesList("rtl-farsi-courses-list");
     CourseView("rtl-farsi-course-view");
-    LinkDialog("rtl-farsi-add-course-from-link");
+    LinkDialog("rtl-farsi-add-course-from-link", "kaverlon:" + Id(90) + "-" + Id(91));
+    LinkDialog("rtl-farsi-add-course-malformed", "kaverlon:" + Id(90));
+    KnownCourse("rtl-farsi-add-course-known");
 }
 
-void LibraryShots::LinkDialog(const QString &name)
+void LibraryShots::LinkDialog(const QString &name, const QString &link)
 {
-    shots.win->Link("kaverlon:" + Id(90) + "-" + Id(91));
+    shots.win->Link(link);
     Settle();
     // The dialog is a window of its own whose parent is the player window, so the player window
     // finds it among its children too: only the dialog's own window is taken and closed.
@@ -219,6 +225,25 @@ void LibraryShots::LinkDialog(const QString &name)
         if (widget != shots.win.get() && widget->isVisible() && widget->findChild<WAddCourse *>()) {
             shots.Save(name, widget);
             delete widget;
+            return;
+        }
+    ++shots.failures;
+}
+
+void LibraryShots::KnownCourse(const QString &name)
+{
+    shots.win->side->AddCourse(Id(1) + "-" + Id(51)); // the first course of the list
+    Settle();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *form = widget->findChild<WAddCourse *>(); form && widget != shots.win.get() && widget->isVisible()) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(form->key, &enter);
+        }
+    Settle();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<WDialog *>(widget); dialog && dialog->isVisible()) {
+            shots.Save(name, dialog);
+            delete dialog;
             return;
         }
     ++shots.failures;

@@ -27,8 +27,11 @@ private:
     void CourseView(const QString &name);
     void MediaMenu();
     void Offline();
-    // "Add Course" as a kaverlon: link to a course not in the library opens it, key filled in.
-    void LinkDialog(const QString &name);
+    // "Add Course" as a kaverlon: link opens it, key filled in (and said to be malformed where
+    // it is).
+    void LinkDialog(const QString &name, const QString &link);
+    // "Add Course" told a key of a course already in the library: the message that says so.
+    void KnownCourse(const QString &name);
     // Pops the menu up over the window and saves the screen area of the window.
     void SaveMenu(const QString &name, QMenu *menu, QWidget *over);
 

@@ -95,10 +95,11 @@ int Shots::Run()
     NoBrowser("");
     SessionShots(*win, home.filePath("course"), [this](const QString &name, QWidget *w) { Save(name, w); });
     LibraryShots(*this).Run();
-    ExamShots(*win, [this](const QString &name, QWidget *widget) { Save(name, widget); });
+    ExamShots(*win, "", [this](const QString &name, QWidget *widget) { Save(name, widget); });
     DownloadShots(*win, "", [this](const QString &name, QWidget *widget) { Save(name, widget); });
     RightToLeft();
     LibraryShots(*this).RightToLeft();
+    ExamShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *widget) { Save(name, widget); });
     DownloadShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *widget) { Save(name, widget); });
     return failures;
 }
