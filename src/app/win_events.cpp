@@ -175,7 +175,9 @@ bool Win::ChildKey(QObject *watched, QKeyEvent *event)
 {
     QWidget *widget = qobject_cast<QWidget *>(watched);
     QWidget *focus = QApplication::focusWidget();
-    if (!widget || widget->window() != this || TakesTyping(focus) || RowFocus::Takes(focus, event->key()))
+    // A key addressed to a text field is typing, whether or not that field has the focus.
+    if (!widget || widget->window() != this || TakesTyping(widget) || TakesTyping(focus) ||
+        RowFocus::Takes(focus, event->key()))
         return false;
     main->Controls(true);
     return Key(event->key());
