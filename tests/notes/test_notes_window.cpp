@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "clipentry.h"
 #include "part.h"
 
 #include "base/configs.h"
@@ -28,7 +29,6 @@
 
 static const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
 static const QByteArray kCid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
-static const QString kClip = "00112233445566778899aabb";
 
 class TestNotesWindow : public QObject
 {
@@ -40,23 +40,15 @@ class TestNotesWindow : public QObject
     // The open course: the committed two-second clip as its one media item.
     void OpenCourse()
     {
-        const QString target = folder.filePath(kClip + ".qiro");
-        QFile::remove(target);
-        QVERIFY(QFile::copy(QString(KAVERLON_TEST_DATA) + "/qiro/clip.qiro", target));
-        const QJsonObject entry{{"_id", kClip},
-                                {"type", "vid"},
-                                {"stat", 1},
-                                {"name", "Two seconds"},
-                                {"time", 2000},
-                                {"size", QJsonArray{double(QFileInfo(target).size()), 0}},
-                                {"cdn", QJsonArray{0, 0}}};
+        const QJsonObject entry = ClipEntry(QDir(folder.path()));
+        QVERIFY(!entry.isEmpty());
         win->lid = kLid;
         win->cid = kCid;
         win->side->Course(QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry},
                           QJsonObject());
     }
 
-    WMedia *Clip() const { return win->side->Media(QByteArray::fromHex(kClip.toLatin1())); }
+    WMedia *Clip() const { return win->side->Media(QByteArray::fromHex(kClipId.toLatin1())); }
 
     // Plays the clip and pauses it once it is a second in.
     void PlayPaused()
@@ -130,7 +122,7 @@ private slots:
     void paneAndTicks()
     {
         Note note;
-        note.item = QByteArray::fromHex(kClip.toLatin1());
+        note.item = QByteArray::fromHex(kClipId.toLatin1());
         note.number = 1;
         note.title = "Two seconds";
         note.seconds = 1;
@@ -176,7 +168,7 @@ private slots:
     void exportAndCopy()
     {
         Note note;
-        note.item = QByteArray::fromHex(kClip.toLatin1());
+        note.item = QByteArray::fromHex(kClipId.toLatin1());
         note.number = 1;
         note.title = "Two seconds";
         note.seconds = 1;

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "clipentry.h"
 #include "part.h"
 
 #include "base/configs.h"
@@ -54,21 +55,11 @@ class TestPlayback : public QObject
     // A course row for the committed two-second clip, copied into the course folder.
     std::unique_ptr<WMedia> Clip()
     {
-        const QString id = "00112233445566778899aabb";
-        const QString source = QString(KAVERLON_TEST_DATA) + "/qiro/clip.qiro";
-        const QString target = folder.filePath(id + ".qiro");
-        QFile::remove(target);
-        if (!QFile::copy(source, target))
-            return nullptr;
         const QJsonArray chapters{QJsonObject{{"name", "Opening"}, {"time", 0}},
                                   QJsonObject{{"name", "Closing"}, {"time", 1}}};
-        const QJsonObject entry{{"_id", id},
-                                {"type", "vid"},
-                                {"name", "Two seconds"},
-                                {"time", 2000},
-                                {"size", QJsonArray{double(QFileInfo(target).size()), 0}},
-                                {"cdn", QJsonArray{0, 0}},
-                                {"items", chapters}};
+        const QJsonObject entry = ClipEntry(QDir(folder.path()), {{"items", chapters}});
+        if (entry.isEmpty())
+            return nullptr;
         return std::make_unique<WMedia>(1, entry, nullptr, nullptr, nullptr, QDir(folder.path()));
     }
 

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "clipentry.h"
 #include "part.h"
 
 #include "app/win.h"
@@ -20,8 +21,6 @@
 #include <QtTest>
 #include <memory>
 
-static const QString kClip = "00112233445566778899aabb";
-
 // The practice keys and the skip-silence toggle through the window: `l` for the loop's start,
 // end and removal, `.` and `,` for frame steps while paused, the foot bar's toggle for the setting.
 class TestPracticeWindow : public QObject
@@ -34,14 +33,10 @@ class TestPracticeWindow : public QObject
     // The committed two-second clip as the open course's one item, played and paused a second in.
     void PlayPaused()
     {
-        const QString target = folder.filePath(kClip + ".qiro");
-        QFile::remove(target);
-        QVERIFY(QFile::copy(QString(KAVERLON_TEST_DATA) + "/qiro/clip.qiro", target));
-        const QJsonObject entry{{"_id", kClip},   {"type", "vid"}, {"stat", 1}, {"name", "Two seconds"},
-                                {"time", 2000},   {"size", QJsonArray{double(QFileInfo(target).size()), 0}},
-                                {"cdn", QJsonArray{0, 0}}};
+        const QJsonObject entry = ClipEntry(QDir(folder.path()));
+        QVERIFY(!entry.isEmpty());
         win->side->Course(QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry}, QJsonObject());
-        win->Start(win->side->Media(QByteArray::fromHex(kClip.toLatin1())));
+        win->Start(win->side->Media(QByteArray::fromHex(kClipId.toLatin1())));
         QTRY_VERIFY_WITH_TIMEOUT(win->playing, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(win->position >= 1, 5000);
         win->Toggle();

@@ -1,4 +1,5 @@
 #include "downloadshots.h"
+#include "settle.h"
 #include "tooltipshot.h"
 
 #include "app/win.h"
@@ -11,7 +12,6 @@
 #include "settings/ssettings.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QPainter>
@@ -19,18 +19,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 
-// Time given to the window to settle before a picture is taken, in milliseconds.
-static constexpr int kSettleMs = 300;
 // A moment outside the window from 1 till 5, so that nothing is fetched while the rows pose.
 static const QDateTime kNoon(QDate(2026, 3, 10), QTime(12, 0));
-
-static void Settle(int ms = kSettleMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 static QByteArray Id(int n) { return QByteArray::fromHex(QString("%1").arg(n, 24, 16, QChar('0')).toLatin1()); }
 

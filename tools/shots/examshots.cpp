@@ -1,4 +1,5 @@
 #include "examshots.h"
+#include "settle.h"
 
 #include "base/globals.h"
 #include "base/hosts.h"
@@ -19,20 +20,10 @@
 #include <vector>
 
 namespace {
-// Time given to the page to settle before a picture is taken, in milliseconds.
-constexpr int kSettleMs = 300;
 // Longest wait for the failed online check.
 constexpr int kCheckMs = 5000;
 // A course-service address that refuses every connection.
 const char kRefusingOrigin[] = "http://127.0.0.1:1";
-
-void Settle(int ms = kSettleMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // The questions of an exam in an English course.
 QJsonArray EnglishQuestions()

@@ -1,4 +1,5 @@
 #include "libraryshots.h"
+#include "settle.h"
 
 #include "shots.h"
 
@@ -29,18 +30,8 @@
 #include <QKeyEvent>
 #include <QTextStream>
 
-// Time given to the window to settle before a picture is taken, in milliseconds.
-static constexpr int kSettleMs = 300;
 // A loopback port that nothing listens on: the course service is unreachable there.
 static const char *const kDeadOrigin = "http://127.0.0.1:9";
-
-static void Settle(int ms = kSettleMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 static QString Id(int n) { return QString("%1").arg(n, 24, 16, QChar('0')); }
 

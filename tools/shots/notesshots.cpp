@@ -1,4 +1,5 @@
 #include "notesshots.h"
+#include "settle.h"
 #include "tooltipshot.h"
 
 #include "app/win.h"
@@ -10,7 +11,6 @@
 #include "player/wmain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QJsonArray>
 #include <QLabel>
@@ -18,17 +18,6 @@
 #include <QPainter>
 #include <QSqlQuery>
 #include <QToolTip>
-
-// Time given to the window to settle before a picture is taken, in milliseconds.
-static constexpr int kSettleMs = 300;
-
-static void Settle(int ms = kSettleMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 static Note Make(const QByteArray &item, int number, const QString &title, int seconds,
                  const QString &text)

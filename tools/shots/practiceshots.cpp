@@ -1,21 +1,10 @@
 #include "practiceshots.h"
+#include "settle.h"
 
 #include "app/win.h"
 #include "player/wmain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-
-// Time given to the window to settle before a picture is taken, in milliseconds.
-static constexpr int kSettleMs = 300;
-
-static void Settle()
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kSettleMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 void PracticeShots(Win &win, const QString &prefix,
                    const std::function<void(const QString &, QWidget *)> &save)

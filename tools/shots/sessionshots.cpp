@@ -1,4 +1,5 @@
 #include "sessionshots.h"
+#include "settle.h"
 
 #include "app/win.h"
 #include "library/wexam.h"
@@ -9,21 +10,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QLinearGradient>
 #include <QPainter>
-
-// Time given to the window to settle before a picture is taken, in milliseconds.
-static constexpr int kSettleMs = 300;
-
-static void Settle()
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kSettleMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // A landscape: a sky in two colours, a sun and two hills.
 static void Landscape(const QString &path, QSize size, QColor sky, QColor ground)

@@ -1,4 +1,5 @@
 #include "shots.h"
+#include "settle.h"
 #include "downloadshots.h"
 #include "examshots.h"
 #include "sessionshots.h"
@@ -18,7 +19,6 @@
 #include "player/wmain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
@@ -29,19 +29,9 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
-// Time given to the window to settle before a picture is taken, in milliseconds.
-static constexpr int kSettleMs = 300;
 // Size of the window in the wide states and in the narrow one.
 static const QSize kWide(1100, 640);
 static const QSize kNarrow(600, 760);
-
-static void Settle(int ms = kSettleMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // A frame in the painter surface's format: a colour sweep with bars, at the surface's size.
 static AVFrame *TestPicture(const QSize &size)
