@@ -85,23 +85,21 @@ MExam *ExamRig::Runner() const { return win->main->exam; }
 bool ExamRig::Choose(int index, int option)
 {
     // Through the window, as a real click arrives: the widget under the pointer takes it. The
-    // page may still be laying itself out after the questions were shown.
+    // page may still be laying itself out after the questions were shown, or again when another
+    // window on the display takes the activation, so the button is looked for before each click
+    // and clicked until it holds the choice.
     QAbstractButton *button = Runner()->questions.at(index)->group->button(option);
-    const QPoint middle(button->width() / 2, button->height() / 2);
-    QPoint at;
-    for (int tries = 0; tries < 300; ++tries) {
+    for (int tries = 0; tries < 300 && !button->isChecked(); ++tries) {
         QApplication::processEvents();
         Runner()->ensureWidgetVisible(button);
         QApplication::processEvents();
-        at = button->mapTo(win.get(), middle);
-        if (win->childAt(at) == button)
-            break;
-        QTest::qWait(10);
-    }
-    // A loaded machine may still be busy with the page when the first click arrives.
-    for (int clicks = 0; clicks < 3 && !button->isChecked(); ++clicks) {
-        QTest::mouseClick(win->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        QApplication::processEvents();
+        const QPoint at = button->mapTo(win.get(), QPoint(button->width() / 2, button->height() / 2));
+        if (win->childAt(at) == button) {
+            QTest::mouseClick(win->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            QApplication::processEvents();
+        }
+        if (!button->isChecked())
+            QTest::qWait(10);
     }
     return button->isChecked();
 }
