@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "dialogs.h"
 
 #include "app/win.h"
 #include "base/coursekey.h"
@@ -10,38 +11,12 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTextDocumentFragment>
 #include <QtTest>
 #include <memory>
 
 namespace {
 const QString kKey = "0123456789abcdef01234567-89abcdef0123456789abcdef";
 
-WAddCourse *AddDialog()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *form = widget->findChild<WAddCourse *>())
-            return widget->isVisible() ? form : nullptr;
-    return nullptr;
-}
-
-// The texts of the message dialogs on screen.
-QStringList Messages()
-{
-    QStringList texts;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<WDialog *>(widget) && widget->isVisible() && !widget->findChild<WAddCourse *>())
-            for (QLabel *label : widget->findChildren<QLabel *>())
-                texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
-    return texts;
-}
-
-void CloseDialogs()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<WDialog *>(widget))
-            delete widget;
-}
 }
 
 // kaverlon: course links as a start's argument reaches the window: a course in the library
@@ -80,7 +55,7 @@ private slots:
         QVERIFY(win->courseOpen);
         QCOMPARE(win->Lid(), lid);
         QCOMPARE(win->Cid(), cid);
-        QVERIFY(!AddDialog());
+        QVERIFY(!AddCourseDialog());
     }
 
     void otherLinksFillAddCourse_data()
@@ -103,7 +78,7 @@ private slots:
         QFETCH(QString, filled);
         QFETCH(bool, malformed);
         win->Link(link);
-        WAddCourse *form = AddDialog();
+        WAddCourse *form = AddCourseDialog();
         QVERIFY(form);
         QCOMPARE(form->key->text(), filled);
         QVERIFY(!win->courseOpen);
@@ -111,7 +86,7 @@ private slots:
         QCOMPARE(form->message->isVisible(), malformed);
         if (malformed)
             QCOMPARE(form->message->text(), QCoreApplication::translate("CourseKey", "Course Key Invalid."));
-        QVERIFY(Messages().isEmpty());
+        QVERIFY(!MessageDialog());
         // Nothing is written until the learner adds the course.
         QSqlQuery rows("SELECT COUNT(*) FROM courses");
         QVERIFY(rows.next());
@@ -121,7 +96,7 @@ private slots:
     void anArgumentThatIsNoLinkOnlyBringsTheWindowUp()
     {
         win->Link("/home/someone/video.mp4");
-        QVERIFY(!AddDialog());
+        QVERIFY(!AddCourseDialog());
         QVERIFY(!win->courseOpen);
     }
 };

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "dialogs.h"
 #include "part.h"
 
 #include "base/coursekey.h"
@@ -20,31 +21,6 @@
 
 namespace {
 const QString kKey = "0a0b0c0d0e0f101112131415-a1a2a3a4a5a6a7a8a9aaabac";
-
-// The dialog of a form, while it is on screen.
-WDialog *Shown(WAddCourse *form)
-{
-    auto *dialog = form ? qobject_cast<WDialog *>(form->window()) : nullptr;
-    return dialog && dialog->isVisible() ? dialog : nullptr;
-}
-
-WAddCourse *AddDialog()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *form = widget->findChild<WAddCourse *>(); Shown(form))
-            return form;
-    return nullptr;
-}
-
-// The message dialog on screen other than "Add Course", if any.
-WDialog *MessageDialog()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<WDialog *>(widget);
-            dialog && dialog->isVisible() && !dialog->findChild<WAddCourse *>())
-            return dialog;
-    return nullptr;
-}
 
 QPushButton *Button(QWidget *dialog, const QString &text)
 {
@@ -73,7 +49,7 @@ class TestAddCourse : public QObject
     WAddCourse *OpenDialog()
     {
         Part<WSide>(win)->AddCourse(QString());
-        WAddCourse *form = AddDialog();
+        WAddCourse *form = AddCourseDialog();
         if (form)
             QApplication::setActiveWindow(form->window());
         return form;
@@ -92,9 +68,7 @@ private slots:
 
     void cleanup()
     {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (qobject_cast<WDialog *>(widget))
-                delete widget;
+        CloseDialogs();
         win.reset();
     }
 
@@ -114,7 +88,7 @@ private slots:
         QVERIFY(!form->message->isVisible());
         QTest::keyClicks(form->key, typed);
         QTest::keyClick(form->key, Qt::Key(key));
-        QVERIFY(Shown(form));
+        QVERIFY(ShownDialog(form));
         QCOMPARE(form->key->text(), typed);
         QVERIFY(form->message->isVisible());
         QCOMPARE(form->message->text(), QCoreApplication::translate("CourseKey", "Course Key Invalid."));
@@ -133,7 +107,7 @@ private slots:
         form->key->setText(kKey);
         form->folder->setText(blocker.fileName() + "/below");
         QTest::keyClick(form->folder, Qt::Key_Return);
-        QVERIFY(Shown(form));
+        QVERIFY(ShownDialog(form));
         QVERIFY(form->message->text().contains(blocker.fileName()));
         QCOMPARE(form->folder->text(), blocker.fileName() + "/below");
         QCOMPARE(Rows(), 0);
@@ -145,7 +119,7 @@ private slots:
         QTest::keyClicks(form->key, kKey);
         form->folder->setText(storage.filePath("new"));
         QTest::keyClick(form->key, Qt::Key_Return);
-        QVERIFY(!AddDialog());
+        QVERIFY(!AddCourseDialog());
         QVERIFY(!MessageDialog());
         QCOMPARE(Rows(), 1);
         QVERIFY(win->courseOpen);
@@ -161,7 +135,7 @@ private slots:
         QTest::keyClicks(form->key, "https://example.org/" + kKey.left(24) + "/download/#" + kKey.mid(25));
         form->folder->setText(storage.filePath("elsewhere"));
         QTest::keyClick(form->key, Qt::Key_Return);
-        QVERIFY(!AddDialog());
+        QVERIFY(!AddCourseDialog());
         WDialog *known = MessageDialog();
         QVERIFY(known);
         QVERIFY(!win->courseOpen);
