@@ -935,4 +935,11 @@
         <translation>حذف الملاحظة</translation>
     </message>
 </context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Language Own Name</source>
+        <translation>العربية</translation>
+    </message>
+</context>
 </TS>

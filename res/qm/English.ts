@@ -948,4 +948,11 @@
         <translation>Version %1</translation>
     </message>
 </context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Language Own Name</source>
+        <translation>English</translation>
+    </message>
+</context>
 </TS>

@@ -946,4 +946,11 @@
         <translation>نسخه %1</translation>
     </message>
 </context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Language Own Name</source>
+        <translation>فارسی</translation>
+    </message>
+</context>
 </TS>

@@ -942,4 +942,11 @@
         <translation>سڕینەوەی تێبینی</translation>
     </message>
 </context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Language Own Name</source>
+        <translation>کوردی</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "base/hosts.h"
 
 #include <QHash>
+#include <QTranslator>
 
 static QString ApiFrom(const QString &origin, const QString &publisher)
 {
@@ -23,13 +24,17 @@ const QStringList langs = Languages();
 
 QString LanguageName(const QString &language)
 {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("Arabic"), QStringLiteral("العربية")},
-        {QStringLiteral("English"), QStringLiteral("English")},
-        {QStringLiteral("Farsi"), QStringLiteral("فارسی")},
-        {QStringLiteral("Kurdi"), QStringLiteral("کوردی")},
-    };
-    return names.value(language, language);
+    // Each catalogue carries its own language's name, written in that language.
+    static const char *const kOwnName = QT_TRANSLATE_NOOP("Language", "Language Own Name");
+    static QHash<QString, QString> names;
+    auto known = names.constFind(language);
+    if (known != names.constEnd())
+        return *known;
+    QTranslator catalogue;
+    QString name;
+    if (catalogue.load(QStringLiteral(":/qm/") + language + QStringLiteral(".qm")))
+        name = catalogue.translate("Language", kOwnName);
+    return *names.insert(language, name.isEmpty() ? language : name);
 }
 
 void BuildApi() { API = ApiFrom(Hosts::apiOrigin, Hosts::publisher); }
