@@ -28,9 +28,6 @@ public:
 
 private:
     void post(const httplib::Request &req, httplib::Response &res);
-    void refresh(const std::string &body, httplib::Response &res) const;
-    // Answers with the file at `path`, or 404 when there is none.
-    static void send(const std::string &path, httplib::Response &res);
     // Answers as the scenario says: its status, or `answer`'s answer, sent slowly at its rate.
     void shaped(httplib::Response &res, const std::function<void()> &answer);
     static void trickle(httplib::Response &res, long long rate);

@@ -22,7 +22,7 @@ struct Course
     bool hasUser = false;
 };
 
-// The course folders named on the command line.
+// The course folders a server was given.
 class CourseStore
 {
 public:
@@ -35,6 +35,10 @@ public:
     std::string download(const std::string &name) const;
     // A bare file name: not empty, no separator, no "..".
     static bool plainName(const std::string &name);
+    // The entry of the course's document, at any depth, with the id (24 hex digits); empty
+    // when there is none.
+    static QJsonObject entry(const Course &course, const std::string &id);
+    const std::vector<Course> &all() const { return courses; }
 
 private:
     std::string fileIn(const char *sub, const std::string &name) const;

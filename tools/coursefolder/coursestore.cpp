@@ -8,6 +8,19 @@ namespace {
 // Name of the optional course description inside a course folder.
 const char *const kCourseFile = "course.json";
 
+QJsonObject entryIn(const QJsonArray &entries, const QString &id)
+{
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value("_id").toString().toLower() == id)
+            return entry;
+        const QJsonObject inner = entryIn(entry.value("items").toArray(), id);
+        if (!inner.isEmpty())
+            return inner;
+    }
+    return {};
+}
+
 bool readCourse(const std::string &folder, Course &course, std::string &error)
 {
     course.folder = folder;
@@ -88,4 +101,9 @@ bool CourseStore::plainName(const std::string &name)
 {
     return !name.empty() && name != "." && name.find('/') == std::string::npos
         && name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
+}
+
+QJsonObject CourseStore::entry(const Course &course, const std::string &id)
+{
+    return entryIn(course.data, QString::fromStdString(id));
 }
