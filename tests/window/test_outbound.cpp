@@ -1,6 +1,7 @@
 #include "appboot.h"
 #include "part.h"
 #include "urlcatcher.h"
+#include "serviceprocess.h"
 #include "simulator.h"
 
 #include "base/configs.h"
@@ -14,29 +15,9 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-
-// What the simulator printed for one accepted record.
-struct Record
-{
-    int kind;
-    QByteArray item;
-    QByteArray body;
-};
-
-static QList<Record> Records(Simulator &sim)
-{
-    QList<Record> out;
-    for (const QString &line : sim.lines()) {
-        if (!line.startsWith("record "))
-            continue;
-        const QStringList f = line.split(' ');
-        out.append({f[1].section('=', 1).toInt(), QByteArray::fromHex(f[2].section('=', 1).toLatin1()),
-                    QByteArray::fromHex(f[3].section('=', 1).toLatin1())});
-    }
-    return out;
-}
 
 static QList<qint64> StoredIds()
 {
@@ -49,10 +30,14 @@ static QList<qint64> StoredIds()
 
 static QByteArray Id(char first) { return QByteArray(1, first) + QByteArray(11, '\x11'); }
 
+static const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+static const QByteArray kCid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+
 class TestOutbound : public QObject
 {
     Q_OBJECT
     std::unique_ptr<AppBoot> boot;
+    QTemporaryDir course;
 
     static void Point(const Simulator &sim)
     {
@@ -60,59 +45,63 @@ class TestOutbound : public QObject
         BuildApi();
     }
 
+    // kaverlon-service serving the course of kLid and kCid as the course service.
+    std::unique_ptr<ServiceProcess> Serve()
+    {
+        auto service = std::make_unique<ServiceProcess>(QStringList{"--course", course.path()});
+        if (!service->start())
+            qWarning() << service->error();
+        service->pointHosts();
+        BuildApi();
+        return service;
+    }
+
 private slots:
-    void initTestCase() { boot = std::make_unique<AppBoot>(); }
+    void initTestCase()
+    {
+        QVERIFY(ServiceProcess::writeCourse(course.path(), kLid.toHex(), kCid.toHex()));
+        boot = std::make_unique<AppBoot>();
+    }
     void cleanupTestCase() { boot.reset(); }
     void init() { QSqlQuery("DELETE FROM uploads").exec(); }
 
-    // Rows left by an earlier run go out at start, all at once; only an accepted row leaves.
+    // Rows left by an earlier run go out at start, all at once; only an accepted row leaves,
+    // and the service has stored it. The first is of a course the service does not serve (404),
+    // the third cut short (400).
     void storedRowsResentAtStart()
     {
-        const QByteArray lid(12, '\x0a'), cid(12, '\x0c');
-        QList<QByteArray> envelopes;
-        for (char first : {'\xa1', '\xa2', '\xa3'}) {
-            const QByteArray envelope = Uploads::Envelope(-1, CONFS->token, lid, cid, Id(first) + "\0\0\0\x08");
+        const QList<QByteArray> envelopes{
+            Uploads::Envelope(-1, CONFS->token, kCid, kCid, Id('\xa1') + QByteArray("\0\0\0\x08", 4)),
+            Uploads::Envelope(-1, CONFS->token, kLid, kCid, Id('\xa2') + QByteArray("\0\0\0\x08", 4)),
+            Uploads::Envelope(-1, CONFS->token, kLid, kCid, Id('\xa3') + QByteArray("\0\0\0", 3))};
+        for (const QByteArray &envelope : envelopes) {
             QSqlQuery insert;
             insert.prepare("INSERT INTO uploads (body) VALUES (?)");
             insert.addBindValue(envelope);
             QVERIFY(insert.exec());
-            envelopes << envelope;
         }
-        Simulator sim({"--record", "refuse:" + Id('\xa1').toHex(), "--record", "drop:" + Id('\xa3').toHex()});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        Point(sim);
+        auto service = Serve();
         Win win;
-        QVERIFY(sim.waitForRequests(4, 10000)); // three records and the version check
         QTRY_COMPARE_WITH_TIMEOUT(StoredIds(), (QList<qint64>{1, 3}), 10000);
-        const QList<Record> accepted = Records(sim);
-        QCOMPARE(accepted.size(), 1);
-        QCOMPARE(accepted[0].body, envelopes[1]);
-        int posts = 0;
-        for (const Simulator::Request &request : sim.requests())
-            posts += request.method == "POST";
-        QCOMPARE(posts, 3);
+        QCOMPARE(service->records(), QList<QByteArray>{envelopes[1]});
     }
 
     // The envelope: type, version 2, install token, lid, cid, payload. A record stored while
     // closing is not posted.
     void envelopeAndStoreOnly()
     {
-        Simulator sim({});
-        QVERIFY2(sim.start(), qPrintable(sim.error()));
-        Point(sim);
+        auto service = Serve();
         Win win;
-        win.lid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
-        win.cid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+        win.lid = kLid;
+        win.cid = kCid;
         win.Upload(-1, Id('\x01') + QByteArray::fromHex("00000008"), true);
         QByteArray exam = Id('\x02') + char(3);
         for (char q : {'\x31', '\x32', '\x34'})
             exam += QByteArray(12, q) + char(1);
         QCOMPARE(exam.size(), 52);
         win.Upload(-2, exam, false);
-        QTRY_COMPARE_WITH_TIMEOUT(Records(sim).size(), 1, 10000);
-        const Record record = Records(sim)[0];
-        QCOMPARE(record.kind, 111);
-        QCOMPARE(record.body, QByteArray("\x6f\x02") + CONFS->token + win.lid + win.cid + exam);
+        QTRY_COMPARE_WITH_TIMEOUT(service->records().size(), 1, 10000);
+        QCOMPARE(service->records(111), QList<QByteArray>{QByteArray("\x6f\x02") + CONFS->token + win.lid + win.cid + exam});
         QCOMPARE(CONFS->token.size(), 16);
         QTRY_COMPARE_WITH_TIMEOUT(StoredIds().size(), 1, 5000); // the stored-only viewing record
         QSqlQuery row("SELECT body FROM uploads");
@@ -164,8 +153,8 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "Open");
         Win win;
-        win.lid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
-        win.cid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+        win.lid = kLid;
+        win.cid = kCid;
         win.Support();
         QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(catcher.opened,

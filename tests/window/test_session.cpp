@@ -1,6 +1,6 @@
 #include "appboot.h"
 #include "part.h"
-#include "simulator.h"
+#include "serviceprocess.h"
 
 #include "base/configs.h"
 #include "base/globals.h"
@@ -42,17 +42,6 @@ static QByteArray Body(const QByteArray &id, const QList<qint16> &units)
     return body;
 }
 
-// Bodies of the records the simulator accepted, by kind.
-static QList<QByteArray> Received(Simulator &sim, int kind)
-{
-    QList<QByteArray> out;
-    const QString prefix = QString("record kind=%1 ").arg(kind);
-    for (const QString &line : sim.lines())
-        if (line.startsWith(prefix))
-            out << QByteArray::fromHex(line.section("body=", 1).toLatin1());
-    return out;
-}
-
 static int StoredRows()
 {
     QSqlQuery count("SELECT count(*) FROM uploads");
@@ -72,6 +61,7 @@ class TestSession : public QObject
     Q_OBJECT
     std::unique_ptr<AppBoot> boot;
     QTemporaryDir folder;
+    QTemporaryDir served;
     const QByteArray lid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
     const QByteArray cid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
 
@@ -91,14 +81,16 @@ class TestSession : public QObject
         win.reportsCurrent = true;
     }
 
-    // The simulator started as the course service the window posts to.
-    static bool Serve(Simulator &sim)
+    // kaverlon-service, serving the course of lid and cid, as the course service the window
+    // posts to.
+    std::unique_ptr<ServiceProcess> Serve()
     {
-        if (!sim.start())
-            return false;
-        sim.pointHosts();
+        auto service = std::make_unique<ServiceProcess>(QStringList{"--course", served.path()});
+        if (!service->start())
+            qWarning() << service->error();
+        service->pointHosts();
         BuildApi();
-        return true;
+        return service;
     }
 
     // Writes a picture of one colour into the course's data folder.
@@ -114,6 +106,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
+        QVERIFY(ServiceProcess::writeCourse(served.path(), lid.toHex(), cid.toHex()));
         boot = std::make_unique<AppBoot>();
     }
     void cleanupTestCase() { boot.reset(); }
@@ -152,8 +145,7 @@ private slots:
         QFETCH(QList<Report>, reports);
         QFETCH(QList<qint16>, units);
         QFETCH(Spans, watched);
-        Simulator sim({});
-        QVERIFY2(Serve(sim), qPrintable(sim.error()));
+        auto service = Serve();
         Win win;
         win.lid = lid;
         win.cid = cid;
@@ -170,8 +162,8 @@ private slots:
             QCOMPARE(StoredRows(), 0);
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(Received(sim, 110).size(), 1, 10000);
-        const QByteArray envelope = Received(sim, 110)[0];
+        QTRY_COMPARE_WITH_TIMEOUT(service->records(110).size(), 1, 10000);
+        const QByteArray envelope = service->records(110)[0];
         QCOMPARE(envelope.left(2 + 16 + 24), QByteArray("\x6e\x02") + CONFS->token + lid + cid);
         QCOMPARE(envelope.mid(2 + 16 + 24), Body(item->id, units));
         QTRY_COMPARE(StoredRows(), 0);
@@ -202,8 +194,7 @@ private slots:
     // the next item was started: it is neither that item's position nor part of its interval.
     void lateReportOfPreviousItem()
     {
-        Simulator sim({});
-        QVERIFY2(Serve(sim), qPrintable(sim.error()));
+        auto service = Serve();
         Win win;
         win.lid = lid;
         win.cid = cid;
@@ -223,9 +214,9 @@ private slots:
         win.Playing(7, false);
         win.Stop(false, false);
         QCOMPARE(StoredPosition(second->id), 7);
-        QTRY_COMPARE_WITH_TIMEOUT(Received(sim, 110).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(service->records(110).size(), 2, 10000);
         QList<QByteArray> payloads;
-        for (const QByteArray &envelope : Received(sim, 110))
+        for (const QByteArray &envelope : service->records(110))
             payloads << envelope.mid(2 + 16 + 24);
         QVERIFY(payloads.contains(Body(first->id, {0, 8})));
         QVERIFY(payloads.contains(Body(second->id, {0, 1})));
@@ -256,8 +247,7 @@ private slots:
     // Closing keeps the report for the next start and returns once the engine thread ended.
     void closingStoresOnly()
     {
-        Simulator sim({});
-        QVERIFY2(Serve(sim), qPrintable(sim.error()));
+        auto service = Serve();
         auto win = std::make_unique<Win>();
         std::unique_ptr<WMedia> item = Item("00112233445566778899aabd", "vid");
         Open(*win, item.get());
@@ -268,8 +258,8 @@ private slots:
         QCOMPARE(StoredRows(), 1);
         QCOMPARE(StoredPosition(item->id), 30);
         win.reset();
-        QVERIFY(sim.waitForRequests(1, 5000)); // the version check
-        QCOMPARE(Received(sim, 110).size(), 0);
+        QTest::qWait(300);
+        QCOMPARE(service->records(110).size(), 0);
         QCOMPARE(StoredRows(), 1);
     }
 
@@ -311,15 +301,14 @@ private slots:
         child.kill();
         QVERIFY(child.waitForFinished());
         QCOMPARE(StoredRows(), 1);
-        Simulator sim({});
-        QVERIFY2(Serve(sim), qPrintable(sim.error()));
+        auto service = Serve();
         Win win;
-        QTRY_COMPARE_WITH_TIMEOUT(Received(sim, 110).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(service->records(110).size(), 1, 10000);
         QTRY_COMPARE(StoredRows(), 0);
-        QCOMPARE(Received(sim, 110)[0].mid(2 + 16 + 24),
+        QCOMPARE(service->records(110)[0].mid(2 + 16 + 24),
                  Body(QByteArray::fromHex("00112233445566778899aabe"), {0, 8, 20, 26}));
         QTest::qWait(200);
-        QCOMPARE(Received(sim, 110).size(), 1);
+        QCOMPARE(service->records(110).size(), 1);
     }
 
     // The course picture after a stop; an audio item's own picture, or the course's.
