@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // Runs kaverlon-service as a child process on a free port, for one test, over the course
 // folders given and a data folder of its own (or a PostgreSQL address), and reads the records
 // it stored straight from its database.
@@ -27,8 +29,11 @@ public:
     QString error() const { return failure; }
     QString apiOrigin() const { return api; }
     QString dataFolder() const { return data.path(); }
-    // Points Hosts::apiOrigin at this service (kaverlon_testkit_app).
+    // Points Hosts::apiOrigin, and the player's API, at this service (kaverlon_testkit_service_app).
     void pointHosts() const;
+    // The service started over one course folder, with the player pointed at it
+    // (kaverlon_testkit_service_app).
+    static std::unique_ptr<ServiceProcess> forPlayer(const QString &courseFolder);
 
     // The envelopes stored, of one kind (0: every kind), in the order they were received.
     QList<QByteArray> records(int kind = 0) const;

@@ -45,17 +45,6 @@ class TestOutbound : public QObject
         BuildApi();
     }
 
-    // kaverlon-service serving the course of kLid and kCid as the course service.
-    std::unique_ptr<ServiceProcess> Serve()
-    {
-        auto service = std::make_unique<ServiceProcess>(QStringList{"--course", course.path()});
-        if (!service->start())
-            qWarning() << service->error();
-        service->pointHosts();
-        BuildApi();
-        return service;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -80,7 +69,7 @@ private slots:
             insert.addBindValue(envelope);
             QVERIFY(insert.exec());
         }
-        auto service = Serve();
+        auto service = ServiceProcess::forPlayer(course.path());
         Win win;
         QTRY_COMPARE_WITH_TIMEOUT(StoredIds(), (QList<qint64>{1, 3}), 10000);
         QCOMPARE(service->records(), QList<QByteArray>{envelopes[1]});
@@ -90,7 +79,7 @@ private slots:
     // closing is not posted.
     void envelopeAndStoreOnly()
     {
-        auto service = Serve();
+        auto service = ServiceProcess::forPlayer(course.path());
         Win win;
         win.lid = kLid;
         win.cid = kCid;

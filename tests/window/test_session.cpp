@@ -81,18 +81,6 @@ class TestSession : public QObject
         win.reportsCurrent = true;
     }
 
-    // kaverlon-service, serving the course of lid and cid, as the course service the window
-    // posts to.
-    std::unique_ptr<ServiceProcess> Serve()
-    {
-        auto service = std::make_unique<ServiceProcess>(QStringList{"--course", served.path()});
-        if (!service->start())
-            qWarning() << service->error();
-        service->pointHosts();
-        BuildApi();
-        return service;
-    }
-
     // Writes a picture of one colour into the course's data folder.
     void Picture(const QString &name, QColor colour)
     {
@@ -145,7 +133,7 @@ private slots:
         QFETCH(QList<Report>, reports);
         QFETCH(QList<qint16>, units);
         QFETCH(Spans, watched);
-        auto service = Serve();
+        auto service = ServiceProcess::forPlayer(served.path());
         Win win;
         win.lid = lid;
         win.cid = cid;
@@ -194,7 +182,7 @@ private slots:
     // the next item was started: it is neither that item's position nor part of its interval.
     void lateReportOfPreviousItem()
     {
-        auto service = Serve();
+        auto service = ServiceProcess::forPlayer(served.path());
         Win win;
         win.lid = lid;
         win.cid = cid;
@@ -247,7 +235,7 @@ private slots:
     // Closing keeps the report for the next start and returns once the engine thread ended.
     void closingStoresOnly()
     {
-        auto service = Serve();
+        auto service = ServiceProcess::forPlayer(served.path());
         auto win = std::make_unique<Win>();
         std::unique_ptr<WMedia> item = Item("00112233445566778899aabd", "vid");
         Open(*win, item.get());
@@ -301,7 +289,7 @@ private slots:
         child.kill();
         QVERIFY(child.waitForFinished());
         QCOMPARE(StoredRows(), 1);
-        auto service = Serve();
+        auto service = ServiceProcess::forPlayer(served.path());
         Win win;
         QTRY_COMPARE_WITH_TIMEOUT(service->records(110).size(), 1, 10000);
         QTRY_COMPARE(StoredRows(), 0);
