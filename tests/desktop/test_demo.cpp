@@ -12,13 +12,15 @@
 #include <signal.h>
 
 namespace {
-// The demo build's course-service port, which demo/play serves.
+// The demo build's course-service port (kaverlon-service) and content-delivery port (nginx),
+// which demo/play serves.
 constexpr quint16 kApiPort = 47801;
+constexpr quint16 kCdnPort = 47810;
 
-bool ServiceAnswers()
+bool Answers(quint16 port)
 {
     QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), kApiPort);
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     return socket.waitForConnected(2000);
 }
 
@@ -29,17 +31,17 @@ QByteArray Read(const QString &path)
 }
 }
 
-// The demo's session (demo/play) keeps the simulator while the player it started runs, across the
-// player's restart from its settings, and stops it when the player ends.
+// The demo's session (demo/play) keeps kaverlon-service and nginx while the player it started
+// runs, across the player's restart from its settings, and stops them when the player ends.
 class TestDemo : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void simulatorOutlivesTheRestartAndEndsWithThePlayer()
+    void serversOutliveTheRestartAndEndWithThePlayer()
     {
-        if (ServiceAnswers())
-            QSKIP("something else serves the demo's port 47801 (a demo running?)");
+        if (Answers(kApiPort) || Answers(kCdnPort))
+            QSKIP("something else serves the demo's ports 47801 or 47810 (a demo running?)");
         AppBoot boot; // the language is chosen: the player goes straight to its window
         QTemporaryDir course;
         QFile document(course.filePath("course.json"));
@@ -60,12 +62,14 @@ private slots:
         // The restarted player is the same process, and the service is still there for it.
         const QByteArray pid = Read(home + "/life1");
         QCOMPARE(Read(home + "/life2"), pid);
-        QVERIFY(ServiceAnswers());
+        QVERIFY(Answers(kApiPort));
+        QVERIFY(Answers(kCdnPort));
         QCOMPARE(demo.state(), QProcess::Running);
 
         ::kill(pid.toInt(), SIGTERM);
         QVERIFY(demo.waitForFinished(20000));
-        QVERIFY(!ServiceAnswers());
+        QVERIFY(!Answers(kApiPort));
+        QVERIFY(!Answers(kCdnPort));
     }
 };
 

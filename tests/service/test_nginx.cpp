@@ -36,28 +36,6 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The shipped configuration, moved from the machine's folders and ports to the test's: plain
-// HTTP only, on one port of every loopback address.
-QByteArray localConfig(const QString &cdnRoot, const QString &socket, int port)
-{
-    QByteArray out;
-    for (QByteArray line : readAll(QStringLiteral(KAVERLON_SOURCE_DIR) + "/dist/nginx/kaverlon-cdn.conf").split('\n')) {
-        if (line.contains("[::]") || line.contains("443") || line.contains("ssl_"))
-            continue;
-        line.replace("listen 80;", "listen " + QByteArray::number(port) + " default_server;");
-        line.replace("/var/lib/kaverlon-service/cdn", cdnRoot.toUtf8());
-        line.replace("/run/kaverlon-cdn.sock", socket.toUtf8());
-        out += line + '\n';
-    }
-    return out;
-}
-
-// Lets the workers, which run as "nobody" under root, into a temporary folder.
-void openToAll(const QString &path)
-{
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                                    | QFile::ExeGroup);
-}
 }
 
 // A course folder served by a real nginx with the configuration in dist/nginx, in front of the
@@ -90,7 +68,6 @@ class TestNginx : public QObject
         const QString served = course.filePath(item.fileNames[0]);
         QFile::remove(served);
         QFile::copy(clip, served);
-        openToAll(served);
         return item;
     }
 
@@ -111,21 +88,15 @@ private slots:
         QVERIFY(ServiceProcess::writeCourse(course.path(), kLid, kCid));
         service = std::make_unique<ServiceProcess>(QStringList{"--course", course.path()});
         QVERIFY2(service->start(), qPrintable(service->error()));
-        for (const QString &folder : {course.path(), service->dataFolder(), web.path()})
-            openToAll(folder);
         port = freePort();
-        QFile config(web.filePath("cdn.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(localConfig(service->dataFolder() + "/cdn", web.filePath("files.sock"), port));
-        config.close();
-        QFile main(web.filePath("nginx.conf"));
-        QVERIFY(main.open(QIODevice::WriteOnly));
-        main.write("daemon off;\nworker_processes 1;\npid " + web.filePath("nginx.pid").toUtf8()
-                   + ";\nerror_log stderr warn;\nevents { worker_connections 256; }\n"
-                     "http { access_log off; include " + config.fileName().toUtf8() + "; }\n");
-        main.close();
+        // The shipped hosts' configuration, moved to loopback by the script the demo uses too.
+        QProcess make;
+        make.setStandardOutputFile(web.filePath("nginx.conf"));
+        make.start(QStringLiteral(KAVERLON_SOURCE_DIR) + "/dist/nginx/loopback-config",
+                   {web.path(), service->dataFolder() + "/cdn", QString::number(port)});
+        QVERIFY(make.waitForFinished() && make.exitCode() == 0);
         nginx.setProcessChannelMode(QProcess::ForwardedChannels);
-        nginx.start(kNginx, {"-p", web.path() + "/", "-c", main.fileName(), "-e", "stderr"});
+        nginx.start(kNginx, {"-p", web.path() + "/", "-c", web.filePath("nginx.conf"), "-e", "stderr"});
         QVERIFY(nginx.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(
             [this] {
