@@ -69,7 +69,9 @@ class TestPackage : public QObject
 {
     Q_OBJECT
     QString deb;
+    QString serviceDeb;
     bool installed = false; // by this test, which then removes it whatever happens
+    bool serviceInstalled = false;
 
 private slots:
     void initTestCase()
@@ -87,6 +89,8 @@ private slots:
         QVERIFY2(made.code == 0, qPrintable(made.output));
         deb = made.output.trimmed().section('\n', -1);
         QVERIFY2(QFileInfo(deb).isFile(), qPrintable(made.output));
+        serviceDeb = made.output.trimmed().section('\n', -2, -2);
+        QVERIFY2(QFileInfo(serviceDeb).isFile(), qPrintable(made.output));
     }
 
     void namedVersionedAndDependingAsDebianExpects()
@@ -130,11 +134,35 @@ private slots:
         QCOMPARE(OursUnderUsr(), QStringList());
     }
 
+    // The course service's package: both programs, the systemd unit and nginx's configuration;
+    // removed, it leaves nothing under /usr.
+    void serviceInstallsAndLeavesNothingWhenRemoved()
+    {
+        QCOMPARE(QFileInfo(serviceDeb).fileName(), QString("kaverlon-service_" KAVERLON_VERSION "_amd64.deb"));
+        const Outcome install = Run("apt-get", {"install", "-y", "--no-install-recommends", serviceDeb});
+        serviceInstalled = true;
+        QVERIFY2(install.code == 0, qPrintable(install.output));
+        const Outcome files = Run("dpkg", {"-L", "kaverlon-service"});
+        for (const char *path : {"/usr/bin/kaverlon-service", "/usr/bin/kaverlon-course",
+                                 "/usr/lib/systemd/system/kaverlon-service.service",
+                                 "/usr/share/kaverlon-service/nginx/kaverlon-cdn.conf",
+                                 "/usr/share/kaverlon-service/nginx/kaverlon-api.conf"})
+            QVERIFY2(files.output.contains(path), qPrintable(files.output));
+        QVERIFY(Run("getent", {"passwd", "kaverlon-service"}).code == 0);
+        const Outcome help = Run("/usr/bin/kaverlon-service", {"--help"});
+        QVERIFY2(help.code == 0 && help.output.contains("--database"), qPrintable(help.output));
+        const Outcome removed = Run("apt-get", {"remove", "-y", "kaverlon-service"});
+        QVERIFY2(removed.code == 0, qPrintable(removed.output));
+        QCOMPARE(OursUnderUsr(), QStringList());
+    }
+
     void cleanupTestCase()
     {
-        // A failed step must not leave the package on the machine.
+        // A failed step must not leave the packages on the machine.
         if (installed)
             Run("apt-get", {"remove", "-y", "kaverlon"});
+        if (serviceInstalled)
+            Run("apt-get", {"remove", "-y", "kaverlon-service"});
     }
 };
 
