@@ -20,8 +20,9 @@
 namespace {
 // Seconds an idle kept-alive connection holds its thread.
 constexpr time_t kKeepAliveSeconds = 2;
-// Requests one kept-alive connection may make before it makes room for the next.
-constexpr size_t kKeepAliveRequests = 100;
+// Requests one connection may make before it makes room for the next: each request waits for a
+// thread in the order it came, so a client that keeps posting cannot hold a thread from others.
+constexpr size_t kKeepAliveRequests = 1;
 
 int fail(const std::string &message)
 {
@@ -77,7 +78,13 @@ int serve(const ServiceOptions &o, const CourseStore &courses, RecordStore &reco
     httplib::Server server;
     const size_t threads = static_cast<size_t>(o.threads);
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server.set_socket_options(listenAlone);
+    // The server listens with a backlog of 5, which drops connections when many clients come at
+    // once; the socket gets the system's largest once it is bound.
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t sock) {
+        listenAlone(sock);
+        listening = sock;
+    });
     server.set_keep_alive_timeout(kKeepAliveSeconds);
     server.set_keep_alive_max_count(kKeepAliveRequests);
     ServiceApi api(courses, records, o.versionAnswer);
@@ -86,14 +93,15 @@ int serve(const ServiceOptions &o, const CourseStore &courses, RecordStore &reco
                                  : (server.bind_to_port(o.address, o.port) ? o.port : -1);
     if (port < 0)
         return fail("cannot listen on " + o.address + ":" + std::to_string(o.port) + " (is the port taken?)");
+    ::listen(listening, SOMAXCONN);
     std::printf("listening api=http://%s:%d database=%s cdn=%s courses=%zu\n", o.address.c_str(), port,
                 records.address().shown().toUtf8().constData(), o.cdnRoot().c_str(), courses.all().size());
     std::fflush(stdout);
-    std::thread listening([&server] { server.listen_after_bind(); });
+    std::thread serving([&server] { server.listen_after_bind(); });
     int received = 0;
     sigwait(&stopping, &received);
     server.stop();
-    listening.join();
+    serving.join();
     return 0;
 }
 }
