@@ -8,6 +8,8 @@
 
 namespace {
 const char *const kNoAccess = "00000000000000000000000000000000";
+const QFile::Permissions kOpen = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
 // Removes the links and the folders that held them; false when the folder holds anything else,
 // which is then left alone.
@@ -40,6 +42,10 @@ bool CdnTree::write(const CourseStore &store, const std::string &root, std::stri
             error = link.toStdString() + ": cannot be made";
             return false;
         }
+        // The web server reads the links whatever the service's umask, which keeps the
+        // records to the service.
+        for (const QString &folder : {tree.absolutePath(), QFileInfo(parent).path(), parent})
+            QFile::setPermissions(folder, kOpen);
     }
     return true;
 }
