@@ -1,4 +1,5 @@
 #include "enginerig.h"
+#include "nginxprocess.h"
 #include "serviceprocess.h"
 #include "testhome.h"
 
@@ -8,11 +9,7 @@
 #include <httplib.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
-#include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -21,14 +18,7 @@ namespace {
 const QByteArray kLid = "0a0b0c0d0e0f101112131415";
 const QByteArray kCid = "a1a2a3a4a5a6a7a8a9aaabac";
 const QString kNoAccess(32, '0');
-const char kNginx[] = "/usr/sbin/nginx";
 constexpr int kWaitMs = 30000;
-
-int freePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -47,9 +37,8 @@ class TestNginx : public QObject
 
     TestHome home;
     QTemporaryDir course;
-    QTemporaryDir web;
     std::unique_ptr<ServiceProcess> service;
-    QProcess nginx;
+    NginxProcess nginx;
     int port = 0;
     QString clip;
     QByteArray clipBytes;
@@ -80,7 +69,7 @@ class TestNginx : public QObject
 private slots:
     void initTestCase()
     {
-        if (!QFileInfo(kNginx).isExecutable())
+        if (!NginxProcess::installed())
             QSKIP("nginx is not installed (Debian package nginx)");
         clip = Media::Clip(8, 320, 240);
         QVERIFY(!clip.isEmpty());
@@ -88,29 +77,8 @@ private slots:
         QVERIFY(ServiceProcess::writeCourse(course.path(), kLid, kCid));
         service = std::make_unique<ServiceProcess>(QStringList{"--course", course.path()});
         QVERIFY2(service->start(), qPrintable(service->error()));
-        port = freePort();
-        // The shipped hosts' configuration, moved to loopback by the script the demo uses too.
-        QProcess make;
-        make.setStandardOutputFile(web.filePath("nginx.conf"));
-        make.start(QStringLiteral(KAVERLON_SOURCE_DIR) + "/dist/nginx/loopback-config",
-                   {web.path(), service->dataFolder() + "/cdn", QString::number(port)});
-        QVERIFY(make.waitForFinished() && make.exitCode() == 0);
-        nginx.setProcessChannelMode(QProcess::ForwardedChannels);
-        nginx.start(kNginx, {"-p", web.path() + "/", "-c", web.filePath("nginx.conf"), "-e", "stderr"});
-        QVERIFY(nginx.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [this] {
-                QTcpSocket probe;
-                probe.connectToHost("127.0.0.1", quint16(port));
-                return probe.waitForConnected(200);
-            }(),
-            kWaitMs);
-    }
-
-    void cleanupTestCase()
-    {
-        nginx.terminate();
-        nginx.waitForFinished();
+        QVERIFY2(nginx.start(service->dataFolder() + "/cdn"), qPrintable(nginx.error()));
+        port = nginx.port();
     }
 
     // GET /LID/ACCESS/CID/FILE?bytes=N: the file from byte N, nothing else of the folder.

@@ -1,6 +1,7 @@
 #include "appboot.h"
 #include "courserows.h"
 #include "part.h"
+#include "nginxprocess.h"
 #include "serviceprocess.h"
 
 #include "app/win.h"
@@ -15,19 +16,15 @@
 #include "player/wmain.h"
 #include "widgets/wslider.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const char kNginx[] = "/usr/sbin/nginx";
 constexpr int kWaitMs = 60000;
 // A course of one video of ten seconds and an online exam.
 const QByteArray kDescription = R"({
@@ -36,12 +33,6 @@ const QByteArray kDescription = R"({
     {"id": "clip", "kind": "video", "title": "Clip", "source": "v.mp4"},
     {"id": "check", "kind": "exam", "title": "Check", "online": true, "mark": 50,
      "questions": [{"text": "Q", "options": ["a", "b"]}]}]}]})";
-
-int freePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 // Runs a program to its end; false when it fails. `out` takes what it printed.
 bool run(const QString &program, const QStringList &args, QString *out = nullptr)
@@ -67,9 +58,8 @@ class TestPublished : public QObject
 
     QTemporaryDir sources;
     QTemporaryDir built;
-    QTemporaryDir web;
     std::unique_ptr<ServiceProcess> service;
-    QProcess nginx;
+    NginxProcess nginx;
     std::unique_ptr<AppBoot> boot;
     QString key;
     QString folder;
@@ -77,7 +67,7 @@ class TestPublished : public QObject
 private slots:
     void initTestCase()
     {
-        if (!QFileInfo(kNginx).isExecutable())
+        if (!NginxProcess::installed())
             QSKIP("nginx is not installed (Debian package nginx)");
         QVERIFY(run("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10", "-f",
                                 "lavfi", "-i", "sine=frequency=440:duration=10", "-c:v", "libx264", "-preset", "ultrafast",
@@ -93,33 +83,14 @@ private slots:
 
         service = std::make_unique<ServiceProcess>(QStringList{"--course", folder});
         QVERIFY2(service->start(), qPrintable(service->error()));
-        const int port = freePort();
-        QProcess make;
-        make.setStandardOutputFile(web.filePath("nginx.conf"));
-        make.start(QStringLiteral(KAVERLON_SOURCE_DIR) + "/dist/nginx/loopback-config",
-                   {web.path(), service->dataFolder() + "/cdn", QString::number(port)});
-        QVERIFY(make.waitForFinished() && make.exitCode() == 0);
-        nginx.setProcessChannelMode(QProcess::ForwardedChannels);
-        nginx.start(kNginx, {"-p", web.path() + "/", "-c", web.filePath("nginx.conf"), "-e", "stderr"});
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [port] {
-                QTcpSocket probe;
-                probe.connectToHost("127.0.0.1", quint16(port));
-                return probe.waitForConnected(200);
-            }(),
-            kWaitMs);
+        QVERIFY2(nginx.start(service->dataFolder() + "/cdn"), qPrintable(nginx.error()));
 
         boot = std::make_unique<AppBoot>();
         service->pointHosts();
-        Hosts::cdnHost = QStringLiteral("127.0.0.%1:") + QString::number(port);
+        Hosts::cdnHost = QStringLiteral("127.0.0.%1:") + QString::number(nginx.port());
     }
 
-    void cleanupTestCase()
-    {
-        boot.reset();
-        nginx.terminate();
-        nginx.waitForFinished();
-    }
+    void cleanupTestCase() { boot.reset(); }
 
     void addedByItsKeyPlayedAndRecorded()
     {
