@@ -185,6 +185,19 @@ private slots:
         QCOMPARE(service->records().size(), 0);
     }
 
+    // A records file that is not a database stops the start, and is left as it was.
+    void damagedDatabaseIsLeftAlone()
+    {
+        ServiceProcess service({"--course", course.path()});
+        const QByteArray garbage(8192, '\x5a');
+        QFile file(service.dataFolder() + "/records.db");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(garbage) == garbage.size());
+        file.close();
+        QVERIFY(!service.start());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), garbage);
+    }
+
     void recordPostedAgainIsStoredOnce_data()
     {
         QTest::addColumn<QString>("backendName");

@@ -83,7 +83,11 @@ bool RecordStore::prepare(QString &why)
         return false;
     if (!where.isPostgres()) {
         QSqlQuery wal(db);
-        if (!wal.exec("PRAGMA journal_mode=WAL") || !wal.next() || wal.value(0).toString() != "wal") {
+        if (!wal.exec("PRAGMA journal_mode=WAL")) {
+            why = QStringLiteral("%1: %2").arg(where.shown(), failure(wal.lastError()));
+            return false;
+        }
+        if (!wal.next() || wal.value(0).toString() != "wal") {
             why = QStringLiteral("%1: cannot switch to write-ahead logging").arg(where.shown());
             return false;
         }
