@@ -228,6 +228,25 @@ private slots:
         QCOMPARE(service->records(111), QList<QByteArray>{result});
     }
 
+    // A database that went away and came back (a crash, a restart) takes the next record on a
+    // new connection: the player sees no failure.
+    void postgresRestartedUnderTheService()
+    {
+        if (postgresAddress.isEmpty())
+            QSKIP(qPrintable("no PostgreSQL server could start here: " + postgresWhy));
+        // One thread: the record after the restart meets the connection of the one before.
+        auto service = serve(backend("postgresql") + QStringList{"--threads", "1"});
+        const QByteArray before = viewing('p', kVideo2, {{0, 10}});
+        const QByteArray after = viewing('p', kVideo2, {{20, 30}});
+        QCOMPARE(post(*service, before).status, 200);
+        QString why;
+        QVERIFY2(postgres.restart(why), qPrintable(why));
+        QCOMPARE(post(*service, after).status, 200);
+        const QList<QByteArray> stored = service->records(110);
+        QVERIFY(stored.contains(before));
+        QVERIFY(stored.contains(after));
+    }
+
     // Records posted by many clients while the service is killed with SIGKILL: every record
     // acknowledged is in the database exactly once (kaverlon-servicebench checks it).
     void killedWhileRecordsArriveKeepsEachAcknowledgedOnce_data()

@@ -65,13 +65,22 @@ bool PostgresServer::start(QString &why)
     const QString data = folder.filePath("data");
     if (!run("initdb", {"-D", data, "-U", kUser, "--auth=trust", "-E", "UTF8", "--no-sync"}, why))
         return false;
-    const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c max_connections=400")
-                                .arg(port)
-                                .arg(folder.path());
-    if (!run("pg_ctl", {"-D", data, "-l", folder.filePath("log"), "-o", options, "-w", "start"}, why))
+    if (!run("pg_ctl", {"-D", data, "-l", folder.filePath("log"), "-o", options(), "-w", "start"}, why))
         return false;
     running = true;
     return true;
+}
+
+QString PostgresServer::options() const
+{
+    return QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c max_connections=400").arg(port).arg(folder.path());
+}
+
+bool PostgresServer::restart(QString &why)
+{
+    return run("pg_ctl", {"-D", folder.filePath("data"), "-l", folder.filePath("log"), "-o", options(), "-m",
+                          "immediate", "-w", "restart"},
+               why);
 }
 
 QString PostgresServer::address() const

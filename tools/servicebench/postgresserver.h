@@ -17,11 +17,14 @@ public:
 
     // False, with the reason, when the server cannot be made or started here.
     bool start(QString &why);
+    // Stops the server at once, as a crash would, and starts it again on the same port.
+    bool restart(QString &why);
     // postgresql://kaverlon@127.0.0.1:PORT/postgres
     QString address() const;
 
 private:
     bool run(const QString &tool, const QStringList &arguments, QString &why) const;
+    QString options() const;
 
     QTemporaryDir folder{QStringLiteral("/tmp/kaverlon-pg-XXXXXX")};
     int port = 0;
