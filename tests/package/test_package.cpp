@@ -139,7 +139,9 @@ private slots:
     void serviceInstallsAndLeavesNothingWhenRemoved()
     {
         QCOMPARE(QFileInfo(serviceDeb).fileName(), QString("kaverlon-service_" KAVERLON_VERSION "_amd64.deb"));
-        const Outcome install = Run("apt-get", {"install", "-y", "--no-install-recommends", serviceDeb});
+        // Waits for the package database where another apt run holds it.
+        const QStringList wait{"-o", "DPkg::Lock::Timeout=300"};
+        const Outcome install = Run("apt-get", wait + QStringList{"install", "-y", "--no-install-recommends", serviceDeb});
         serviceInstalled = true;
         QVERIFY2(install.code == 0, qPrintable(install.output));
         const Outcome files = Run("dpkg", {"-L", "kaverlon-service"});
@@ -151,7 +153,7 @@ private slots:
         QVERIFY(Run("getent", {"passwd", "kaverlon-service"}).code == 0);
         const Outcome help = Run("/usr/bin/kaverlon-service", {"--help"});
         QVERIFY2(help.code == 0 && help.output.contains("--database"), qPrintable(help.output));
-        const Outcome removed = Run("apt-get", {"remove", "-y", "kaverlon-service"});
+        const Outcome removed = Run("apt-get", wait + QStringList{"remove", "-y", "kaverlon-service"});
         QVERIFY2(removed.code == 0, qPrintable(removed.output));
         QCOMPARE(OursUnderUsr(), QStringList());
     }
@@ -162,7 +164,7 @@ private slots:
         if (installed)
             Run("apt-get", {"remove", "-y", "kaverlon"});
         if (serviceInstalled)
-            Run("apt-get", {"remove", "-y", "kaverlon-service"});
+            Run("apt-get", {"-o", "DPkg::Lock::Timeout=300", "remove", "-y", "kaverlon-service"});
     }
 };
 
