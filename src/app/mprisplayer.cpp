@@ -9,6 +9,7 @@
 #include <QDBusMetaType>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 
 // Microseconds in a second, MPRIS's unit against the window's.
 static constexpr qint64 kMicro = 1000000;
@@ -114,7 +115,10 @@ void MprisPlayer::Seek(qlonglong offset)
     const WMedia *item = win->Current();
     if (!item)
         return;
-    const qlonglong target = qlonglong(win->position) * kMicro + offset;
+    // Saturating: an offset near the ends of its range goes past the end or before the start.
+    qlonglong target = 0;
+    if (__builtin_add_overflow(qlonglong(win->position) * kMicro, offset, &target))
+        target = offset > 0 ? std::numeric_limits<qlonglong>::max() : std::numeric_limits<qlonglong>::min();
     if (target >= qlonglong(item->seconds) * kMicro) {
         win->Skip(1);
         return;

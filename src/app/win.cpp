@@ -60,7 +60,6 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     grip->move(width() - kGripSize, height() - kGripSize);
     show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents();
     Icon::Fill();
     side->Home();
     side->Init();
@@ -197,10 +196,9 @@ bool Win::DbError(const QSqlError &error)
 {
     if (error.type() == QSqlError::NoError)
         return false;
-    (new WDialog(this))
-        ->Button(tr("Reset APP"), [] { CONFS->Reset(); })
-        ->Message(tr("DB %1 Error.").arg(int(error.type())) + "<br>" +
-                      error.driverText().toHtmlEscaped(),
-                  true);
+    if (WDialog *dialog = WDialog::Once(this, "database"))
+        dialog->Button(tr("Reset APP"), [] { CONFS->Reset(); })
+            ->Message(tr("DB %1 Error.").arg(int(error.type())) + "<br>" + error.driverText().toHtmlEscaped(),
+                      true);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -193,6 +194,7 @@ public:
     QDir folder;        // the open course's folder
     QString courseName; // the open course's title
     QString fetchPrefix; // course part of the open course's fetch paths (Fetcher::CoursePrefix)
+    QPointer<QNetworkReply> refreshing; // the open course's refresh while its opening waits for it
     Engine *engine = nullptr;
     Decoder *decoder = nullptr; // the engine's decoder
     WMedia *media = nullptr;

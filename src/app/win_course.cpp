@@ -16,7 +16,6 @@
 #include "library/wside.h"
 #include "player/wmain.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -61,7 +60,6 @@ void Win::Course(const QByteArray &lid, const QByteArray &cid)
     setCursor(Qt::WaitCursor);
     side->setEnabled(false);
     main->Loading(0, "");
-    QCoreApplication::processEvents();
     QSqlQuery query;
     query.prepare("SELECT info, data, path, sync FROM courses WHERE lid = ? AND cid = ?");
     query.addBindValue(lid);
@@ -86,6 +84,7 @@ void Win::Course(const QByteArray &lid, const QByteArray &cid)
     const QByteArray body = QByteArray(1, kRefreshKind) + QByteArray(1, kRefreshFormat) + lid + cid +
                             Num2Buf<qint64>(query.value(3).toLongLong()) + CONFS->token;
     QNetworkReply *reply = PostApi(body);
+    refreshing = reply;
     Limit(reply, kMaxAnswerBytes, answerMs);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, info, data, path] { Refreshed(reply, info, data, path); });
@@ -152,19 +151,15 @@ void Win::Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data)
 void Win::Present(const QJsonObject &info, const QJsonArray &data)
 {
     fetchPrefix = Fetcher::CoursePrefix(lid, Metas::Access(user), cid);
-    QCoreApplication::processEvents();
     courseName = info.value(QStringLiteral("name")).toString();
     side->CoursesEnabled(false);
-    QCoreApplication::processEvents();
     side->Course(folder, info, data, user);
     side->Continue(CoursePlay::LastItem(lid, cid));
     // The viewers read the course's pictures from its data folder from the first row on.
     const QDir pictures(folder.filePath(QStringLiteral("data")));
     main->Pictures(pictures);
-    QCoreApplication::processEvents();
     unsetCursor();
     side->setEnabled(true);
-    QCoreApplication::processEvents();
     const QString picture = info.value(QStringLiteral("img")).toString();
     Image(picture, [this, picture] {
         main->LoadDone();
@@ -184,7 +179,6 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
 
 void Win::CourseLoad(int code, int number, const QString &text)
 {
-    QCoreApplication::processEvents();
     if (code != 0) {
         main->HideAll();
         main->Logo(false);
@@ -193,12 +187,10 @@ void Win::CourseLoad(int code, int number, const QString &text)
     }
     unsetCursor();
     side->setEnabled(true);
-    QCoreApplication::processEvents();
 }
 
 void Win::Image(const QString &name, const std::function<void()> &done)
 {
-    QCoreApplication::processEvents();
     if (name.isEmpty() || !CourseDocument::Plain(name) ||
         QFile::exists(folder.filePath("data/" + name))) {
         done();
@@ -245,6 +237,12 @@ bool Win::CloseCourse()
 {
     if (!courseOpen || ExamActive())
         return false;
+    // An opening still waiting for the course service ends here: its answer is not taken.
+    if (refreshing) {
+        refreshing->disconnect(this);
+        refreshing->abort();
+        CourseLoad(0, 0, QString());
+    }
     Stop(true, false);
     courseOpen = false;
     Idle();

@@ -32,9 +32,8 @@ bool Win::ExamActive()
     if (!pendingItem || pendingItem->type != WContent::EXAM ||
         !static_cast<WExam *>(pendingItem)->running)
         return false;
-    (new WDialog(this))
-        ->Button(WDialog::tr("Close"), nullptr)
-        ->Message(tr("Exam Active."), true);
+    if (WDialog *dialog = WDialog::Once(this, "exam active"))
+        dialog->Button(WDialog::tr("Close"), nullptr)->Message(tr("Exam Active."), true);
     return true;
 }
 

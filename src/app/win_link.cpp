@@ -11,6 +11,19 @@ static const char *const kScheme = "kaverlon:";
 // A course key as a link carries it: hex(lid)-hex(cid), nothing before or after.
 static const char *const kLinkKey = "^[0-9A-Fa-f]{24}-[0-9A-Fa-f]{24}$";
 
+// The link without the characters that change how text shows but are not shown themselves
+// (direction marks and overrides, joiners) or that are no text (line breaks, controls): the key
+// filled in is the key shown.
+static QString Visible(const QString &text)
+{
+    QString visible;
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Format && c.category() != QChar::Other_Control &&
+            c.category() != QChar::Separator_Line && c.category() != QChar::Separator_Paragraph)
+            visible += c;
+    return visible;
+}
+
 void Win::Bring()
 {
     if (isMinimized())
@@ -31,13 +44,16 @@ void Win::Link(const QString &argument)
                      qUtf8Printable(argument));
         return;
     }
-    QString key = argument.mid(scheme.size()).trimmed();
+    QString key = Visible(argument.mid(scheme.size())).trimmed();
     while (key.startsWith('/'))
         key.remove(0, 1);
     static const QRegularExpression strict(QString::fromLatin1(kLinkKey));
     QByteArray linkLid, linkCid;
     if (!strict.match(key).hasMatch() || !CourseKey::Parse(key, linkLid, linkCid) ||
         !CourseKey::Known(linkLid, linkCid)) {
+        // "Add Course" opens over the courses list, from which the course added then opens.
+        if (courseOpen && !CloseCourse())
+            return;
         side->AddCourse(key);
         return;
     }

@@ -24,9 +24,8 @@ void Win::LoopKey()
         loopStart = now;
     } else if (decoder->SetLoop(qMin(loopStart, now), qMax(loopStart, now))) {
         loopStart = -1;
-    } else {
-        (new WDialog(this))
-            ->Button(tr("OK"), nullptr)
+    } else if (WDialog *dialog = WDialog::Once(this, "loop too short")) {
+        dialog->Button(tr("OK"), nullptr)
             ->Message(tr("Loop Too Short: its end must lie at least one frame after its start."), true);
     }
     ShowPractice();

@@ -107,13 +107,14 @@ void Win::Rate(int step)
         CoursePlay::SetRate(lid, cid, step);
     if (step <= kNormalRate || CONFS->pratea)
         return;
-    (new WDialog(this))
-        ->Button(tr("Understand"),
-                 [] {
-                     CONFS->pratea = true;
-                     CONFS->Update("pratea", 1);
-                 })
-        ->Message(tr("Rate Computation."), true);
+    if (WDialog *dialog = WDialog::Once(this, "rate"))
+        dialog
+            ->Button(tr("Understand"),
+                     [] {
+                         CONFS->pratea = true;
+                         CONFS->Update("pratea", 1);
+                     })
+            ->Message(tr("Rate Computation."), true);
 }
 
 void Win::Start(WContent *item)

@@ -1,5 +1,6 @@
 #include "base/wdialog.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,30 @@ WDialog::WDialog(QWidget *parent)
     layout->addWidget(body);
     layout->addWidget(btns);
     Centre();
+}
+
+// The property that names a dialog's kind.
+static const char *const kKind = "kind";
+
+WDialog *WDialog::Shown(const char *kind)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<WDialog *>(widget);
+        if (dialog && dialog->isVisible() && dialog->property(kKind).toByteArray() == kind)
+            return dialog;
+    }
+    return nullptr;
+}
+
+WDialog *WDialog::Once(QWidget *parent, const char *kind)
+{
+    if (WDialog *open = Shown(kind)) {
+        open->raise();
+        return nullptr;
+    }
+    auto *dialog = new WDialog(parent);
+    dialog->setProperty(kKind, QByteArray(kind));
+    return dialog;
 }
 
 WDialog *WDialog::Button(const QString &text, const std::function<void()> &action)

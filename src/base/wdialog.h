@@ -13,11 +13,19 @@ class QVBoxLayout;
 // and a row of buttons. Callers build it in one expression:
 //   (new WDialog(this))->Button(tr("Cancel"), nullptr)->Button(tr("Delete"), act)->Message(text, true);
 // A clicked button closes and deletes the dialog, then runs its action.
+// A dialog that requests from outside can ask for (links, media keys, the session bus) is made
+// through Once with its kind, so that a flood of requests shows one dialog, not one each:
+//   if (WDialog *dialog = WDialog::Once(this, "rate")) dialog->Button(...)->Message(text, true);
 class WDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit WDialog(QWidget *parent);
+
+    // A new dialog of the kind, or null while one of that kind is on screen (it is raised).
+    static WDialog *Once(QWidget *parent, const char *kind);
+    // The dialog of the kind on screen; null when none is.
+    static WDialog *Shown(const char *kind);
 
     WDialog *Button(const QString &text, const std::function<void()> &action);
     // The dialog's default button, which Enter presses too: runs `action` and closes and

@@ -72,10 +72,10 @@ bool WAddCourse::Submit(QWidget *parent, const Added &added)
 {
     QByteArray lid, cid;
     if (CourseKey::Parse(key->text(), lid, cid) && CourseKey::Known(lid, cid)) {
-        (new WDialog(parent))
-            ->Button(tr("Cancel"), nullptr)
-            ->Button(tr("Open Course"), [added, lid, cid] { added(lid, cid); })
-            ->Message(tr("Course Known."), true);
+        if (WDialog *known = WDialog::Once(parent, "course known"))
+            known->Button(tr("Cancel"), nullptr)
+                ->Button(tr("Open Course"), [added, lid, cid] { added(lid, cid); })
+                ->Message(tr("Course Known."), true);
         return true;
     }
     const QString failure = CourseKey::Add(key->text(), folder->text(), lid, cid);
@@ -89,16 +89,29 @@ bool WAddCourse::Submit(QWidget *parent, const Added &added)
 
 void WAddCourse::Open(QWidget *parent, const Added &added, const QString &key)
 {
+    static const char *const kKind = "add course";
+    WDialog *dialog = WDialog::Once(parent, kKind);
+    if (!dialog) {
+        // The dialog on screen takes the later key; an empty one leaves what is typed there.
+        auto *form = WDialog::Shown(kKind)->findChild<WAddCourse *>();
+        if (!key.isEmpty())
+            form->Fill(key);
+        return;
+    }
     auto *form = new WAddCourse;
-    form->key->setText(key);
-    auto *dialog = new WDialog(parent);
     dialog->Head(tr("Add Course"))->Body(form);
     dialog->Button(tr("Cancel"), nullptr)->Submit(tr("Add Course"), [form, parent, added] {
         return form->Submit(parent, added);
     });
     dialog->show();
-    form->key->setFocus();
+    form->Fill(key);
+}
+
+void WAddCourse::Fill(const QString &text)
+{
+    key->setText(text);
+    key->setFocus();
     QByteArray lid, cid;
-    if (!key.isEmpty() && !CourseKey::Parse(key, lid, cid))
-        form->Say(QCoreApplication::translate("CourseKey", "Course Key Invalid."));
+    if (!text.isEmpty() && !CourseKey::Parse(text, lid, cid))
+        Say(QCoreApplication::translate("CourseKey", "Course Key Invalid."));
 }

@@ -36,6 +36,8 @@ public:
     BButton *browse;
 
 private:
+    // Puts the key in the field; a malformed one is said at once.
+    void Fill(const QString &text);
     void Browse();
     void KeyEdited();
     void Say(const QString &text);

@@ -10,7 +10,6 @@
 #include "widgets/bbutton.h"
 #include "settings/ssettings.h"
 
-#include <QCoreApplication>
 #include <QVBoxLayout>
 
 WSide::WSide(QWidget *parent) : QFrame(parent)
@@ -64,7 +63,6 @@ void WSide::Home()
     if (!courses->Fill())
         return;
     courses->show();
-    QCoreApplication::processEvents();
     courses->setEnabled(true);
 }
 

@@ -1,22 +1,46 @@
 #include "appboot.h"
 #include "dialogs.h"
 
+#include "app/instance.h"
 #include "app/win.h"
 #include "base/coursekey.h"
 #include "base/wdialog.h"
 #include "library/waddcourse.h"
+#include "library/wcourse.h"
+#include "library/wside.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 namespace {
 const QString kKey = "0123456789abcdef01234567-89abcdef0123456789abcdef";
+const QString kOtherKey = "00112233445566778899aabb-ccddeeff0011223344556677";
 
+// A later start of the built player, with the argument.
+int LaterStart(const QString &argument)
+{
+    QProcess later;
+    later.start(QString(KAVERLON_BUILD_DIR) + "/src/kaverlon", {argument});
+    // The first answers from its event loop, which waitForFinished would hold: keep it turning.
+    const QDeadlineTimer deadline(20000);
+    while (later.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(20);
+    return later.state() == QProcess::NotRunning ? later.exitCode() : -1;
+}
+
+void Click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
 }
 
 // kaverlon: course links as a start's argument reaches the window: a course in the library
@@ -70,6 +94,12 @@ private slots:
         QTest::newRow("one identifier short") << "kaverlon:0123456789abcdef01234567" << "0123456789abcdef01234567" << true;
         QTest::newRow("a web address around a key")
             << "kaverlon:https://other.example/" + kKey << "https://other.example/" + kKey << false;
+        // What the field holds is what it shows: marks that turn or hide text are left out.
+        QTest::newRow("right-to-left override before the key") << "kaverlon:\u202E" + kKey << kKey << false;
+        QTest::newRow("marks and a joiner inside the key")
+            << "kaverlon:" + kKey.left(8) + "\u200F\u2066\u200D" + kKey.mid(8) << kKey << false;
+        QTest::newRow("a line break inside the key")
+            << "kaverlon:" + kKey.left(30) + "\n\u2028" + kKey.mid(30) << kKey << false;
     }
 
     void otherLinksFillAddCourse()
@@ -91,6 +121,90 @@ private slots:
         QSqlQuery rows("SELECT COUNT(*) FROM courses");
         QVERIFY(rows.next());
         QCOMPARE(rows.value(0).toInt(), 0);
+    }
+
+    // An unknown key while a course plays: the course closes, and after Cancel every course of the
+    // courses list opens again.
+    void anUnknownKeyDuringACourseClosesIt()
+    {
+        QByteArray lid, cid;
+        QCOMPARE(CourseKey::Add(kKey, storage.path(), lid, cid), QString());
+        win->Link("kaverlon:" + kKey);
+        QVERIFY(win->courseOpen);
+        win->Link("kaverlon:" + kOtherKey);
+        QVERIFY(!win->courseOpen);
+        WAddCourse *form = AddCourseDialog();
+        QVERIFY(form);
+        QCOMPARE(form->key->text(), kOtherKey);
+        ShownDialog(form)->findChildren<QPushButton *>().first()->click(); // Cancel
+        QTRY_VERIFY(!AddCourseDialog());
+        QTRY_VERIFY(!win->side->findChildren<WCourse *>().isEmpty());
+        WCourse *row = win->side->findChildren<WCourse *>().first();
+        QTRY_VERIFY(row->isVisible());
+        Click(row);
+        QVERIFY(win->courseOpen);
+        QCOMPARE(win->Lid(), lid);
+    }
+
+    // Links faster than the learner answers: one "Add Course", holding the latest key.
+    void aFloodOfLinksShowsOneDialog()
+    {
+        for (int i = 0; i < 200; ++i)
+            win->Link("kaverlon:" + (i % 2 ? kKey : QString("bad%1").arg(i)));
+        int shown = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<WDialog *>(widget) && widget->isVisible() && widget->findChild<WAddCourse *>() ? 1 : 0;
+        QCOMPARE(shown, 1);
+        QCOMPARE(AddCourseDialog()->key->text(), kKey);
+        QVERIFY(!AddCourseDialog()->message->isVisible());
+    }
+
+    // A later start's link reaches the window from the event loop, not from inside the socket's
+    // handler: opening the course runs no event loop of its own there.
+    void aLinkThroughTheSocketOpensTheCourse()
+    {
+        QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        Instance instance;
+        QCOMPARE(instance.Claim(QString()), Instance::First);
+        connect(&instance, &Instance::Arrived, win.get(), &Win::Link);
+        QVERIFY(instance.Take().isEmpty());
+        QByteArray lid, cid;
+        QCOMPARE(CourseKey::Add(kKey, storage.path(), lid, cid), QString());
+        for (int start = 0; start < 3; ++start) {
+            QCOMPARE(LaterStart("kaverlon:" + kKey), 0);
+            QTRY_VERIFY(win->courseOpen);
+            QCOMPARE(win->Lid(), lid);
+            QVERIFY(win->CloseCourse());
+        }
+        QCOMPARE(LaterStart("kaverlon:" + kOtherKey), 0);
+        QTRY_VERIFY(AddCourseDialog());
+        QCOMPARE(AddCourseDialog()->key->text(), kOtherKey);
+    }
+
+    // A click on a course while the window is being built waits until it is built, then opens
+    // the course.
+    void aClickDuringTheStartWaitsForTheWindow()
+    {
+        win.reset();
+        QByteArray lid, cid;
+        QCOMPARE(CourseKey::Add(kKey, storage.path(), lid, cid), QString());
+        bool clicked = false;
+        QTimer early;
+        connect(&early, &QTimer::timeout, this, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (WCourse *row : top->findChildren<WCourse *>())
+                    if (!clicked && row->isVisible()) {
+                        clicked = true;
+                        Click(row);
+                    }
+        });
+        early.start(0);
+        win = std::make_unique<Win>();
+        QTRY_VERIFY(clicked);
+        early.stop();
+        QVERIFY(win->courseOpen);
+        QCOMPARE(win->Lid(), lid);
     }
 
     void anArgumentThatIsNoLinkOnlyBringsTheWindowUp()

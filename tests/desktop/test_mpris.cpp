@@ -3,6 +3,7 @@
 
 #include "app/mpris.h"
 #include "app/win.h"
+#include "base/wdialog.h"
 #include "base/configs.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -212,6 +214,36 @@ private slots:
             QCOMPARE(CONFS->prate, int(std::lround((taken - 0.5) * 10)));
         else
             QCOMPARE(CONFS->pgain, int(std::lround(taken * 100)));
+    }
+
+    // Offsets at the ends of their range neither wrap around nor rewind: past the end goes to the
+    // next item, before the start to the start.
+    void seekFarPastEitherEnd()
+    {
+        Call(kPlayer, "Seek", {std::numeric_limits<qlonglong>::min()});
+        QTRY_VERIFY_WITH_TIMEOUT(listener.seeks.size() == 3, 5000);
+        QVERIFY(listener.seeks.last() <= 1000000);
+        QCOMPARE(win->Current(), Row(kFirst));
+        Call(kPlayer, "Seek", {std::numeric_limits<qlonglong>::max()});
+        QCOMPARE(win->Current(), Row(kSecond));
+        QTRY_VERIFY_WITH_TIMEOUT(win->playing, 10000);
+        Call(kPlayer, "Previous");
+        QCOMPARE(win->Current(), Row(kFirst));
+    }
+
+    // Requests faster than the learner answers show one dialog of a kind.
+    void aFloodOfRatesShowsOneDialog()
+    {
+        CONFS->pratea = false;
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(Set("Rate", i % 2 ? 2.0 : 3.0));
+        int shown = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<WDialog *>(widget) && widget->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (qobject_cast<WDialog *>(widget))
+                delete widget;
     }
 
     void nextAndPreviousSkipThePage()
