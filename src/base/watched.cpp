@@ -3,12 +3,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
 
-Spans Watched::Merge(Spans spans, Span add)
+// Sorts the stretches and joins those that overlap or touch, in one pass.
+static Spans Joined(Spans spans)
 {
-    if (add.second <= add.first)
-        return spans;
-    spans.append(add);
     std::sort(spans.begin(), spans.end());
     Spans merged;
     for (const Span &span : spans) {
@@ -18,6 +17,14 @@ Spans Watched::Merge(Spans spans, Span add)
             merged.append(span);
     }
     return merged;
+}
+
+Spans Watched::Merge(Spans spans, Span add)
+{
+    if (add.second <= add.first)
+        return spans;
+    spans.append(add);
+    return Joined(std::move(spans));
 }
 
 Spans Watched::Clip(const Spans &spans, int length)
@@ -54,15 +61,15 @@ Spans Watched::Decode(const QByteArray &text)
 {
     Spans spans;
     for (const QByteArray &piece : text.split(',')) {
-        const QList<QByteArray> ends = piece.split('-');
+        const int dash = piece.indexOf('-');
         bool startRead = false;
         bool endRead = false;
-        const int start = ends.value(0).toInt(&startRead);
-        const int end = ends.value(1).toInt(&endRead);
-        if (ends.size() == 2 && startRead && endRead && start >= 0)
-            spans = Merge(spans, {start, end});
+        const int start = piece.left(dash).toInt(&startRead);
+        const int end = piece.mid(dash + 1).toInt(&endRead);
+        if (dash > 0 && startRead && endRead && start >= 0 && end > start)
+            spans.append({start, end});
     }
-    return spans;
+    return Joined(std::move(spans));
 }
 
 void Watched::CreateTable()

@@ -89,6 +89,14 @@ private slots:
         QTest::newRow("garbage pieces") << QByteArray("x-1,5-,-3-4,7-9-11,20-10,1e3-5,2-4")
                                         << Spans{{2, 4}};
         QTest::newRow("binary") << QByteArray("\x00\xff-\x01", 4) << Spans{};
+        // Years of short stretches, stored newest first: one sorted pass, not one merge each.
+        QByteArray many;
+        Spans apart;
+        for (int i = 20000; i > 0; --i) {
+            many += QByteArray::number(3 * i) + '-' + QByteArray::number(3 * i + 1) + ',';
+            apart.prepend({3 * i, 3 * i + 1});
+        }
+        QTest::newRow("twenty thousand, last first") << many << apart;
     }
 
     void decodeTakesOnlyStretches()
