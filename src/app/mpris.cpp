@@ -3,6 +3,7 @@
 #include "app/mprisplayer.h"
 #include "app/mprisroot.h"
 #include "app/win.h"
+#include "playback/playback.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -33,8 +34,13 @@ Mpris::Mpris(Win *win) : win(win)
         return;
     }
     sent = PlayerProperties();
+    Playback *playback = win->Controller();
     connect(win, &Win::Changed, this, &Mpris::Changed);
-    connect(win, &Win::Seeked, player, [player](int seconds) { emit player->Seeked(qlonglong(seconds) * 1000000); });
+    connect(playback, &Playback::ItemChanged, this, &Mpris::Changed);
+    connect(playback, &Playback::PlayingChanged, this, &Mpris::Changed);
+    connect(playback, &Playback::RateChanged, this, &Mpris::Changed);
+    connect(playback, &Playback::VolumeChanged, this, &Mpris::Changed);
+    connect(playback, &Playback::Seeked, player, [player](int seconds) { emit player->Seeked(qlonglong(seconds) * 1000000); });
 }
 
 QVariantMap Mpris::PlayerProperties() const

@@ -4,6 +4,7 @@
 #include "app/win.h"
 #include "engine/decoder.h"
 #include "library/wmedia.h"
+#include "playback/playback.h"
 #include "player/wmain.h"
 
 #include <QDBusMetaType>
@@ -13,43 +14,46 @@
 
 // Microseconds in a second, MPRIS's unit against the window's.
 static constexpr qint64 kMicro = 1000000;
-// The window's rate steps: 0.5x at step 0, a tenth more each step.
-static constexpr double kRateStep = 0.1;
-// The window's volume steps: 0 to 100.
-static constexpr double kGainSteps = 100;
 // The prefix of the items' track ids, followed by the item id in hexadecimal.
 static const char *const kTrackPrefix = "/org/kaverlon/Player/item/";
 
-MprisPlayer::MprisPlayer(Mpris *parent, Win *win) : QDBusAbstractAdaptor(parent), win(win) {}
+MprisPlayer::MprisPlayer(Mpris *parent, Win *win)
+    : QDBusAbstractAdaptor(parent), win(win), playback(win->Controller())
+{
+}
+
+double MprisPlayer::MinimumRate() const { return Playback::RateOf(Playback::kSlowestStep); }
+
+double MprisPlayer::MaximumRate() const { return Playback::RateOf(Playback::kFastestStep); }
 
 bool MprisPlayer::HasItem() const { return win->Current() != nullptr; }
 
-bool MprisPlayer::Paused() const { return HasItem() && !win->playing; }
+bool MprisPlayer::Paused() const { return HasItem() && !playback->Playing(); }
 
 QString MprisPlayer::PlaybackStatus() const
 {
     if (!HasItem())
         return QStringLiteral("Stopped");
-    return win->playing ? QStringLiteral("Playing") : QStringLiteral("Paused");
+    return playback->Playing() ? QStringLiteral("Playing") : QStringLiteral("Paused");
 }
 
-double MprisPlayer::Rate() const { return std::round(win->decoder->Rate() / kRateStep) * kRateStep; }
+double MprisPlayer::Rate() const { return playback->Rate(); }
 
 void MprisPlayer::SetRate(double rate)
 {
+    // A rate of 0 or less would be a pause, which the player leaves to Pause.
     if (!std::isfinite(rate) || rate <= 0)
         return;
-    rate = qBound(kMinimumRate, rate, kMaximumRate);
-    win->SetRateStep(int(std::lround((rate - kMinimumRate) / kRateStep)));
+    playback->SetRate(rate);
 }
 
-double MprisPlayer::Volume() const { return win->main->Volume() / kGainSteps; }
+double MprisPlayer::Volume() const { return double(playback->Volume()) / Playback::kLoudest; }
 
 void MprisPlayer::SetVolume(double volume)
 {
     if (!std::isfinite(volume))
         return;
-    win->SetGainStep(int(std::lround(qBound(0.0, volume, 1.0) * kGainSteps)));
+    playback->SetVolume(int(std::lround(qBound(0.0, volume, 1.0) * Playback::kLoudest)));
 }
 
 QDBusObjectPath MprisPlayer::TrackId() const
@@ -76,7 +80,7 @@ QVariantMap MprisPlayer::Metadata() const
     return data;
 }
 
-qlonglong MprisPlayer::Position() const { return HasItem() ? qlonglong(win->position) * kMicro : 0; }
+qlonglong MprisPlayer::Position() const { return HasItem() ? qlonglong(playback->Position()) * kMicro : 0; }
 
 bool MprisPlayer::CanGoNext() const { return win->Playable(1) != nullptr; }
 
@@ -85,19 +89,19 @@ bool MprisPlayer::CanGoPrevious() const { return win->Playable(-1) != nullptr; }
 void MprisPlayer::PlayPause()
 {
     if (HasItem())
-        win->Toggle();
+        playback->Toggle();
 }
 
 void MprisPlayer::Play()
 {
     if (Paused())
-        win->Toggle();
+        playback->Toggle();
 }
 
 void MprisPlayer::Pause()
 {
-    if (HasItem() && win->playing)
-        win->Toggle();
+    if (HasItem() && playback->Playing())
+        playback->Toggle();
 }
 
 void MprisPlayer::Stop()
@@ -117,13 +121,13 @@ void MprisPlayer::Seek(qlonglong offset)
         return;
     // Saturating: an offset near the ends of its range goes past the end or before the start.
     qlonglong target = 0;
-    if (__builtin_add_overflow(qlonglong(win->position) * kMicro, offset, &target))
+    if (__builtin_add_overflow(qlonglong(playback->Position()) * kMicro, offset, &target))
         target = offset > 0 ? std::numeric_limits<qlonglong>::max() : std::numeric_limits<qlonglong>::min();
     if (target >= qlonglong(item->seconds) * kMicro) {
         win->Skip(1);
         return;
     }
-    win->Jump(int(qMax<qlonglong>(0, target) / kMicro));
+    playback->Seek(int(qMax<qlonglong>(0, target) / kMicro));
 }
 
 void MprisPlayer::SetPosition(const QDBusObjectPath &track, qlonglong position)
@@ -131,7 +135,7 @@ void MprisPlayer::SetPosition(const QDBusObjectPath &track, qlonglong position)
     const WMedia *item = win->Current();
     if (!item || track != TrackId() || position < 0 || position > qlonglong(item->seconds) * kMicro)
         return;
-    win->Jump(int(position / kMicro));
+    playback->Seek(int(position / kMicro));
 }
 
 void MprisPlayer::OpenUri(const QString &uri) { win->Link(uri); }

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 class Mpris;
+class Playback;
 class Win;
 
 // The MPRIS2 player interface (org.mpris.MediaPlayer2.Player) over the window's session: the
@@ -30,15 +31,13 @@ class MprisPlayer : public QDBusAbstractAdaptor
 public:
     MprisPlayer(Mpris *parent, Win *win);
 
-    // The slowest and the fastest rate the window offers.
-    static constexpr double kMinimumRate = 0.5;
-    static constexpr double kMaximumRate = 4.0;
 
     QString PlaybackStatus() const;
     double Rate() const;
     void SetRate(double rate);
-    double MinimumRate() const { return kMinimumRate; }
-    double MaximumRate() const { return kMaximumRate; }
+    // The slowest and the fastest rate the player offers.
+    double MinimumRate() const;
+    double MaximumRate() const;
     double Volume() const;
     void SetVolume(double volume);
     QVariantMap Metadata() const;
@@ -69,4 +68,5 @@ private:
     bool Paused() const;
 
     Win *win;
+    Playback *playback;
 };

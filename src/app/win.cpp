@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "library/wside.h"
 #include "player/wmain.h"
+#include "playback/playback.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -106,10 +107,9 @@ void Win::MakeEngine()
 {
     engine = new Engine(Hosts::cdnHost);
     decoder = &engine->decoder();
+    playback = new Playback(decoder, this);
     Reconfigure();
     connect(CONFS, &Configs::Changed, this, &Win::Reconfigure);
-    connect(CONFS, &Configs::Changed, main, [this] { main->Quiet(CONFS->pskip); });
-    main->Quiet(CONFS->pskip);
 }
 
 // The window opens where and as large as the learner left it, never in full screen.
@@ -144,13 +144,13 @@ void Win::Scale()
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     decoder->SetScale(int(std::lround(main->width() * ratio)),
                       int(std::lround(main->height() * ratio)));
-    if (media && !playing && main->HasFrame() && !decoder->Configured().gpu)
+    if (media && !playback->Playing() && main->HasFrame() && !decoder->Configured().gpu)
         redraw.start();
 }
 
 void Win::Redraw()
 {
-    if (media && !playing)
+    if (media && !playback->Playing())
         decoder->StepFrame(0);
 }
 

@@ -21,6 +21,7 @@
 
 class Decoder;
 class Engine;
+class Playback;
 class QFontMetrics;
 class QGridLayout;
 class QKeyEvent;
@@ -56,16 +57,16 @@ public:
     // Shows or hides the side panel.
     void SideTog() override;
 
+    // What plays and how: every control asks it.
+    Playback *Controller() const { return playback; }
+
     // Playback session.
     void Started(const MediaItem &item, int width, int height);
     void Downloading(int seconds);
-    void Playing(int seconds, bool seeked);
     // The engine's loading report, shown only while the item on screen is the media item last
     // started: a late report of a stopped item never lands on the next one.
     void Loading(double fraction, const QString &text);
     void Jump(int seconds);
-    void Gain(int step);
-    void Rate(int step);
     void Start(WContent *item) override;
     void Remove(WMedia *item) override;
     void Stop(bool keepScreen, bool closing) override;
@@ -139,16 +140,10 @@ public:
     WMedia *Current() const;
     // The media row Skip(step) would start, null when there is none.
     WMedia *Playable(int step) const;
-    // Move the rate (0 = 0.5x, a tenth each) and the volume (0 to 100) controls to a step, as
-    // dragging them does.
-    void SetRateStep(int step);
-    void SetGainStep(int step);
 
 signals:
-    // The playback state, the item on screen, the rate or the volume changed.
+    // The item on screen changed (MPRIS follows the controller's own announcements besides).
     void Changed();
-    // A seek landed at this position, in seconds.
-    void Seeked(int seconds);
 
 public:
 
@@ -161,27 +156,14 @@ public:
     // Puts the playing item's notes on the seek slider.
     void ShowTicks();
 
-    // Practice (win_practice.cpp). `l`: the loop's start at the moment heard, then its end, then
-    // no loop.
+    // Practice (win_practice.cpp). `l`: the loop's start, then its end, then no loop; a loop
+    // too short is refused with a message.
     void LoopKey();
-    // `.` and `,` while paused: the next or the previous frame.
-    void StepFrame(int frames);
-    // The foot bar's toggle: skipping silence on or off, stored as the setting.
-    void ToggleQuiet();
-    // The loop and the time saved as the engine has them (every position report).
-    void ShowPractice();
 
     bool onTop = false;
     bool courseOpen = false;
-    bool courseRate = false; // the rate slider is being set to the open course's rate
-    bool playing = false;
-    int position = 0;
     int intervalStart = 0;
     int savedPosition = 0; // position last written to `metas` while playing
-    // The engine's position reports belong to the item on screen: cleared at every stop, set when
-    // the engine begins the last item started. Reports the previous item sent before it saw its
-    // stop arrive in between and are left out.
-    bool reportsCurrent = false;
     int narrow = -1;
     QPoint dragFrom;
     bool dragging = false;
@@ -217,13 +199,14 @@ public:
     QTimer redraw;
     Note pendingNote;  // the note whose text the editor is taking
     int startAt = -1; // where the next start plays from instead of the stored position
-    qint64 loopStart = -1; // media time of a loop's start while its end is not set (-1: none)
 
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    Playback *playback = nullptr;
+
     void Build();
     // The window's place, size and state, as the last session left them.
     void RestorePlace();
@@ -238,6 +221,15 @@ private:
     void ConnectFoot();
     void ConnectError();
     void ConnectNotes();
+    void ConnectPlayback();
+    // The engine reported a new state of the item.
+    void StateReported();
+    // Shows whether the item plays, and holds the display awake while a video does.
+    void ShowPlayState();
+    // The engine reported a position: the watched stretch, the stored position, the foot bar.
+    void Moved(int seconds, int from, bool seeked);
+    // The learner chose a rate above normal: warned once.
+    void RateChosen(int step);
     void Scale();
     void Redraw();
     void Layout();
@@ -249,33 +241,27 @@ private:
     // row with the focus takes it.
     bool ChildKey(QObject *watched, QKeyEvent *event);
     bool TakesTyping(QWidget *focus) const;
-    // Goes to a little before the end of the media item, as far as the file is available.
-    void ToEnd();
     // Starts the next (1) or previous (-1) item of the open course.
     void Neighbour(int step);
     bool Mouse(QEvent *event);
     void Activation(bool active);
     void WindowState();
     void Closing(QEvent *event);
-    // Whether the current item's audio run has ended.
-    bool Finished() const;
     // Holds the display awake while a video plays, and lets it go otherwise.
     void Assert();
-    void Pause();
     // The position remembered for an item, 0 when none is or resuming is off.
     int StoredPosition(const QByteArray &id) const;
     // Stores the position, reports the watched intervals and stops the engine.
     void StopMedia(bool closing);
     // Writes the media item's position to `metas`.
     void StorePosition();
-    // Records the interval played since the last jump, when it lasted more than 5 seconds.
-    void CloseInterval();
-    // Stores the stretch played since the last jump with what was watched of the item before.
-    void StoreWatched();
+    // Records the interval played since the last jump up to `end`, when it lasted more than 5
+    // seconds.
+    void CloseInterval(int end);
+    // Stores the stretch played since the last jump up to `end` with what was watched before.
+    void StoreWatched(int end);
     // The watched map of the item: what was stored and the stretch now being played.
     void ShowWatched();
-    // Puts the open course's rate on the slider, or the global one for a course never set.
-    void CourseRate();
     // The rest of an opening once the course service has answered.
     void Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
                    const QString &path);

@@ -5,6 +5,7 @@
 #include "library/wmedia.h"
 #include "library/wside.h"
 #include "player/wmain.h"
+#include "playback/playback.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -17,7 +18,7 @@ void Win::Connect()
     connect(decoder, &Decoder::Error, this, &Win::Error);
     connect(decoder, &Decoder::Started, this, &Win::Started);
     connect(decoder, &Decoder::Downloading, this, &Win::Downloading);
-    connect(decoder, &Decoder::Playing, this, &Win::Playing);
+    ConnectPlayback();
     ConnectHead();
     ConnectFoot();
     ConnectError();
@@ -49,14 +50,28 @@ void Win::ConnectFoot()
 {
     connect(main, &WMain::PlayClicked, this, &Win::Toggle);
     connect(main, &WMain::SeekMoved, this, &Win::Jump);
-    connect(main, &WMain::VolumeMoved, this, &Win::Gain);
-    main->SetVolume(CONFS->pgain);
-    // The engine starts at full volume: it takes the slider's volume even when the stored one
-    // equals the slider's initial value and no change is signalled.
-    Gain(main->Volume());
-    connect(main, &WMain::RateMoved, this, &Win::Rate);
-    main->SetRate(CONFS->prate);
+    connect(main, &WMain::VolumeMoved, playback, &Playback::SetVolume);
+    connect(main, &WMain::MuteClicked, playback, &Playback::ToggleMute);
+    connect(main, &WMain::RateMoved, playback, &Playback::SetRateStep);
+    connect(main, &WMain::QuietClicked, playback, [this] { playback->SetSkipSilence(!playback->SkipSilence()); });
     connect(main, &WMain::SideClicked, this, &Win::SideTog);
+}
+
+// The player area shows what the controller announces; the window keeps the session's records.
+void Win::ConnectPlayback()
+{
+    connect(playback, &Playback::PlayingChanged, this, &Win::ShowPlayState);
+    connect(playback, &Playback::StateReported, this, &Win::StateReported);
+    connect(playback, &Playback::PositionChanged, this, &Win::Moved);
+    connect(playback, &Playback::RateChosen, this, &Win::RateChosen);
+    connect(playback, &Playback::RateChanged, main, &WMain::ShowRate);
+    connect(playback, &Playback::VolumeChanged, main, &WMain::ShowVolume);
+    connect(playback, &Playback::LoopChanged, main, &WMain::Loop);
+    connect(playback, &Playback::SavedChanged, main, &WMain::Saved);
+    connect(playback, &Playback::SkipSilenceChanged, main, &WMain::Quiet);
+    main->ShowRate(playback->RateStep(), playback->Rate());
+    main->ShowVolume(playback->Volume());
+    main->Quiet(playback->SkipSilence());
 }
 
 void Win::ConnectError()
@@ -85,7 +100,6 @@ void Win::ConnectError()
 void Win::ConnectNotes()
 {
     connect(main, &WMain::NoteClicked, this, &Win::AddNote);
-    connect(main, &WMain::QuietClicked, this, &Win::ToggleQuiet);
     connect(main, &WMain::NoteKept, this, &Win::KeepNote);
     connect(side, &WSide::NotePlayClicked, this, &Win::PlayNote);
     connect(side, &WSide::NotesChanged, this, &Win::ShowTicks);

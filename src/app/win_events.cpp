@@ -8,6 +8,7 @@
 #include "library/wside.h"
 #include "player/keytable.h"
 #include "player/wmain.h"
+#include "playback/playback.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QTextEdit>
 #include <QTimerEvent>
 #include <QWheelEvent>
-#include <algorithm>
 
 // Length of a keyboard or mouse-button step through the item, in seconds.
 static constexpr int kStepSeconds = 10;
@@ -33,7 +33,7 @@ bool Win::event(QEvent *event)
         if (static_cast<QTimerEvent *>(event)->timerId() != tick)
             return QFrame::event(event);
         setAttribute(Qt::WA_Mapped);
-        if (playing)
+        if (playback->Playing())
             main->Controls(false);
         if (uploads.Held() > 0 || !heldPositions.isEmpty())
             RetryStores();
@@ -100,24 +100,24 @@ void Win::Act(KeyAction action)
         Step(action == KeyAction::StepBack ? -kStepSeconds : kStepSeconds);
         break;
     case KeyAction::ToStart:
-        Step(-position);
+        Step(-playback->Position());
         break;
     case KeyAction::ToEnd:
-        ToEnd();
+        playback->ToEnd(kEndLead);
         break;
     case KeyAction::VolumeUp:
     case KeyAction::VolumeDown:
-        main->StepVolume(action == KeyAction::VolumeUp);
+        playback->StepVolume(action == KeyAction::VolumeUp ? 1 : -1);
         break;
     case KeyAction::Mute:
-        main->Mute();
+        playback->ToggleMute();
         break;
     case KeyAction::PlayPause:
         Toggle();
         break;
     case KeyAction::Slower:
     case KeyAction::Faster:
-        main->StepRate(action == KeyAction::Faster);
+        playback->StepRate(action == KeyAction::Faster ? 1 : -1);
         break;
     case KeyAction::NextItem:
     case KeyAction::PreviousItem:
@@ -131,21 +131,12 @@ void Win::Act(KeyAction action)
         break;
     case KeyAction::NextFrame:
     case KeyAction::PreviousFrame:
-        StepFrame(action == KeyAction::NextFrame ? 1 : -1);
+        playback->StepFrame(action == KeyAction::NextFrame ? 1 : -1);
         break;
     case KeyAction::Help:
         main->ShowHelp();
         break;
     }
-}
-
-void Win::ToEnd()
-{
-    if (!decoder || !media || content != media)
-        return;
-    const int target = std::min(decoder->Playable(), media->seconds - kEndLead);
-    if (target > position)
-        Step(target - position);
 }
 
 void Win::Neighbour(int step)
@@ -183,10 +174,6 @@ bool Win::ChildKey(QObject *watched, QKeyEvent *event)
     return Key(event->key());
 }
 
-void Win::SetRateStep(int step) { main->SetRate(step); }
-
-void Win::SetGainStep(int step) { main->SetVolume(step); }
-
 bool Win::eventFilter(QObject *watched, QEvent *event)
 {
     // Keys sent to any widget of the window, the window's own excepted (its event() has them).
@@ -201,7 +188,7 @@ bool Win::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         return Mouse(event);
     case QEvent::Wheel: {
-        main->StepVolume(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+        playback->StepVolume(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
         return true;
     }
     case QEvent::HoverMove:
@@ -230,7 +217,7 @@ bool Win::Mouse(QEvent *event)
         // The back and forward buttons go on to the window, which steps through the item.
         return mouse->button() != Qt::BackButton && mouse->button() != Qt::ForwardButton;
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() != Qt::LeftButton || !decoder)
+        if (mouse->button() != Qt::LeftButton || !playback)
             return false;
         main->Controls(true);
         Toggle();
@@ -244,34 +231,18 @@ bool Win::Mouse(QEvent *event)
     }
 }
 
-bool Win::Finished() const
-{
-    return decoder->Stopping() || !decoder->AudioRunning();
-}
-
 void Win::Toggle()
 {
-    if (!decoder)
+    if (!playback)
         return;
     main->Controls(true);
-    if (Finished()) {
-        playing = false;
-    } else if (decoder->AudioPlaying()) {
-        decoder->Pause();
-        playing = false;
-    } else {
-        decoder->Resume();
-        playing = true;
-    }
-    main->PlayState(playing);
-    Assert();
-    emit Changed();
+    playback->Toggle();
 }
 
 void Win::Assert()
 {
     const bool video = media && !media->audio;
-    if (playing && video) {
+    if (playback->Playing() && video) {
         if (r != 0)
             r = DisplaySleep::Create("Palying Video", &aid);
     } else if (r == 0) {
@@ -282,22 +253,8 @@ void Win::Assert()
 
 void Win::Step(int seconds)
 {
-    if (!decoder || decoder->Stopping() || !decoder->Opened() || decoder->SeekPending())
-        return;
-    const int target = position + seconds;
-    if (target > decoder->Playable())
-        return;
-    decoder->SeekTo(target, seconds < 0 ? Decoder::SEEK_BACKWARD : Decoder::SEEK_FORWARD);
-}
-
-void Win::Pause()
-{
-    if (decoder->AudioRunning())
-        decoder->Pause();
-    playing = false;
-    main->PlayState(false);
-    Assert();
-    emit Changed();
+    if (playback)
+        playback->Step(seconds);
 }
 
 void Win::Activation(bool active)
@@ -306,17 +263,10 @@ void Win::Activation(bool active)
     if (!CONFS->ppause || !decoder || decoder->Stopping())
         return;
     main->Controls(true);
-    if (!active) {
-        Pause();
-        return;
-    }
-    if (Finished())
-        return;
-    decoder->Resume();
-    playing = true;
-    main->PlayState(true);
-    Assert();
-    emit Changed();
+    if (active)
+        playback->Resume();
+    else
+        playback->Pause();
 }
 
 void Win::WindowState()

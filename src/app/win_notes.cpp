@@ -6,11 +6,13 @@
 #include "library/wmedia.h"
 #include "library/wside.h"
 #include "player/wmain.h"
+#include "playback/playback.h"
 
 void Win::AddNote()
 {
     if (!media || !decoder->Opened() || decoder->Stopping() || main->EditingNote())
         return;
+    const int position = playback->Position();
     pendingNote = Note();
     pendingNote.item = media->id;
     pendingNote.number = media->number;
@@ -47,7 +49,7 @@ void Win::PlayNote(const QByteArray &item, int seconds)
 {
     if (media && media->id == item) {
         if (decoder->Opened() && !decoder->Stopping())
-            decoder->SeekTo(seconds);
+            playback->Seek(seconds);
         return;
     }
     WMedia *row = side->Media(item);

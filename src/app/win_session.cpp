@@ -12,13 +12,12 @@
 #include "library/wside.h"
 #include "library/wtext.h"
 #include "player/wmain.h"
+#include "playback/playback.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QSqlQuery>
 
-// Rate step of normal speed; each step is a tenth.
-static constexpr int kNormalRate = 5;
 // While an item plays its position is written at most this often, in seconds of playback, so
 // that a crash or a power cut costs at most that much.
 static constexpr int kSaveEvery = 10;
@@ -44,68 +43,38 @@ void Win::Loading(double fraction, const QString &text)
         main->Loading(fraction, text);
 }
 
-void Win::Playing(int seconds, bool seeked)
+void Win::Moved(int seconds, int from, bool seeked)
 {
-    if (seconds == Decoder::ITEM_BEGINS) {
-        reportsCurrent = decoder->Starts() <= 1;
-        loopStart = -1;
+    if (seeked) {
+        CloseInterval(from);
+        StoreWatched(from);
+        intervalStart = seconds;
     }
-    if (seconds >= 0) {
-        if (!reportsCurrent)
-            return;
-        if (seeked) {
-            CloseInterval();
-            StoreWatched();
-            intervalStart = seconds;
-        }
-        position = seconds;
-        main->Position(seconds);
-        ShowPractice();
-        ShowWatched();
-        if (content && content == media && qAbs(position - savedPosition) >= kSaveEvery)
-            StorePosition();
-        if (seeked)
-            emit Seeked(seconds);
-        return;
-    }
-    main->Controls(true);
-    if (decoder->Stopping()) {
-        playing = false;
-    } else if (seconds == Decoder::ITEM_BEGINS) {
-        decoder->Resume();
-        playing = true;
-    } else {
-        if (decoder->AudioRunning())
-            decoder->Pause();
-        playing = false;
-    }
-    main->PlayState(playing);
-    Assert();
+    main->Position(seconds);
+    ShowWatched();
+    if (content && content == media && qAbs(seconds - savedPosition) >= kSaveEvery)
+        StorePosition();
+}
+
+void Win::StateReported()
+{
+    ShowPlayState();
     SideShown(true);
+}
+
+void Win::ShowPlayState()
+{
+    main->Controls(true);
+    main->PlayState(playback->Playing());
+    Assert();
     emit Changed();
 }
 
-void Win::Jump(int seconds) { decoder->SeekTo(seconds); }
+void Win::Jump(int seconds) { playback->Seek(seconds); }
 
-void Win::Gain(int step)
+void Win::RateChosen(int step)
 {
-    CONFS->pgain = step;
-    decoder->SetGain(step * 0.01);
-    emit Changed();
-}
-
-void Win::Rate(int step)
-{
-    const double rate = step * 0.1 + 0.5;
-    decoder->SetRate(rate);
-    emit Changed();
-    // The course's own rate, put on the slider as its item starts, is not the learner's choice.
-    if (courseRate)
-        return;
-    CONFS->prate = step;
-    if (courseOpen && content && content == media)
-        CoursePlay::SetRate(lid, cid, step);
-    if (step <= kNormalRate || CONFS->pratea)
+    if (step <= Playback::kNormalStep || CONFS->pratea)
         return;
     if (WDialog *dialog = WDialog::Once(this, "rate"))
         dialog
@@ -154,20 +123,12 @@ void Win::Start(WContent *item)
     if (courseOpen) {
         CoursePlay::SetLastItem(lid, cid, media->id);
         side->Continue(media->id);
-        CourseRate();
     }
     Reconfigure();
     MediaItem value = media->Value();
     value.prefix = fetchPrefix;
-    decoder->Start(value, startAt >= 0 ? startAt : StoredPosition(media->id));
-}
-
-void Win::CourseRate()
-{
-    const int stored = CoursePlay::Rate(lid, cid);
-    courseRate = true;
-    main->SetRate(stored >= 0 ? stored : CONFS->prate);
-    courseRate = false;
+    playback->Begin(value, courseOpen ? lid : QByteArray(), courseOpen ? cid : QByteArray(),
+                    startAt >= 0 ? startAt : StoredPosition(media->id));
 }
 
 void Win::Remove(WMedia *item)
@@ -184,13 +145,8 @@ void Win::Remove(WMedia *item)
 
 void Win::Stop(bool keepScreen, bool closing)
 {
-    reportsCurrent = false;
-    main->Controls(true);
-    if (!decoder->Stopping() && decoder->AudioRunning())
-        decoder->Pause();
-    playing = false;
-    main->PlayState(false);
-    Assert();
+    playback->Halt();
+    ShowPlayState();
     if (!keepScreen) {
         main->HideAll();
         main->ShowCover();
@@ -228,19 +184,19 @@ int Win::StoredPosition(const QByteArray &id) const
 void Win::StopMedia(bool closing)
 {
     StorePosition();
-    CloseInterval();
-    position = intervalStart = savedPosition = 0;
-    main->Position(0);
+    CloseInterval(playback->Position());
+    intervalStart = savedPosition = 0;
     watched.clear();
     if (!views.isEmpty()) {
         Upload(-1, VView::Report(content->id, views), closing);
         views.clear();
     }
-    decoder->Stop();
+    playback->End();
 }
 
 void Win::StorePosition()
 {
+    const int position = playback->Position();
     if (Metas::SetNumber(content->id, position)) {
         heldPositions.remove(content->id);
     } else {
@@ -248,24 +204,24 @@ void Win::StorePosition()
         DiskFull();
     }
     savedPosition = position;
-    StoreWatched();
+    StoreWatched(position);
 }
 
-void Win::StoreWatched()
+void Win::StoreWatched(int end)
 {
-    if (!content || content != media || position <= intervalStart)
+    if (!content || content != media || end <= intervalStart)
         return;
-    Watched::Add(content->id, {intervalStart, position});
-    watched = Watched::Merge(watched, {intervalStart, position});
+    Watched::Add(content->id, {intervalStart, end});
+    watched = Watched::Merge(watched, {intervalStart, end});
     side->Mark(content);
 }
 
-void Win::ShowWatched() { main->Watched(Watched::Merge(watched, {intervalStart, position})); }
+void Win::ShowWatched() { main->Watched(Watched::Merge(watched, {intervalStart, playback->Position()})); }
 
-void Win::CloseInterval()
+void Win::CloseInterval(int end)
 {
-    if (position - intervalStart > kShortestInterval)
-        views.append({VView::Units(intervalStart), VView::Units(position)});
+    if (end - intervalStart > kShortestInterval)
+        views.append({VView::Units(intervalStart), VView::Units(end)});
 }
 
 WMedia *Win::Playable(int step) const

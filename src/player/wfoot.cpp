@@ -92,10 +92,8 @@ void WFoot::Connect()
     connect(quietButton, &QPushButton::clicked, this, &WFoot::QuietClicked);
     connect(seek, &QSlider::valueChanged, this, &WFoot::SeekMoved);
     connect(gain->slider, &QSlider::valueChanged, this, &WFoot::VolumeMoved);
-    connect(rate->slider, &QSlider::valueChanged, this, [this](int step) {
-        rate->label->setText(QString::asprintf("%01.1fx", step * 0.1 + 0.5));
-        emit RateMoved(step);
-    });
+    connect(gain->button, &QPushButton::clicked, this, &WFoot::MuteClicked);
+    connect(rate->slider, &QSlider::valueChanged, this, &WFoot::RateMoved);
 }
 
 void WFoot::Start(const QString &name, int seconds, const Chapters &chapters)
@@ -154,20 +152,19 @@ void WFoot::Loaded(int seconds)
     seek->repaint();
 }
 
-void WFoot::SetVolume(int step) { gain->slider->setValue(step); }
-
-void WFoot::SetRate(int step) { rate->slider->setValue(step); }
-
-int WFoot::Volume() const { return gain->slider->value(); }
-
-static QAbstractSlider::SliderAction StepAction(bool up)
+void WFoot::ShowVolume(int volume)
 {
-    return up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
+    const QSignalBlocker blocker(gain->slider);
+    gain->slider->setValue(volume);
+    gain->Change(volume);
 }
 
-void WFoot::StepVolume(bool up) { gain->slider->triggerAction(StepAction(up)); }
-
-void WFoot::StepRate(bool up) { rate->slider->triggerAction(StepAction(up)); }
+void WFoot::ShowRate(int step, double value)
+{
+    const QSignalBlocker blocker(rate->slider);
+    rate->slider->setValue(step);
+    rate->label->setText(QString::asprintf("%01.1fx", value));
+}
 
 void WFoot::Watched(const Spans &spans)
 {

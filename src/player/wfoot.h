@@ -26,13 +26,9 @@ public:
     void Play(bool playing);
     // Marks the part of the item on disk, from its start to `seconds`.
     void Loaded(int seconds);
-    // Sets the volume slider (0 to 100) and the rate slider (tenths above 0.5x).
-    void SetVolume(int step);
-    void SetRate(int step);
-    int Volume() const;
-    // One step of the volume or the rate up or down, as a key or the wheel asks.
-    void StepVolume(bool up);
-    void StepRate(bool up);
+    // Shows the volume (0 to 100) and the rate (its step, tenths above 0.5x, and what it is).
+    void ShowVolume(int volume);
+    void ShowRate(int step, double rate);
     // Shows the parts of the item already watched under the seek slider, cut to its length.
     void Watched(const Spans &spans);
     // The ticks of the item's notes on the seek slider.
@@ -47,7 +43,9 @@ signals:
     void PlayClicked();
     // The learner moved the seek slider to `seconds`.
     void SeekMoved(int seconds);
+    // The learner moved the volume or the rate slider, or clicked the mute button.
     void VolumeMoved(int step);
+    void MuteClicked();
     void RateMoved(int step);
     void SideClicked();
     void NoteClicked();

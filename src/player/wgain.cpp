@@ -10,7 +10,7 @@
 // Width of the control at rest and while the slider is open.
 static constexpr int kRestWidth = 42;
 static constexpr int kOpenWidth = 170;
-// Volume at which the inner wave is fully drawn; unmuting returns to it.
+// Volume at which the inner wave is fully drawn.
 static constexpr int kHalf = 50;
 
 WGain::WGain(QWidget *parent)
@@ -34,12 +34,8 @@ WGain::WGain(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(button);
     layout->addWidget(slider);
-    connect(button, &QPushButton::clicked, this, &WGain::Toggle);
-    connect(slider, &QSlider::valueChanged, this, &WGain::Change);
     Change(slider->value());
 }
-
-void WGain::Toggle() { slider->setValue(slider->value() <= 0 ? kHalf : 0); }
 
 QByteArray WGain::Svg(const QByteArray &svg, int v)
 {

@@ -7,14 +7,13 @@ class BButton;
 class WSlider;
 
 // Volume control: a mute button whose waves follow the volume, and a slider that opens on hover.
+// It shows the volume it is given; a click on the button or a move of the slider is passed on.
 class WGain : public QWidget
 {
     Q_OBJECT
 public:
     explicit WGain(QWidget *parent = nullptr);
 
-    // Mute, or unmute to half volume.
-    void Toggle();
     // Redraws the mute button for volume v (0 to 100).
     void Change(int v);
     // The volume icon's SVG text for volume v.

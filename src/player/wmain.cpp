@@ -185,6 +185,7 @@ void WMain::Relay()
     connect(foot, &WFoot::PlayClicked, this, &WMain::PlayClicked);
     connect(foot, &WFoot::SeekMoved, this, &WMain::SeekMoved);
     connect(foot, &WFoot::VolumeMoved, this, &WMain::VolumeMoved);
+    connect(foot, &WFoot::MuteClicked, this, &WMain::MuteClicked);
     connect(foot, &WFoot::RateMoved, this, &WMain::RateMoved);
     connect(foot, &WFoot::SideClicked, this, &WMain::SideClicked);
     connect(foot, &WFoot::NoteClicked, this, &WMain::NoteClicked);
@@ -266,15 +267,9 @@ bool WMain::SideButtonShown() const { return side->isVisible(); }
 
 bool WMain::HasFrame() const { return surface && surface->frame; }
 
-void WMain::SetVolume(int step) { foot->SetVolume(step); }
+void WMain::ShowVolume(int volume) { foot->ShowVolume(volume); }
 
-void WMain::SetRate(int step) { foot->SetRate(step); }
-
-int WMain::Volume() const { return foot->Volume(); }
-
-void WMain::StepVolume(bool up) { foot->StepVolume(up); }
-
-void WMain::StepRate(bool up) { foot->StepRate(up); }
+void WMain::ShowRate(int step, double rate) { foot->ShowRate(step, rate); }
 
 void WMain::Pin(bool on) { head->Pin(on); }
 
@@ -283,8 +278,6 @@ void WMain::WindowState(bool maximised, bool full)
     head->WindowState(maximised, full);
     Controls(true);
 }
-
-void WMain::Mute() { foot->gain->Toggle(); }
 
 void WMain::ShowHelp() { help->Show(); }
 

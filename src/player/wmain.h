@@ -77,13 +77,9 @@ public:
     bool SideButtonShown() const;
     // Whether the surface holds a frame to show (the last one stays after an item ends).
     bool HasFrame() const;
-    void SetVolume(int step);
-    void SetRate(int step);
-    int Volume() const;
-    void StepVolume(bool up);
-    void StepRate(bool up);
-    // Mutes, or unmutes to half volume.
-    void Mute();
+    // The volume (0 to 100) and the rate (its step and what it is) on the foot bar's controls.
+    void ShowVolume(int volume);
+    void ShowRate(int step, double rate);
     // The keys overlay.
     void ShowHelp();
     void HideHelp();
@@ -108,6 +104,7 @@ signals:
     void PlayClicked();
     void SeekMoved(int seconds);
     void VolumeMoved(int step);
+    void MuteClicked();
     void RateMoved(int step);
     void SideClicked();
     void PinClicked();

@@ -1,12 +1,18 @@
 #include "appboot.h"
 #include "enginerig.h"
+#include "part.h"
 
 #include "app/mpris.h"
 #include "app/win.h"
 #include "base/wdialog.h"
 #include "base/configs.h"
+#include "base/courseplay.h"
+#include "engine/decoder.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
+#include "playback/playback.h"
+#include "player/wrate.h"
+#include "widgets/wslider.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,6 +21,7 @@
 #include <QDBusArgument>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +35,8 @@ const char *const kRoot = "org.mpris.MediaPlayer2";
 const QString kFirst = "0000000000000000000000a1";
 const QString kPage = "0000000000000000000000a2";
 const QString kSecond = "0000000000000000000000a3";
+const QByteArray kLid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
+const QByteArray kCid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
 }
 
 // Records the player's PropertiesChanged and Seeked signals as a desktop widget receives them.
@@ -124,6 +133,8 @@ private slots:
                               Recording(kSecond, clip)};
         win->courseOpen = true;
         win->courseName = "A Tour";
+        win->lid = kLid;
+        win->cid = kCid;
         win->side->Course(QDir(folder.path()), QJsonObject{{"name", "A Tour"}}, data, QJsonObject());
         QVERIFY(Row(kFirst) && Row(kSecond));
         QVERIFY(Client().connect(Mpris::kService, Mpris::kPath, "org.freedesktop.DBus.Properties",
@@ -155,7 +166,7 @@ private slots:
     {
         win->Start(Row(kFirst));
         // Playing, and heard: the window reports the start before the audio output runs.
-        QTRY_VERIFY_WITH_TIMEOUT(win->playing && win->position >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing() && win->Controller()->Position() >= 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!listener.changes.isEmpty() &&
                                      listener.changes.last().value("PlaybackStatus") == "Playing", 5000);
         QCOMPARE(Get(kPlayer, "PlaybackStatus").toString(), QString("Playing"));
@@ -169,11 +180,11 @@ private slots:
         QCOMPARE(Get(kPlayer, "CanGoPrevious").toBool(), false);
 
         Call(kPlayer, "PlayPause");
-        QVERIFY(!win->playing);
+        QVERIFY(!win->Controller()->Playing());
         QCOMPARE(Get(kPlayer, "PlaybackStatus").toString(), QString("Paused"));
         QTRY_COMPARE(listener.changes.last().value("PlaybackStatus").toString(), QString("Paused"));
         Call(kPlayer, "Play");
-        QVERIFY(win->playing);
+        QVERIFY(win->Controller()->Playing());
 
         Call(kPlayer, "SetPosition", {QVariant::fromValue(QDBusObjectPath("/org/kaverlon/Player/item/" + kFirst)),
                                       qlonglong(20000000)});
@@ -226,7 +237,7 @@ private slots:
         QCOMPARE(win->Current(), Row(kFirst));
         Call(kPlayer, "Seek", {std::numeric_limits<qlonglong>::max()});
         QCOMPARE(win->Current(), Row(kSecond));
-        QTRY_VERIFY_WITH_TIMEOUT(win->playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing(), 10000);
         Call(kPlayer, "Previous");
         QCOMPARE(win->Current(), Row(kFirst));
     }
@@ -246,11 +257,46 @@ private slots:
                 delete widget;
     }
 
+    // One rate whichever control sets it: MPRIS, the keys, the foot bar and the rate kept for the
+    // course each set it, and the others (and the engine) read it back.
+    void rateThroughEveryControl()
+    {
+        Playback *playback = win->Controller();
+        WRate *foot = Part<WRate>(win);
+        CONFS->pratea = true;
+        QTRY_VERIFY_WITH_TIMEOUT(playback->Playing(), 10000);
+        auto readBack = [&](int step) {
+            const double rate = 0.5 + step * 0.1;
+            QCOMPARE(Get(kPlayer, "Rate").toDouble(), rate);
+            QCOMPARE(foot->slider->value(), step);
+            QCOMPARE(foot->label->text(), QString::asprintf("%.1fx", rate));
+            QCOMPARE(CoursePlay::Rate(kLid, kCid), step);
+            QCOMPARE(win->decoder->Rate(), rate);
+        };
+        QVERIFY(Set("Rate", 1.5));
+        readBack(10);
+        QTest::keyClick(win.get(), Qt::Key_BracketRight);
+        readBack(11);
+        foot->slider->setValue(3);
+        readBack(3);
+        QCOMPARE(CONFS->prate, 3);
+        // The course's rate is taken when its next item starts, and is not the learner's global one.
+        CoursePlay::SetRate(kLid, kCid, 20);
+        win->Start(Row(kSecond));
+        QTRY_VERIFY_WITH_TIMEOUT(playback->Playing(), 10000);
+        readBack(20);
+        QCOMPARE(CONFS->prate, 3);
+        QTest::keyClick(win.get(), Qt::Key_BracketLeft);
+        readBack(19);
+        win->Start(Row(kFirst));
+        QTRY_VERIFY_WITH_TIMEOUT(playback->Playing(), 10000);
+    }
+
     void nextAndPreviousSkipThePage()
     {
         Call(kPlayer, "Next");
         QCOMPARE(win->Current(), Row(kSecond));
-        QTRY_VERIFY_WITH_TIMEOUT(win->playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing(), 10000);
         QCOMPARE(Metadata().value("xesam:title").toString(), QString("Recording a3"));
         QCOMPARE(Get(kPlayer, "CanGoNext").toBool(), false);
         Call(kPlayer, "Next");

@@ -16,6 +16,7 @@
 #include "player/wmain.h"
 #include "base/wdialog.h"
 #include "widgets/bbutton.h"
+#include "playback/playback.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,8 +55,8 @@ class TestNotesWindow : public QObject
     void PlayPaused()
     {
         win->Start(Clip());
-        QTRY_VERIFY_WITH_TIMEOUT(win->playing, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(win->position >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Position() >= 1, 5000);
         win->Toggle();
     }
 
@@ -91,12 +92,12 @@ private slots:
     void noteAtTheMoment()
     {
         PlayPaused();
-        const int moment = win->position;
+        const int moment = win->Controller()->Position();
         QTest::keyClick(win.get(), Qt::Key_B);
         QVERIFY(win->main->EditingNote());
         Type(Part<MNote>(win.get()), "<b>not bold</b> **nor this** b l", Qt::Key_Return);
         QVERIFY(!win->main->EditingNote());
-        QVERIFY(!win->playing);
+        QVERIFY(!win->Controller()->Playing());
         QTest::keyClick(win.get(), Qt::Key_B);
         Type(Part<MNote>(win.get()), "dropped", Qt::Key_Escape);
         Part<WFoot>(win.get())->noteButton->click();
@@ -145,8 +146,8 @@ private slots:
 
         QTest::mouseClick(present, Qt::LeftButton);
         QCOMPARE(win->media, Clip());
-        QTRY_VERIFY_WITH_TIMEOUT(win->playing, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(win->position >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Position() >= 1, 5000);
         QCOMPARE(Part<WFoot>(win.get())->seek->ticks.size(), 1);
 
         present->Edit();

@@ -7,6 +7,7 @@
 #include "base/hosts.h"
 #include "app/startup.h"
 #include "app/win.h"
+#include "engine/decoder.h"
 #include "library/wmedia.h"
 
 #include <QApplication>
@@ -33,12 +34,13 @@ int main(int argc, char **argv)
                                {"type", "vid"}},
                 nullptr, nullptr, nullptr, QDir());
     win.content = win.media = &item;
-    win.reportsCurrent = true;
     const std::vector<std::pair<int, bool>> stopped{{0, true}, {40, false}, {100, true}, {130, false}};
     const std::vector<std::pair<int, bool>> playing{{0, true},    {40, false},  {100, true},
                                                     {110, false}, {120, false}, {125, false}};
+    // The engine's reports of the item, as it would send them.
+    emit win.decoder->Playing(Decoder::ITEM_BEGINS);
     for (const auto &[seconds, seeked] : stop ? stopped : playing)
-        win.Playing(seconds, seeked);
+        emit win.decoder->Playing(seconds, seeked);
     if (stop)
         win.Stop(false, false);
     std::puts(stop ? "stopped" : "playing");

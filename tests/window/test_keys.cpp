@@ -1,6 +1,7 @@
 #include "appboot.h"
 #include "courserows.h"
 #include "engineprobe.h"
+#include "playbackprobe.h"
 
 #include "base/configs.h"
 #include "app/win.h"
@@ -222,7 +223,7 @@ private slots:
         win->content = win->media = &item;
         Decoder *decoder = win->decoder;
         EngineProbe::Open(*win->engine, 100);
-        win->position = 40;
+        PlaybackProbe::Play(*win->Controller(), item.Value(), 40);
         QTest::keyClick(win.get(), Qt::Key_Home);
         QVERIFY(decoder->SeekPending());
         QCOMPARE(decoder->SeekTarget(), 0);
@@ -235,6 +236,7 @@ private slots:
         QTest::keyClick(win.get(), Qt::Key_End);
         QCOMPARE(decoder->SeekTarget(), 115);
         EngineProbe::Close(*win->engine);
+        PlaybackProbe::Clear(*win->Controller());
         win->content = win->media = nullptr;
     }
 

@@ -1,5 +1,6 @@
 #include "appboot.h"
 #include "courserows.h"
+#include "playbackprobe.h"
 
 #include "base/configs.h"
 #include "base/courseplay.h"
@@ -105,12 +106,11 @@ private slots:
 
         // Playing on: the row follows the stretches as they are stored.
         win->content = win->media = static_cast<WMedia *>(rows[0]);
-        win->reportsCurrent = true;
-        win->Playing(30, true);
-        win->Playing(60, false);
+        PlaybackProbe::Report(*win->Controller(), 30, true);
+        PlaybackProbe::Report(*win->Controller(), 60, false);
         QCOMPARE(rows[0]->progressLabel->text(), QString("80%"));
-        win->Playing(80, true);
-        win->Playing(95, false);
+        PlaybackProbe::Report(*win->Controller(), 80, true);
+        PlaybackProbe::Report(*win->Controller(), 95, false);
         QCOMPARE(rows[0]->progress, WContent::DONE);
         win->content = win->media = nullptr;
 
@@ -181,10 +181,10 @@ private slots:
         win->lid = kLid;
         win->cid = kCid;
         const QList<WContent *> rows = Open();
-        win->content = win->media = static_cast<WMedia *>(rows[0]);
-        win->Rate(10);
+        win->Start(rows[0]);
+        win->Controller()->SetRateStep(10);
         QCOMPARE(CoursePlay::Rate(kLid, kCid), 10);
-        win->content = win->media = nullptr;
+        win->Stop(false, false);
         win.reset();
         CONFS->prate = 7;
         win = std::make_unique<Win>();

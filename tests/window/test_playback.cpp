@@ -12,6 +12,7 @@
 #include "player/mvideoc.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
+#include "playback/playback.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -117,23 +118,23 @@ private slots:
         win.Start(item.get());
         QTRY_VERIFY_WITH_TIMEOUT(win.main->active, 10000);
         QVERIFY(win.main->SurfaceWidget()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(win.playing, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(win.Controller()->Playing(), 5000);
         if (bus) {
             // Focus pause lets the display sleep again; focus back resumes and holds it.
             CONFS->ppause = true;
             QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
             QApplication::sendEvent(&win, &deactivate);
-            QVERIFY(!win.playing);
+            QVERIFY(!win.Controller()->Playing());
             QCOMPARE(saver.calls.value(1), QString("UnInhibit 7"));
             QApplication::sendEvent(&win, &activate);
-            QVERIFY(win.playing);
+            QVERIFY(win.Controller()->Playing());
             QCOMPARE(saver.calls.value(2), QString("Inhibit KAVERLON Palying Video"));
             CONFS->ppause = false;
         }
         QTRY_VERIFY_WITH_TIMEOUT(painted >= 20, 10000);
         QCOMPARE(wrongFormat, 0);
         QTRY_COMPARE_WITH_TIMEOUT(Part<WFoot>(&win)->time->text(), QString("01/02"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!win.playing, 10000); // the end pauses at the start
+        QTRY_VERIFY_WITH_TIMEOUT(!win.Controller()->Playing(), 10000); // the end pauses at the start
         QVERIFY(win.main->HasFrame());
         if (bus) {
             QCOMPARE(saver.calls.value(0), QString("Inhibit KAVERLON Palying Video"));
@@ -141,11 +142,11 @@ private slots:
         }
         QCOMPARE(win.r == 0, false);
         win.Toggle(); // play again from the start without reopening
-        QVERIFY(win.playing);
-        QTRY_VERIFY_WITH_TIMEOUT(win.position >= 1, 5000);
+        QVERIFY(win.Controller()->Playing());
+        QTRY_VERIFY_WITH_TIMEOUT(win.Controller()->Position() >= 1, 5000);
         win.Stop(false, false);
         QVERIFY(win.decoder->Stopping());
-        QVERIFY(!win.playing);
+        QVERIFY(!win.Controller()->Playing());
         QVERIFY(win.main->SurfaceWidget()->isHidden());
         QSqlQuery query;
         query.prepare("SELECT num FROM metas WHERE id=? AND key=0");
@@ -166,19 +167,19 @@ private slots:
         win.main->Surface();
         win.resize(700, 450);
         win.Start(item.get());
-        QTRY_VERIFY_WITH_TIMEOUT(win.playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win.Controller()->Playing(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(win.main->HasFrame(), 5000);
         win.Toggle();
-        QVERIFY(!win.playing);
+        QVERIFY(!win.Controller()->Playing());
         MVideoC *surface = Part<MVideoC>(&win);
         QTRY_VERIFY_WITH_TIMEOUT(surface->frame, 5000);
         const int before = surface->frame->width;
-        const int position = win.position;
+        const int position = win.Controller()->Position();
         win.resize(1600, 1000);
         QTRY_VERIFY_WITH_TIMEOUT(surface->frame && surface->frame->width > before * 2, 5000);
         QVERIFY(surface->frame->width <= win.main->width());
-        QVERIFY(!win.playing);
-        QCOMPARE(win.position, position);
+        QVERIFY(!win.Controller()->Playing());
+        QCOMPARE(win.Controller()->Position(), position);
         win.Stop(false, false);
     }
 
@@ -189,7 +190,7 @@ private slots:
         QVERIFY(item);
         Win win;
         win.Start(item.get());
-        QTRY_VERIFY_WITH_TIMEOUT(win.playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win.Controller()->Playing(), 10000);
         const int before = CONFS->pcache;
         CONFS->pcache = 9;
         CONFS->Update("pcache", 9);

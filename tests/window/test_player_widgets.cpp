@@ -81,20 +81,6 @@ private slots:
         QCOMPARE(time.text(), shown);
     }
 
-    void muteReturnsToHalf()
-    {
-        WGain gain;
-        gain.slider->setValue(80);
-        gain.Toggle();
-        QCOMPARE(gain.slider->value(), 0);
-        gain.Toggle();
-        QCOMPARE(gain.slider->value(), 50);
-        gain.slider->setValue(10);
-        gain.Toggle();
-        gain.Toggle();
-        QCOMPARE(gain.slider->value(), 50);
-    }
-
     void volumeIconWaves()
     {
         WGain gain;

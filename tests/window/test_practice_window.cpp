@@ -13,6 +13,7 @@
 #include "settings/ssettings.h"
 #include "widgets/bbutton.h"
 #include "widgets/wslider.h"
+#include "playback/playback.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -37,8 +38,8 @@ class TestPracticeWindow : public QObject
         QVERIFY(!entry.isEmpty());
         win->side->Course(QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry}, QJsonObject());
         win->Start(win->side->Media(QByteArray::fromHex(kClipId.toLatin1())));
-        QTRY_VERIFY_WITH_TIMEOUT(win->playing, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(win->position >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Position() >= 1, 5000);
         win->Toggle();
         QTRY_VERIFY_WITH_TIMEOUT(win->decoder->Shown() != MediaClock::kUnknown, 5000);
     }

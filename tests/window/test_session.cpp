@@ -1,5 +1,6 @@
 #include "appboot.h"
 #include "part.h"
+#include "playbackprobe.h"
 #include "serviceprocess.h"
 
 #include "base/configs.h"
@@ -78,7 +79,6 @@ class TestSession : public QObject
     {
         win.content = item;
         win.media = item;
-        win.reportsCurrent = true;
     }
 
     // Writes a picture of one colour into the course's data folder.
@@ -141,7 +141,7 @@ private slots:
         Open(win, item.get());
         win.main->foot->Start(item->title, item->seconds, {});
         for (const Report &report : reports)
-            win.Playing(report.first, report.second);
+            PlaybackProbe::Report(*win.Controller(), report.first, report.second);
         // The seek bar's map shows the same while the item is still on screen.
         QCOMPARE(win.main->foot->seek->watched, watched);
         win.Stop(false, false);
@@ -169,12 +169,12 @@ private slots:
         Open(win, item.get());
         const QList<std::pair<int, int>> steps{{0, 0}, {9, 0}, {10, 10}, {19, 10}, {20, 20}, {24, 20}};
         for (const auto &[seconds, stored] : steps) {
-            win.Playing(seconds, seconds == 0);
+            PlaybackProbe::Report(*win.Controller(), seconds, seconds == 0);
             QCOMPARE(StoredPosition(item->id), stored);
         }
         win.Stop(false, false);
         QCOMPARE(StoredPosition(item->id), 24);
-        QCOMPARE(win.position, 0);
+        QCOMPARE(win.Controller()->Position(), 0);
         CONFS->pcont = true;
     }
 
@@ -189,17 +189,17 @@ private slots:
         std::unique_ptr<WMedia> first = Item("00112233445566778899aac1", "vid");
         std::unique_ptr<WMedia> second = Item("00112233445566778899aac2", "vid");
         Open(win, first.get());
-        win.Playing(0, true);
-        win.Playing(40, false);
+        PlaybackProbe::Report(*win.Controller(), 0, true);
+        PlaybackProbe::Report(*win.Controller(), 40, false);
         // What Win::Start does for the second item, short of the engine.
         win.Stop(false, false);
         win.content = win.media = second.get();
-        win.Playing(41, false);
+        emit win.decoder->Playing(41);
         QCOMPARE(StoredPosition(second->id), -1);
         QCOMPARE(Part<WFoot>(&win)->seek->value(), 0);
-        win.Playing(Decoder::ITEM_BEGINS, false);
-        win.Playing(0, true);
-        win.Playing(7, false);
+        emit win.decoder->Playing(Decoder::ITEM_BEGINS);
+        PlaybackProbe::Report(*win.Controller(), 0, true);
+        PlaybackProbe::Report(*win.Controller(), 7, false);
         win.Stop(false, false);
         QCOMPARE(StoredPosition(second->id), 7);
         QTRY_COMPARE_WITH_TIMEOUT(service->records(110).size(), 2, 10000);
@@ -239,8 +239,8 @@ private slots:
         auto win = std::make_unique<Win>();
         std::unique_ptr<WMedia> item = Item("00112233445566778899aabd", "vid");
         Open(*win, item.get());
-        win->Playing(0, true);
-        win->Playing(30, false);
+        PlaybackProbe::Report(*win->Controller(), 0, true);
+        PlaybackProbe::Report(*win->Controller(), 30, false);
         win->Stop(true, true);
         QVERIFY(win->decoder->isFinished());
         QCOMPARE(StoredRows(), 1);

@@ -1,6 +1,7 @@
 #include "appboot.h"
 #include "engineprobe.h"
 #include "part.h"
+#include "playbackprobe.h"
 
 #include "base/browser.h"
 #include "base/configs.h"
@@ -84,13 +85,16 @@ class TestWindow : public QObject
     void FakePlayback(int seconds, int playable)
     {
         EngineProbe::Open(*win->engine, playable);
-        win->playing = true;
-        win->position = seconds;
+        MediaItem item;
+        item.id = QByteArray(12, 'v');
+        item.seconds = playable;
+        PlaybackProbe::Play(*win->Controller(), item, seconds);
     }
 
     void EndFakePlayback()
     {
         EngineProbe::Close(*win->engine);
+        PlaybackProbe::Clear(*win->Controller());
     }
 
 private slots:
@@ -179,6 +183,27 @@ private slots:
         QCOMPARE(win->decoder->Rate(), 6 * 0.1 + 0.5);
     }
 
+    // Mute (the key, the button) goes to silence and back to half volume, which the slider shows.
+    void muteReturnsToHalf()
+    {
+        Playback *playback = win->Controller();
+        WGain *gain = Part<WGain>(win);
+        gain->slider->setValue(80);
+        QCOMPARE(playback->Volume(), 80);
+        QTest::keyClick(win.get(), Qt::Key_M);
+        QVERIFY(playback->Muted());
+        QCOMPARE(gain->slider->value(), 0);
+        QCOMPARE(win->decoder->Gain(), 0.0);
+        gain->button->click();
+        QCOMPARE(playback->Volume(), 50);
+        QCOMPARE(gain->slider->value(), 50);
+        playback->SetVolume(10);
+        QTest::keyClick(win.get(), Qt::Key_M);
+        gain->button->click();
+        QCOMPARE(gain->slider->value(), 50);
+        QCOMPARE(CONFS->pgain, 50);
+    }
+
     void wheelWithoutDeltaLowersVolume()
     {
         WSlider *gain = Part<WGain>(win)->slider;
@@ -210,7 +235,7 @@ private slots:
         QTest::keyClick(win.get(), Qt::Key_Left);
         QCOMPARE(win->decoder->SeekTarget(), 5); // ignored while the first is pending
         EngineProbe::TakeSeek(*win->decoder);
-        win->position = 5;
+        PlaybackProbe::Report(*win->Controller(), 5);
         // Over the player area the release still reaches the window.
         MouseOn(win->main, QEvent::MouseButtonRelease, Qt::ForwardButton, QPoint(200, 200));
         QVERIFY(win->decoder->SeekPending());
@@ -272,13 +297,13 @@ private slots:
         FakePlayback(3, 60);
         const QPoint at(200, 200);
         MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::RightButton, at);
-        QVERIFY(win->playing);
+        QVERIFY(win->Controller()->Playing());
         MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
-        QVERIFY(!win->playing);
+        QVERIFY(!win->Controller()->Playing());
         QVERIFY(!win->decoder->AudioPlaying());
         QVERIFY(SameIcon(Part<WFoot>(win)->playButton->icon(), QIcon(":/img/play.svg")));
         MouseOn(win->main, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
-        QVERIFY(win->playing);
+        QVERIFY(win->Controller()->Playing());
         QVERIFY(SameIcon(Part<WFoot>(win)->playButton->icon(), QIcon(":/img/pause.svg")));
         EndFakePlayback();
     }
@@ -288,19 +313,19 @@ private slots:
         FakePlayback(3, 60);
         QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
         QApplication::sendEvent(win.get(), &deactivate);
-        QVERIFY(win->playing); // "ppause" off: focus changes nothing
+        QVERIFY(win->Controller()->Playing()); // "ppause" off: focus changes nothing
         CONFS->ppause = true;
         QApplication::sendEvent(win.get(), &deactivate);
-        QVERIFY(!win->playing);
+        QVERIFY(!win->Controller()->Playing());
         QVERIFY(!win->decoder->AudioPlaying());
         QApplication::sendEvent(win.get(), &activate);
-        QVERIFY(win->playing);
+        QVERIFY(win->Controller()->Playing());
         QVERIFY(win->decoder->AudioPlaying());
         win->Toggle(); // the user pauses before switching away
         QVERIFY(!win->decoder->AudioPlaying());
         QApplication::sendEvent(win.get(), &deactivate);
         QApplication::sendEvent(win.get(), &activate);
-        QVERIFY(win->playing);
+        QVERIFY(win->Controller()->Playing());
         QVERIFY(win->decoder->AudioPlaying());
         EndFakePlayback();
         QApplication::sendEvent(win.get(), &deactivate);
@@ -383,14 +408,14 @@ private slots:
     void rateWarningUntilUnderstood()
     {
         CONFS->pratea = false;
-        win->main->SetRate(5);
+        win->Controller()->SetRateStep(5);
         QVERIFY(!OpenDialog());
-        win->main->SetRate(6);
+        win->Controller()->SetRateStep(6);
         WDialog *dialog = OpenDialog();
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>()->click();
         QVERIFY(CONFS->pratea);
-        win->main->SetRate(7);
+        win->Controller()->SetRateStep(7);
         QCOMPARE(Part<WRate>(win)->label->text(), QString("1.2x"));
         QTRY_VERIFY(!OpenDialog());
     }
@@ -465,8 +490,7 @@ private slots:
         QCOMPARE(foot->time->format, QString("mm:ss"));
         win->Downloading(150);
         QCOMPARE(foot->seek->loadedPart, 0.25);
-        win->reportsCurrent = true;
-        win->Playing(40, false);
+        PlaybackProbe::Report(*win->Controller(), 40, false);
         QCOMPARE(foot->seek->value(), 40);
         QCOMPARE(foot->time->text(), QString("00:40/10:00"));
         QVERIFY(foot->chapterLabel->isVisible());

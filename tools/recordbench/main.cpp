@@ -11,6 +11,8 @@
 #include "app/startup.h"
 #include "app/uploads.h"
 #include "app/win.h"
+#include "engine/decoder.h"
+#include "playback/playback.h"
 #include "library/wmedia.h"
 
 #include <QApplication>
@@ -92,16 +94,15 @@ int main(int argc, char **argv)
     std::vector<double> stopMs;
     for (int i = 0; i < stops; ++i) {
         win.content = win.media = &item;
-        win.reportsCurrent = true;
+        emit win.decoder->Playing(Decoder::ITEM_BEGINS);
         for (const auto &[seconds, seeked] : {std::pair{0, true}, {40, false}, {100, true}, {130, false}})
-            win.Playing(seconds, seeked);
+            emit win.decoder->Playing(seconds, seeked);
         const std::vector<double> one = Time(1, [&win] { win.Stop(true, false); });
         stopMs.push_back(one[0]);
     }
     const std::vector<double> positionMs = Time(stops, [&] {
         win.content = win.media = &item;
-        win.reportsCurrent = true;
-        win.Playing(win.position + 10, false);
+        emit win.decoder->Playing(win.Controller()->Position() + 10);
     });
     const QByteArray envelope = Uploads::Envelope(-1, QByteArray(16, 't'), QByteArray(12, 'l'),
                                                   QByteArray(12, 'c'), QByteArray(20, 'p'));

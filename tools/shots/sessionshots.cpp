@@ -2,6 +2,7 @@
 #include "settle.h"
 
 #include "app/win.h"
+#include "engine/decoder.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"
 #include "player/mimage.h"
@@ -69,8 +70,8 @@ void SessionShots(Win &win, const QString &folder,
     win.main->HideAll();
     win.main->Loading(0, "");
     win.Started(voice.Value(), 0, 0);
-    win.reportsCurrent = true;
-    win.Playing(123, false);
+    emit win.decoder->Playing(Decoder::ITEM_BEGINS);
+    emit win.decoder->Playing(123);
     Settle();
     save("audio-blurred-picture", &win);
     win.Stop(false, false);

@@ -13,6 +13,7 @@
 #include "base/wdialog.h"
 #include "app/startup.h"
 #include "app/win.h"
+#include "engine/decoder.h"
 #include "library/wmedia.h"
 #include "player/merror.h"
 #include "player/mvideo.h"
@@ -146,8 +147,8 @@ void Shots::Playing(const QString &name, const QString &title, const QStringList
     win->intervalStart = 205;
     win->Started(item->Value(), 1280, 720);
     win->Downloading(420);
-    win->reportsCurrent = true;
-    win->Playing(205, false);
+    emit win->decoder->Playing(Decoder::ITEM_BEGINS);
+    emit win->decoder->Playing(205);
     win->main->PlayState(true);
     win->main->Paint(TestPicture(win->main->SurfaceWidget()->size()));
     Settle();
