@@ -7,6 +7,8 @@
 #include "base/stylesheet.h"
 #include "base/wdialog.h"
 #include "buildconfig.h"
+#include "review/reviewcards.h"
+#include "review/studylog.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -63,6 +65,8 @@ bool Startup::Prepare(const QDateTime &now)
     const Database::Prepared prepared = Database::Prepare(now);
     if (prepared == Database::Unusable)
         return false;
+    ReviewCards::CreateTables();
+    StudyLog::CreateTable();
     CONFS = new Configs;
     CONFS->Load();
     CONFS->EnsureToken();
