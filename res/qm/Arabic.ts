@@ -274,6 +274,10 @@
         <source>Notes Not Written: %1</source>
         <translation>تعذّرت كتابة الملاحظات: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n review card(s) due today</source>
+        <translation><numerusform>لا بطاقات مراجعة اليوم</numerusform><numerusform>بطاقة مراجعة واحدة اليوم</numerusform><numerusform>بطاقتا مراجعة اليوم</numerusform><numerusform>%n بطاقات مراجعة اليوم</numerusform><numerusform>%n بطاقة مراجعة اليوم</numerusform><numerusform>%n بطاقة مراجعة اليوم</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>
@@ -691,6 +695,10 @@
         <source>Speed Up Silence</source>
         <translation>تسريع الصمت</translation>
     </message>
+    <message>
+        <source>Daily Review Reminder</source>
+        <translation>تذكير يومي بالمراجعة</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -908,6 +916,14 @@
         <source>Note Text</source>
         <translation>نص الملاحظة</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>Review This Note as a Card</source>
+        <translation>راجع هذه الملاحظة كبطاقة</translation>
+    </message>
 </context>
 <context>
     <name>SNotes</name>
@@ -940,6 +956,252 @@
     <message>
         <source>Language Own Name</source>
         <translation>العربية</translation>
+    </message>
+</context>
+<context>
+    <name>CardPlace</name>
+    <message>
+        <source>The course no longer has this item.</source>
+        <translation>لم تعد الدورة تحتوي على هذا العنصر.</translation>
+    </message>
+    <message>
+        <source>This course is no longer in the library.</source>
+        <translation>لم تعد هذه الدورة في المكتبة.</translation>
+    </message>
+    <message>
+        <source>The file is not on disk and cannot be fetched.</source>
+        <translation>الملف غير موجود على القرص ولا يمكن جلبه.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewSession</name>
+    <message>
+        <source>The course could not be opened.</source>
+        <translation>تعذّر فتح الدورة.</translation>
+    </message>
+    <message>
+        <source>The course no longer has this item.</source>
+        <translation>لم تعد الدورة تحتوي على هذا العنصر.</translation>
+    </message>
+    <message>
+        <source>This moment could not be played: the file is not on disk and could not be fetched.</source>
+        <translation>تعذّر تشغيل هذه اللحظة: الملف غير موجود على القرص وتعذّر جلبه.</translation>
+    </message>
+    <message>
+        <source>Cards to Review</source>
+        <translation>بطاقات للمراجعة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n review card(s) due today.</source>
+        <translation><numerusform>لا بطاقات للمراجعة اليوم.</numerusform><numerusform>بطاقة واحدة للمراجعة اليوم.</numerusform><numerusform>بطاقتان للمراجعة اليوم.</numerusform><numerusform>%n بطاقات للمراجعة اليوم.</numerusform><numerusform>%n بطاقة للمراجعة اليوم.</numerusform><numerusform>%n بطاقة للمراجعة اليوم.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>SReview</name>
+    <message>
+        <source>Review</source>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>Export Cards</source>
+        <translation>تصدير البطاقات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged review row(s) skipped.</source>
+        <translation><numerusform>لم يُتخطَّ أي صف مراجعة تالف.</numerusform><numerusform>تُخطّي صف مراجعة تالف واحد.</numerusform><numerusform>تُخطّي صفّا مراجعة تالفان.</numerusform><numerusform>تُخطّيت %n صفوف مراجعة تالفة.</numerusform><numerusform>تُخطّي %n صف مراجعة تالفًا.</numerusform><numerusform>تُخطّي %n صف مراجعة تالف.</numerusform></translation>
+    </message>
+    <message>
+        <source>No cards are due today. A note with text becomes a card the day after it is written.</source>
+        <translation>لا بطاقات للمراجعة اليوم. تصبح الملاحظة ذات النص بطاقةً في اليوم التالي لكتابتها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) due today.</source>
+        <translation><numerusform>لا بطاقات اليوم.</numerusform><numerusform>بطاقة واحدة اليوم.</numerusform><numerusform>بطاقتان اليوم.</numerusform><numerusform>%n بطاقات اليوم.</numerusform><numerusform>%n بطاقة اليوم.</numerusform><numerusform>%n بطاقة اليوم.</numerusform></translation>
+    </message>
+    <message>
+        <source>The answer could not be stored.</source>
+        <translation>تعذّر حفظ الإجابة.</translation>
+    </message>
+    <message>
+        <source>Next review: %1</source>
+        <translation>المراجعة التالية: %1</translation>
+    </message>
+    <message>
+        <source>Cards as CSV</source>
+        <translation>البطاقات بصيغة CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cards for Flash-Card Programs</source>
+        <translation>البطاقات لبرامج البطاقات التعليمية</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>ملفات نصية (*.txt)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation>فشل التصدير: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SStudy</name>
+    <message>
+        <source>Study</source>
+        <translation>الدراسة</translation>
+    </message>
+    <message>
+        <source>Export Study Log</source>
+        <translation>تصدير سجل الدراسة</translation>
+    </message>
+    <message>
+        <source>days studied in a row</source>
+        <translation>أيام دراسة متتالية</translation>
+    </message>
+    <message>
+        <source>minutes studied in all</source>
+        <translation>دقائق دراسة إجمالًا</translation>
+    </message>
+    <message>
+        <source>review answers</source>
+        <translation>إجابات المراجعة</translation>
+    </message>
+    <message>
+        <source>of the cards recalled</source>
+        <translation>من البطاقات تُذكِّرت</translation>
+    </message>
+    <message>
+        <source>Nothing studied yet: the plots fill as you watch and review.</source>
+        <translation>لم تُدرس أي مادة بعد: تمتلئ المخططات كلما شاهدت وراجعت.</translation>
+    </message>
+    <message>
+        <source>Minutes studied per day</source>
+        <translation>دقائق الدراسة في اليوم</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>دقائق</translation>
+    </message>
+    <message>
+        <source>Your courses</source>
+        <translation>دوراتك</translation>
+    </message>
+    <message>
+        <source>% watched</source>
+        <translation>٪ مُشاهَد</translation>
+    </message>
+    <message>
+        <source>% of exams passed</source>
+        <translation>٪ من الاختبارات المجتازة</translation>
+    </message>
+    <message>
+        <source>Where the media time went</source>
+        <translation>أين ذهب وقت الوسائط</translation>
+    </message>
+    <message>
+        <source>your time: %1 min</source>
+        <translation>وقتك: %1 دقيقة</translation>
+    </message>
+    <message>
+        <source>saved by speed: %1 min</source>
+        <translation>وُفِّر بالسرعة: %1 دقيقة</translation>
+    </message>
+    <message>
+        <source>saved by skipping silence: %1 min</source>
+        <translation>وُفِّر بتخطي الصمت: %1 دقيقة</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation>فشل التصدير: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WCard</name>
+    <message>
+        <source>Show</source>
+        <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>Show the Note (Space)</source>
+        <translation>إظهار الملاحظة (مسافة)</translation>
+    </message>
+    <message>
+        <source>Review Card</source>
+        <translation>بطاقة مراجعة</translation>
+    </message>
+    <message>
+        <source>Note Text</source>
+        <translation>نص الملاحظة</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Replay the Moment (R)</source>
+        <translation>إعادة تشغيل اللحظة (R)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>Skip the Card (S)</source>
+        <translation>تخطي البطاقة (S)</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>مجددًا</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>صعب</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>جيد</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>سهل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation><numerusform>%n يوم</numerusform><numerusform>يوم واحد</numerusform><numerusform>يومان</numerusform><numerusform>%n أيام</numerusform><numerusform>%n يومًا</numerusform><numerusform>%n يوم</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 (%2): next review in %3</source>
+        <translation>%1 (%2): المراجعة التالية بعد %3</translation>
+    </message>
+</context>
+<context>
+    <name>WSide</name>
+    <message>
+        <source>Review</source>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>الدراسة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Review: %n card(s) due today</source>
+        <translation><numerusform>مراجعة: لا بطاقات اليوم</numerusform><numerusform>مراجعة: بطاقة واحدة اليوم</numerusform><numerusform>مراجعة: بطاقتان اليوم</numerusform><numerusform>مراجعة: %n بطاقات اليوم</numerusform><numerusform>مراجعة: %n بطاقة اليوم</numerusform><numerusform>مراجعة: %n بطاقة اليوم</numerusform></translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message numerus="yes">
+        <source>%n review card(s) due today</source>
+        <translation><numerusform>%n review card due today</numerusform><numerusform>%n review cards due today</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>
@@ -704,6 +708,10 @@
         <source>Speed Up Silence</source>
         <translation>Speed Up Silence</translation>
     </message>
+    <message>
+        <source>Daily Review Reminder</source>
+        <translation>Daily Review Reminder</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -914,6 +922,14 @@
         <source>Note Text</source>
         <translation>Note text</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Review This Note as a Card</source>
+        <translation>Review This Note as a Card</translation>
+    </message>
 </context>
 <context>
     <name>SNotes</name>
@@ -953,6 +969,252 @@
     <message>
         <source>Language Own Name</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>CardPlace</name>
+    <message>
+        <source>The course no longer has this item.</source>
+        <translation>The course no longer has this item.</translation>
+    </message>
+    <message>
+        <source>This course is no longer in the library.</source>
+        <translation>This course is no longer in the library.</translation>
+    </message>
+    <message>
+        <source>The file is not on disk and cannot be fetched.</source>
+        <translation>The file is not on disk and cannot be fetched.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewSession</name>
+    <message>
+        <source>The course could not be opened.</source>
+        <translation>The course could not be opened.</translation>
+    </message>
+    <message>
+        <source>The course no longer has this item.</source>
+        <translation>The course no longer has this item.</translation>
+    </message>
+    <message>
+        <source>This moment could not be played: the file is not on disk and could not be fetched.</source>
+        <translation>This moment could not be played: the file is not on disk and could not be fetched.</translation>
+    </message>
+    <message>
+        <source>Cards to Review</source>
+        <translation>Cards to Review</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n review card(s) due today.</source>
+        <translation><numerusform>%n review card due today.</numerusform><numerusform>%n review cards due today.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>SReview</name>
+    <message>
+        <source>Review</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Export Cards</source>
+        <translation>Export Cards</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged review row(s) skipped.</source>
+        <translation><numerusform>%n damaged review row skipped.</numerusform><numerusform>%n damaged review rows skipped.</numerusform></translation>
+    </message>
+    <message>
+        <source>No cards are due today. A note with text becomes a card the day after it is written.</source>
+        <translation>No cards are due today. A note with text becomes a card the day after it is written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) due today.</source>
+        <translation><numerusform>%n card due today.</numerusform><numerusform>%n cards due today.</numerusform></translation>
+    </message>
+    <message>
+        <source>The answer could not be stored.</source>
+        <translation>The answer could not be stored.</translation>
+    </message>
+    <message>
+        <source>Next review: %1</source>
+        <translation>Next review: %1</translation>
+    </message>
+    <message>
+        <source>Cards as CSV</source>
+        <translation>Cards as CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV Files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cards for Flash-Card Programs</source>
+        <translation>Cards for Flash-Card Programs</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Text Files (*.txt)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation>Export Failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SStudy</name>
+    <message>
+        <source>Study</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>Export Study Log</source>
+        <translation>Export Study Log</translation>
+    </message>
+    <message>
+        <source>days studied in a row</source>
+        <translation>days studied in a row</translation>
+    </message>
+    <message>
+        <source>minutes studied in all</source>
+        <translation>minutes studied in all</translation>
+    </message>
+    <message>
+        <source>review answers</source>
+        <translation>review answers</translation>
+    </message>
+    <message>
+        <source>of the cards recalled</source>
+        <translation>of the cards recalled</translation>
+    </message>
+    <message>
+        <source>Nothing studied yet: the plots fill as you watch and review.</source>
+        <translation>Nothing studied yet: the plots fill as you watch and review.</translation>
+    </message>
+    <message>
+        <source>Minutes studied per day</source>
+        <translation>Minutes studied per day</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Your courses</source>
+        <translation>Your courses</translation>
+    </message>
+    <message>
+        <source>% watched</source>
+        <translation>% watched</translation>
+    </message>
+    <message>
+        <source>% of exams passed</source>
+        <translation>% of exams passed</translation>
+    </message>
+    <message>
+        <source>Where the media time went</source>
+        <translation>Where the media time went</translation>
+    </message>
+    <message>
+        <source>your time: %1 min</source>
+        <translation>your time: %1 min</translation>
+    </message>
+    <message>
+        <source>saved by speed: %1 min</source>
+        <translation>saved by speed: %1 min</translation>
+    </message>
+    <message>
+        <source>saved by skipping silence: %1 min</source>
+        <translation>saved by skipping silence: %1 min</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV Files (*.csv)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation>Export Failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WCard</name>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Show the Note (Space)</source>
+        <translation>Show the Note (Space)</translation>
+    </message>
+    <message>
+        <source>Review Card</source>
+        <translation>Review Card</translation>
+    </message>
+    <message>
+        <source>Note Text</source>
+        <translation>Note Text</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Replay the Moment (R)</source>
+        <translation>Replay the Moment (R)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Skip the Card (S)</source>
+        <translation>Skip the Card (S)</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Easy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation><numerusform>%n day</numerusform><numerusform>%n days</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 (%2): next review in %3</source>
+        <translation>%1 (%2): next review in %3</translation>
+    </message>
+</context>
+<context>
+    <name>WSide</name>
+    <message>
+        <source>Review</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Study</translation>
+    </message>
+    <message numerus="yes">
+        <source>Review: %n card(s) due today</source>
+        <translation><numerusform>Review: %n card due today</numerusform><numerusform>Review: %n cards due today</numerusform></translation>
     </message>
 </context>
 </TS>

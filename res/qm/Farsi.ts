@@ -281,6 +281,10 @@
         <source>OK</source>
         <translation>باشه</translation>
     </message>
+    <message numerus="yes">
+        <source>%n review card(s) due today</source>
+        <translation><numerusform>امروز %n کارت برای مرور</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>
@@ -702,6 +706,10 @@
         <source>Speed Up Silence</source>
         <translation>تند کردن سکوت</translation>
     </message>
+    <message>
+        <source>Daily Review Reminder</source>
+        <translation>یادآوری روزانهٔ مرور</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -912,6 +920,14 @@
         <source>Note Text</source>
         <translation>متن یادداشت</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>مرور</translation>
+    </message>
+    <message>
+        <source>Review This Note as a Card</source>
+        <translation>مرور این یادداشت به‌صورت کارت</translation>
+    </message>
 </context>
 <context>
     <name>SNotes</name>
@@ -951,6 +967,252 @@
     <message>
         <source>Language Own Name</source>
         <translation>فارسی</translation>
+    </message>
+</context>
+<context>
+    <name>CardPlace</name>
+    <message>
+        <source>The course no longer has this item.</source>
+        <translation>این دوره دیگر این مورد را ندارد.</translation>
+    </message>
+    <message>
+        <source>This course is no longer in the library.</source>
+        <translation>این دوره دیگر در کتابخانه نیست.</translation>
+    </message>
+    <message>
+        <source>The file is not on disk and cannot be fetched.</source>
+        <translation>فایل روی دیسک نیست و دریافت آن ممکن نیست.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewSession</name>
+    <message>
+        <source>The course could not be opened.</source>
+        <translation>دوره باز نشد.</translation>
+    </message>
+    <message>
+        <source>The course no longer has this item.</source>
+        <translation>این دوره دیگر این مورد را ندارد.</translation>
+    </message>
+    <message>
+        <source>This moment could not be played: the file is not on disk and could not be fetched.</source>
+        <translation>این لحظه پخش نشد: فایل روی دیسک نیست و دریافت نشد.</translation>
+    </message>
+    <message>
+        <source>Cards to Review</source>
+        <translation>کارت‌هایی برای مرور</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n review card(s) due today.</source>
+        <translation><numerusform>امروز %n کارت برای مرور است.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>SReview</name>
+    <message>
+        <source>Review</source>
+        <translation>مرور</translation>
+    </message>
+    <message>
+        <source>Export Cards</source>
+        <translation>خروجی کارت‌ها</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged review row(s) skipped.</source>
+        <translation><numerusform>%n ردیف آسیب‌دیدهٔ مرور کنار گذاشته شد.</numerusform></translation>
+    </message>
+    <message>
+        <source>No cards are due today. A note with text becomes a card the day after it is written.</source>
+        <translation>امروز کارتی برای مرور نیست. یادداشتی که متن دارد، یک روز پس از نوشتن کارت می‌شود.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) due today.</source>
+        <translation><numerusform>امروز %n کارت برای مرور است.</numerusform></translation>
+    </message>
+    <message>
+        <source>The answer could not be stored.</source>
+        <translation>پاسخ ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>Next review: %1</source>
+        <translation>مرور بعدی: %1</translation>
+    </message>
+    <message>
+        <source>Cards as CSV</source>
+        <translation>کارت‌ها به‌صورت CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>فایل‌های CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cards for Flash-Card Programs</source>
+        <translation>کارت‌ها برای برنامه‌های فلش‌کارت</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>فایل‌های متنی (*.txt)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشه</translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation>خروجی گرفتن انجام نشد: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SStudy</name>
+    <message>
+        <source>Study</source>
+        <translation>مطالعه</translation>
+    </message>
+    <message>
+        <source>Export Study Log</source>
+        <translation>خروجی کارنامهٔ مطالعه</translation>
+    </message>
+    <message>
+        <source>days studied in a row</source>
+        <translation>روز پیاپی مطالعه</translation>
+    </message>
+    <message>
+        <source>minutes studied in all</source>
+        <translation>دقیقه مطالعه در کل</translation>
+    </message>
+    <message>
+        <source>review answers</source>
+        <translation>پاسخ مرور</translation>
+    </message>
+    <message>
+        <source>of the cards recalled</source>
+        <translation>از کارت‌ها به یاد آمد</translation>
+    </message>
+    <message>
+        <source>Nothing studied yet: the plots fill as you watch and review.</source>
+        <translation>هنوز مطالعه‌ای نشده است: نمودارها با تماشا و مرور پر می‌شوند.</translation>
+    </message>
+    <message>
+        <source>Minutes studied per day</source>
+        <translation>دقیقه‌های مطالعه در هر روز</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>دقیقه</translation>
+    </message>
+    <message>
+        <source>Your courses</source>
+        <translation>دوره‌های شما</translation>
+    </message>
+    <message>
+        <source>% watched</source>
+        <translation>٪ تماشاشده</translation>
+    </message>
+    <message>
+        <source>% of exams passed</source>
+        <translation>٪ آزمون‌های قبول‌شده</translation>
+    </message>
+    <message>
+        <source>Where the media time went</source>
+        <translation>زمان رسانه کجا رفت</translation>
+    </message>
+    <message>
+        <source>your time: %1 min</source>
+        <translation>زمان شما: %1 دقیقه</translation>
+    </message>
+    <message>
+        <source>saved by speed: %1 min</source>
+        <translation>صرفه‌جویی با سرعت: %1 دقیقه</translation>
+    </message>
+    <message>
+        <source>saved by skipping silence: %1 min</source>
+        <translation>صرفه‌جویی با رد کردن سکوت: %1 دقیقه</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>فایل‌های CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشه</translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation>خروجی گرفتن انجام نشد: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WCard</name>
+    <message>
+        <source>Show</source>
+        <translation>نمایش</translation>
+    </message>
+    <message>
+        <source>Show the Note (Space)</source>
+        <translation>نمایش یادداشت (فاصله)</translation>
+    </message>
+    <message>
+        <source>Review Card</source>
+        <translation>کارت مرور</translation>
+    </message>
+    <message>
+        <source>Note Text</source>
+        <translation>متن یادداشت</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>پخش دوباره</translation>
+    </message>
+    <message>
+        <source>Replay the Moment (R)</source>
+        <translation>پخش دوبارهٔ لحظه (R)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>رد کردن</translation>
+    </message>
+    <message>
+        <source>Skip the Card (S)</source>
+        <translation>رد کردن کارت (S)</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>دوباره</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>سخت</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>خوب</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>آسان</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation><numerusform>%n روز</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 (%2): next review in %3</source>
+        <translation>%1 (%2): مرور بعدی پس از %3</translation>
+    </message>
+</context>
+<context>
+    <name>WSide</name>
+    <message>
+        <source>Review</source>
+        <translation>مرور</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>مطالعه</translation>
+    </message>
+    <message numerus="yes">
+        <source>Review: %n card(s) due today</source>
+        <translation><numerusform>مرور: امروز %n کارت</numerusform></translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,10 @@
         <source>Notes Not Written: %1</source>
         <translation>تێبینییەکان نەنووسران: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n review card(s) due today</source>
+        <translation><numerusform>ئەمڕۆ %n کارتی پێداچوونەوە</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>
@@ -698,6 +702,10 @@
         <source>Speed Up Silence</source>
         <translation>خێراکردنی بێدەنگی</translation>
     </message>
+    <message>
+        <source>Daily Review Reminder</source>
+        <translation>بیرخستنەوەی ڕۆژانەی پێداچوونەوە</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -915,6 +923,14 @@
         <source>Note Text</source>
         <translation>دەقی تێبینی</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>پێداچوونەوە</translation>
+    </message>
+    <message>
+        <source>Review This Note as a Card</source>
+        <translation>ئەم تێبینییە وەک کارت پێدابچۆرەوە</translation>
+    </message>
 </context>
 <context>
     <name>SNotes</name>
@@ -947,6 +963,252 @@
     <message>
         <source>Language Own Name</source>
         <translation>کوردی</translation>
+    </message>
+</context>
+<context>
+    <name>CardPlace</name>
+    <message>
+        <source>The course no longer has this item.</source>
+        <translation>ئەم خولە ئیتر ئەم بابەتەی تێدا نییە.</translation>
+    </message>
+    <message>
+        <source>This course is no longer in the library.</source>
+        <translation>ئەم خولە ئیتر لە کتێبخانەکەدا نییە.</translation>
+    </message>
+    <message>
+        <source>The file is not on disk and cannot be fetched.</source>
+        <translation>فایلەکە لەسەر دیسک نییە و ناتوانرێت بهێنرێت.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewSession</name>
+    <message>
+        <source>The course could not be opened.</source>
+        <translation>خولەکە نەکرایەوە.</translation>
+    </message>
+    <message>
+        <source>The course no longer has this item.</source>
+        <translation>ئەم خولە ئیتر ئەم بابەتەی تێدا نییە.</translation>
+    </message>
+    <message>
+        <source>This moment could not be played: the file is not on disk and could not be fetched.</source>
+        <translation>ئەم ساتە لێنەدرا: فایلەکە لەسەر دیسک نییە و نەهێنرا.</translation>
+    </message>
+    <message>
+        <source>Cards to Review</source>
+        <translation>کارت بۆ پێداچوونەوە</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n review card(s) due today.</source>
+        <translation><numerusform>ئەمڕۆ %n کارت بۆ پێداچوونەوە هەیە.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>SReview</name>
+    <message>
+        <source>Review</source>
+        <translation>پێداچوونەوە</translation>
+    </message>
+    <message>
+        <source>Export Cards</source>
+        <translation>هەناردەکردنی کارتەکان</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged review row(s) skipped.</source>
+        <translation><numerusform>%n ڕیزی تێکچووی پێداچوونەوە پشتگوێ خرا.</numerusform></translation>
+    </message>
+    <message>
+        <source>No cards are due today. A note with text becomes a card the day after it is written.</source>
+        <translation>ئەمڕۆ هیچ کارتێک بۆ پێداچوونەوە نییە. تێبینییەکی دەقدار ڕۆژی دوای نووسینی دەبێتە کارت.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) due today.</source>
+        <translation><numerusform>ئەمڕۆ %n کارت هەیە.</numerusform></translation>
+    </message>
+    <message>
+        <source>The answer could not be stored.</source>
+        <translation>وەڵامەکە پاشەکەوت نەکرا.</translation>
+    </message>
+    <message>
+        <source>Next review: %1</source>
+        <translation>پێداچوونەوەی داهاتوو: %1</translation>
+    </message>
+    <message>
+        <source>Cards as CSV</source>
+        <translation>کارتەکان وەک CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>فایلەکانی CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cards for Flash-Card Programs</source>
+        <translation>کارتەکان بۆ بەرنامەکانی فلاشکارت</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>فایلە دەقییەکان (*.txt)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation>هەناردەکردن سەرنەکەوت: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SStudy</name>
+    <message>
+        <source>Study</source>
+        <translation>خوێندن</translation>
+    </message>
+    <message>
+        <source>Export Study Log</source>
+        <translation>هەناردەکردنی تۆماری خوێندن</translation>
+    </message>
+    <message>
+        <source>days studied in a row</source>
+        <translation>ڕۆژی خوێندنی یەک لەدوای یەک</translation>
+    </message>
+    <message>
+        <source>minutes studied in all</source>
+        <translation>خولەکی خوێندن بە گشتی</translation>
+    </message>
+    <message>
+        <source>review answers</source>
+        <translation>وەڵامی پێداچوونەوە</translation>
+    </message>
+    <message>
+        <source>of the cards recalled</source>
+        <translation>لە کارتەکان بیرکرانەوە</translation>
+    </message>
+    <message>
+        <source>Nothing studied yet: the plots fill as you watch and review.</source>
+        <translation>هێشتا هیچ نەخوێندراوە: هێڵکارییەکان بە سەیرکردن و پێداچوونەوە پڕ دەبن.</translation>
+    </message>
+    <message>
+        <source>Minutes studied per day</source>
+        <translation>خولەکەکانی خوێندن لە ڕۆژێکدا</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>خولەک</translation>
+    </message>
+    <message>
+        <source>Your courses</source>
+        <translation>خولەکانت</translation>
+    </message>
+    <message>
+        <source>% watched</source>
+        <translation>٪ سەیرکراو</translation>
+    </message>
+    <message>
+        <source>% of exams passed</source>
+        <translation>٪ی تاقیکردنەوە دەرچووەکان</translation>
+    </message>
+    <message>
+        <source>Where the media time went</source>
+        <translation>کاتی میدیا بۆ کوێ چوو</translation>
+    </message>
+    <message>
+        <source>your time: %1 min</source>
+        <translation>کاتی تۆ: %1 خولەک</translation>
+    </message>
+    <message>
+        <source>saved by speed: %1 min</source>
+        <translation>بە خێرایی پاشەکەوت کرا: %1 خولەک</translation>
+    </message>
+    <message>
+        <source>saved by skipping silence: %1 min</source>
+        <translation>بە بازدانی بێدەنگی پاشەکەوت کرا: %1 خولەک</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>فایلەکانی CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation>هەناردەکردن سەرنەکەوت: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WCard</name>
+    <message>
+        <source>Show</source>
+        <translation>پیشاندان</translation>
+    </message>
+    <message>
+        <source>Show the Note (Space)</source>
+        <translation>پیشاندانی تێبینی (بۆشایی)</translation>
+    </message>
+    <message>
+        <source>Review Card</source>
+        <translation>کارتی پێداچوونەوە</translation>
+    </message>
+    <message>
+        <source>Note Text</source>
+        <translation>دەقی تێبینی</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>دووبارە لێدانەوە</translation>
+    </message>
+    <message>
+        <source>Replay the Moment (R)</source>
+        <translation>دووبارە لێدانەوەی سات (R)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>بازدان</translation>
+    </message>
+    <message>
+        <source>Skip the Card (S)</source>
+        <translation>بازدان بەسەر کارت (S)</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>دووبارە</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>قورس</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>باش</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>ئاسان</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation><numerusform>%n ڕۆژ</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 (%2): next review in %3</source>
+        <translation>%1 (%2): پێداچوونەوەی داهاتوو دوای %3</translation>
+    </message>
+</context>
+<context>
+    <name>WSide</name>
+    <message>
+        <source>Review</source>
+        <translation>پێداچوونەوە</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>خوێندن</translation>
+    </message>
+    <message numerus="yes">
+        <source>Review: %n card(s) due today</source>
+        <translation><numerusform>پێداچوونەوە: ئەمڕۆ %n کارت</numerusform></translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "app/win.h"
 
+#include "app/reviewsession.h"
+
 #include "base/configs.h"
 #include "base/hosts.h"
 #include "base/icon.h"
@@ -185,6 +187,7 @@ void Win::SideTog() { SideShown(side->isHidden()); }
 void Win::Error(int code, int detail, const QString &text)
 {
     Stop(false, false);
+    reviews->Failed();
     SideShown(true);
     main->HideAll();
     // The start screen lies above the overlays: an error before the first item would be hidden.

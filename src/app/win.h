@@ -32,6 +32,7 @@ class WMain;
 class WMedia;
 class WSide;
 class QNetworkReply;
+class ReviewSession;
 struct EngineSettings;
 struct MediaItem;
 enum class KeyAction;
@@ -150,7 +151,7 @@ public:
     // Notes (win_notes.cpp). Opens the note editor at the playing item's position.
     void AddNote();
     // Stores the note that the editor opened for, with the text it closed with.
-    void KeepNote(const QString &text);
+    void KeepNote(const QString &text, bool review);
     // Plays a media item of the open course from a note's moment.
     void PlayNote(const QByteArray &item, int seconds);
     // Puts the playing item's notes on the seek slider.
@@ -199,6 +200,7 @@ public:
     QTimer redraw;
     Note pendingNote;  // the note whose text the editor is taking
     int startAt = -1; // where the next start plays from instead of the stored position
+    ReviewSession *reviews = nullptr; // review cards and the study log
 
 protected:
     bool event(QEvent *event) override;

@@ -1,5 +1,7 @@
 #include "app/win.h"
 
+#include "app/reviewsession.h"
+
 #include "base/configs.h"
 #include "engine/decoder.h"
 #include "library/wmedia.h"
@@ -23,6 +25,7 @@ void Win::Connect()
     ConnectFoot();
     ConnectError();
     ConnectNotes();
+    reviews = new ReviewSession(this);
 }
 
 void Win::ConnectHead()

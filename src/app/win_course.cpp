@@ -1,4 +1,5 @@
 #include "app/win.h"
+#include "app/reviewsession.h"
 #include "engine/errorcode.h"
 
 #include "base/browser.h"
@@ -175,10 +176,13 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
     query.addBindValue(lid);
     query.addBindValue(cid);
     query.exec();
+    reviews->CourseReady();
 }
 
 void Win::CourseLoad(int code, int number, const QString &text)
 {
+    if (code != 0)
+        reviews->CourseFailed();
     if (code != 0) {
         main->HideAll();
         main->Logo(false);

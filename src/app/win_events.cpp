@@ -1,5 +1,7 @@
 #include "app/win.h"
 
+#include "app/reviewsession.h"
+
 #include "base/configs.h"
 #include "base/displaysleep.h"
 #include "engine/engine.h"
@@ -78,6 +80,8 @@ bool Win::Key(int key)
         main->HideHelp();
         return true;
     }
+    if (reviews && reviews->Key(key))
+        return true;
     KeyAction action;
     if (!KeyTable::Find(key, action))
         return false;

@@ -1,5 +1,7 @@
 #include "app/win.h"
 
+#include "app/reviewsession.h"
+
 #include "base/notesmarkdown.h"
 #include "base/wdialog.h"
 #include "engine/decoder.h"
@@ -21,13 +23,16 @@ void Win::AddNote()
     main->EditNote(position);
 }
 
-void Win::KeepNote(const QString &text)
+void Win::KeepNote(const QString &text, bool review)
 {
     if (pendingNote.item.isEmpty())
         return;
     pendingNote.text = text;
     QString error;
-    if (!Notes::Add(lid, cid, pendingNote, &error))
+    const qint64 id = Notes::Add(lid, cid, pendingNote, &error);
+    if (id)
+        reviews->NoteKept(id, review);
+    else
         (new WDialog(this))
             ->Button(tr("OK"), nullptr)
             ->Message(tr("Note Not Stored: %1").arg(error.toHtmlEscaped()), true);

@@ -1,5 +1,7 @@
 #include "app/win.h"
 
+#include "app/reviewsession.h"
+
 #include "base/configs.h"
 #include "base/courseplay.h"
 #include "base/metas.h"
@@ -209,6 +211,7 @@ void Win::StorePosition()
 
 void Win::StoreWatched(int end)
 {
+    reviews->Log(end);
     if (!content || content != media || end <= intervalStart)
         return;
     Watched::Add(content->id, {intervalStart, end});

@@ -36,12 +36,12 @@ void Configs::Load()
 // Keys read as integers; a flag becomes true when its value is not 0.
 static const std::pair<const char *, bool Configs::*> kFlags[] = {
     {"ppause", &Configs::ppause}, {"pcont", &Configs::pcont}, {"pratea", &Configs::pratea},
-    {"vhwd", &Configs::vhwd}, {"pskip", &Configs::pskip}};
+    {"vhwd", &Configs::vhwd}, {"pskip", &Configs::pskip}, {"rnotify", &Configs::rnotify}};
 static const std::pair<const char *, std::atomic<bool> Configs::*> kSharedFlags[] = {
     {"vlow", &Configs::vlow}, {"vgpu", &Configs::vgpu}};
 static const std::pair<const char *, int Configs::*> kNumbers[] = {
     {"prate", &Configs::prate}, {"pgain", &Configs::pgain}, {"dlfrom", &Configs::dlfrom},
-    {"dltill", &Configs::dltill}};
+    {"dltill", &Configs::dltill}, {"rnotified", &Configs::rnotified}};
 static const std::pair<const char *, std::atomic<int> Configs::*> kSharedNumbers[] = {
     {"arate", &Configs::arate}, {"amono", &Configs::amono}, {"aamp", &Configs::aamp}};
 

@@ -49,6 +49,7 @@ public:
     bool pcont = true;
     bool pratea = false;
     bool pskip = false; // quiet stretches of the sound played faster
+    bool rnotify = false; // a desktop reminder once a day when review cards are due
     bool ltr = false; // interface written left to right; derived at start-up, never stored
     int prate = 5;
     int pgain = 50;
@@ -56,6 +57,7 @@ public:
     std::atomic<int> pcache{2};
     int dlfrom = -1;
     int dltill = 0;
+    int rnotified = 0; // day (Julian day number) of the last review reminder
     std::atomic<int> arate{0};
     std::atomic<int> amono{0};
     std::atomic<int> aamp{0};

@@ -11,6 +11,11 @@ static const QString kDanger = QStringLiteral("#d90041");     // reset button an
 static const QString kHandleFrom = QStringLiteral("#d5daf3"); // slider handle gradient start
 static const QString kHandleTo = QStringLiteral("#5172d9");   // slider handle gradient end
 
+QColor StyleColours::Side() { return QColor(kSide); }
+QColor StyleColours::Accent() { return QColor(kAccent); }
+QColor StyleColours::Muted() { return QColor(kMuted); }
+QColor StyleColours::Bright() { return QColor(kBright); }
+
 QString AppStyleSheet()
 {
     const QStringList rules = {
@@ -46,6 +51,8 @@ QString AppStyleSheet()
         "QScrollBar::add-page, QScrollBar::sub-page {background: none;}",
         "QTextBrowser {background: #FFF; color: #000; border: 0; padding-top: 10px;}",
         "QTextBrowser:focus {border: 0;}",
+        "BButton:focus {border: 2px solid " + kBright + "; border-radius: 4px;}",
+        "QChartView {border: 2px solid transparent;} QChartView:focus {border: 2px solid " + kAccent + ";}",
         "QTextBrowser QScrollBar::handle {background: " + kAccent + ";}",
         "QSlider {height: 12px;}",
         "QSlider::groove:horizontal {background: #777; height: 2px;}",

@@ -2,11 +2,13 @@
 
 #include "base/metas.h"
 #include "base/session.h"
+#include "base/wallclock.h"
 #include "base/watched.h"
 #include "library/courseprogress.h"
 #include "library/waddcourse.h"
 #include "library/wcourse.h"
 #include "library/wside.h"
+#include "review/reviewcards.h"
 #include "widgets/bbutton.h"
 
 #include <QHBoxLayout>
@@ -76,6 +78,7 @@ bool SCourses::Fill()
         entries.append(entry);
     }
     records = Watched::All();
+    due = ReviewCards::DueByCourse(WallClock::Now().date());
     Grow();
     return true;
 }
@@ -112,6 +115,7 @@ void SCourses::Build(int i)
     const QByteArray data = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
     const QJsonArray passed = Metas::User(entry.lid).value(QStringLiteral("exams")).toArray();
     entry.row->ShowProgress(CourseProgress::Of(QJsonDocument::fromJson(data).array(), passed, records));
+    entry.row->ShowDue(due.value(entry.lid + entry.cid));
     rows->insertWidget(slot, entry.row);
     entry.row->show();
     // Tab and the arrow keys go through the rows in the list's order, whenever each was built.

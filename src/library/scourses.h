@@ -53,5 +53,6 @@ private:
 
     QVector<Entry> entries;
     QHash<QByteArray, Watched::Record> records;
+    QHash<QByteArray, int> due; // review cards due today, by lid + cid
     QTimer growTimer; // builds what scrolling brought near, once per turn
 };

@@ -82,6 +82,19 @@ void WCourse::ShowProgress(const CourseProgress &progress)
     setAccessibleDescription(accessibleDescription() + "\n" + text);
 }
 
+void WCourse::ShowDue(int cards)
+{
+    if (cards <= 0)
+        return;
+    const QString text = tr("%n review card(s) due today", nullptr, cards);
+    auto *due = new QLabel(WSearch::DirectionMark() + text);
+    due->setObjectName("due");
+    due->setTextFormat(Qt::PlainText);
+    due->setStyleSheet("color: #ffb347; font-size: 12px");
+    layout()->addWidget(due);
+    setAccessibleDescription(accessibleDescription() + "\n" + text);
+}
+
 bool WCourse::event(QEvent *event)
 {
     const QEvent::Type type = event->type();

@@ -19,6 +19,8 @@ public:
 
     // Shows how far the learner has got with the course under its description.
     void ShowProgress(const CourseProgress &progress);
+    // Shows how many of the course's review cards are due today (nothing for none).
+    void ShowDue(int cards);
     // Builds the course's menu (the caller runs it).
     QMenu *MakeMenu();
     void Menu(const QPoint &globalPos);

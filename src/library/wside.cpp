@@ -7,6 +7,8 @@
 #include "library/scourses.h"
 #include "library/wcontent.h"
 #include "library/snotes.h"
+#include "library/sreview.h"
+#include "library/sstudy.h"
 #include "widgets/bbutton.h"
 #include "settings/ssettings.h"
 
@@ -45,11 +47,13 @@ void WSide::Init()
     });
     connect(notes, &SNotes::PlayClicked, this, &WSide::NotePlayClicked);
     connect(notes, &SNotes::Changed, this, &WSide::NotesChanged);
+    InitReview();
 }
 
 void WSide::HidePanes()
 {
-    for (QWidget *pane : {static_cast<QWidget *>(notes), static_cast<QWidget *>(course),
+    for (QWidget *pane : {static_cast<QWidget *>(review), static_cast<QWidget *>(study),
+                          static_cast<QWidget *>(notes), static_cast<QWidget *>(course),
                           static_cast<QWidget *>(settings),
                           static_cast<QWidget *>(downloads), static_cast<QWidget *>(courses)})
         if (pane)
@@ -63,6 +67,7 @@ void WSide::Home()
     if (!courses->Fill())
         return;
     courses->show();
+    ShowDueTotal();
     courses->setEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class BButton;
 class QDir;
 class QJsonArray;
 class QJsonObject;
@@ -12,6 +13,8 @@ class SCourse;
 class SCourses;
 class SDownloads;
 class SNotes;
+class SReview;
+class SStudy;
 class SSettings;
 class WContent;
 class WMedia;
@@ -61,11 +64,24 @@ public:
     // The open course's media row of an item id; null when the course has no such item.
     WMedia *Media(const QByteArray &id) const;
 
+    // Review and study (wside_review.cpp). Shows the Review pane (read afresh, or as it is);
+    // its back button returns to the pane shown before it.
+    void ShowReview(bool fill = true);
+    void ShowStudy();
+    // A key for the Review pane while it is shown; false when it does not take it.
+    bool ReviewKey(int key);
+    // The card on show in the Review pane could not be played.
+    void CardUnplayable(const QString &why);
+    // The courses list's review button tells how many cards are due.
+    void ShowDueTotal();
+
 signals:
     // The learner asks to play an item of the open course from a note's moment.
     void NotePlayClicked(const QByteArray &item, int seconds);
     // A note was edited or deleted in the notes pane.
     void NotesChanged();
+    // The Review pane asks to replay a card's moment as a loop from `from` to `to` seconds.
+    void CardPlayClicked(const QByteArray &lid, const QByteArray &cid, const QByteArray &item, int from, int to);
 
 public:
 
@@ -75,4 +91,12 @@ public:
     SSettings *settings = nullptr;
     SCourse *course = nullptr;
     SNotes *notes = nullptr;
+    SReview *review = nullptr;
+    SStudy *study = nullptr;
+    BButton *reviewButton = nullptr;
+    BButton *studyButton = nullptr;
+
+private:
+    void InitReview();
+    QWidget *beforeReview = nullptr; // the pane the Review and Study panes return to
 };

@@ -242,6 +242,16 @@ Playback::LoopMark Playback::MarkLoop()
     return mark;
 }
 
+bool Playback::SetLoop(double from, double to)
+{
+    if (!HasItem() || !decoder->Opened() || decoder->Stopping())
+        return false;
+    loopStart = -1;
+    const bool set = decoder->SetLoop(qint64(from * kMicrosPerSecond), qint64(to * kMicrosPerSecond));
+    ShowPractice();
+    return set;
+}
+
 void Playback::ShowPractice()
 {
     const qint64 to = decoder->LoopTo();

@@ -97,6 +97,9 @@ public:
     // `l`: the loop's start at the moment heard (or the frame shown while paused), then its end,
     // then no loop.
     LoopMark MarkLoop();
+    // A loop from `from` to `to` seconds of the item playing (a review card's moment); false when
+    // none can be set.
+    bool SetLoop(double from, double to);
     // Seconds of silence skipped in the item playing.
     double Saved() const { return saved; }
 

@@ -2,6 +2,7 @@
 
 #include "base/notesmarkdown.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +13,8 @@ static constexpr int kWidest = 520;
 static constexpr int kHeight = 44;
 static constexpr int kGap = 10;
 
-MNote::MNote(QWidget *parent) : QFrame(parent), moment(new QLabel), field(new QLineEdit)
+MNote::MNote(QWidget *parent)
+    : QFrame(parent), moment(new QLabel), field(new QLineEdit), review(new QCheckBox(tr("Review")))
 {
     setObjectName("note");
     setStyleSheet("#note {background: rgba(0, 0, 0, 0.8); border: 1px solid #FC3; border-radius: 4px;}"
@@ -21,10 +23,20 @@ MNote::MNote(QWidget *parent) : QFrame(parent), moment(new QLabel), field(new QL
     moment->setTextFormat(Qt::PlainText);
     field->setPlaceholderText(tr("Note Text"));
     field->installEventFilter(this);
+    field->setAccessibleName(tr("Note Text"));
+    review->setToolTip(tr("Review This Note as a Card"));
+    review->setAccessibleName(tr("Review This Note as a Card"));
+    review->installEventFilter(this);
+    connect(field, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!reviewSet)
+            review->setChecked(!text.trimmed().isEmpty());
+    });
+    connect(review, &QCheckBox::clicked, this, [this] { reviewSet = true; });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
     row->addWidget(moment);
     row->addWidget(field, 1);
+    row->addWidget(review);
     hide();
 }
 
@@ -32,6 +44,8 @@ void MNote::Open(int seconds)
 {
     moment->setText(NotesMarkdown::Stamp(seconds));
     field->clear();
+    reviewSet = false;
+    review->setChecked(false);
     show();
     raise();
     field->setFocus();
@@ -51,16 +65,17 @@ void MNote::Place(int areaWidth, int bottom)
     setGeometry((areaWidth - width) / 2, bottom - kHeight - kGap, width, kHeight);
 }
 
-void MNote::Keep(const QString &text)
+void MNote::Keep(const QString &text, bool bare)
 {
     hide();
     field->clearFocus();
-    emit Kept(text.trimmed());
+    // A bare mark is a card only when the learner checked it.
+    emit Kept(text.trimmed(), bare ? reviewSet && review->isChecked() : review->isChecked());
 }
 
 bool MNote::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != field || event->type() != QEvent::KeyPress)
+    if ((watched != field && watched != review) || event->type() != QEvent::KeyPress)
         return false;
     switch (static_cast<QKeyEvent *>(event)->key()) {
     case Qt::Key_Return:
@@ -68,7 +83,7 @@ bool MNote::eventFilter(QObject *watched, QEvent *event)
         Keep(field->text());
         return true;
     case Qt::Key_Escape:
-        Keep(QString());
+        Keep(QString(), true);
         return true;
     default:
         return false;

@@ -2,12 +2,14 @@
 
 #include <QFrame>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-// The note editor over the player area, just above the foot bar: the moment of the note and a
-// line for its text. Enter keeps the text, Escape keeps the mark without it; either way, or when
-// the editor is closed by anything else, Kept tells what to store.
+// The note editor over the player area, just above the foot bar: the moment of the note, a
+// line for its text and the "Review" check that makes the note a review card (checked as soon as
+// text is typed, unless the learner set it). Enter keeps the text, Escape keeps the mark without
+// it; either way, or when the editor is closed by anything else, Kept tells what to store.
 class MNote : public QFrame
 {
     Q_OBJECT
@@ -23,7 +25,7 @@ public:
     void Place(int areaWidth, int bottom);
 
 signals:
-    void Kept(const QString &text);
+    void Kept(const QString &text, bool review);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,8 +33,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void Keep(const QString &text);
+    void Keep(const QString &text, bool bare = false);
 
     QLabel *moment;
     QLineEdit *field;
+    QCheckBox *review;
+    bool reviewSet = false; // the learner set the check themselves
 };

@@ -285,7 +285,7 @@ void WMain::HideHelp() { help->hide(); }
 
 bool WMain::HelpShown() const { return help->isVisible(); }
 
-bool WMain::InExam(const QWidget *widget) const { return exam->isAncestorOf(widget); }
+bool WMain::InExam(const QWidget *widget) const { return exam->isAncestorOf(widget) || note->isAncestorOf(widget); }
 
 void WMain::EditNote(int seconds)
 {

@@ -85,6 +85,7 @@ public:
     void HideHelp();
     bool HelpShown() const;
     // Whether the widget is part of the exam page.
+    // Inside the exam page or the note editor, which take every key themselves.
     bool InExam(const QWidget *widget) const;
     void Pin(bool on);
     void WindowState(bool maximised, bool full);
@@ -121,7 +122,7 @@ signals:
     void NoteClicked();
     void QuietClicked();
     // The note editor closed with this text (empty: a mark without text).
-    void NoteKept(const QString &text);
+    void NoteKept(const QString &text, bool review);
 
 public:
 

@@ -7,6 +7,7 @@
 #include "libraryshots.h"
 #include "notesshots.h"
 #include "practiceshots.h"
+#include "reviewshots.h"
 
 #include "base/browser.h"
 #include "base/configs.h"
@@ -81,6 +82,7 @@ int Shots::Run()
             {"Welcome", "Setting up the workspace", "First steps"});
     NotesShots(*win, *item, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     PracticeShots(*win, "", [this](const QString &name, QWidget *w) { Save(name, w); });
+    ReviewShots(*win, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     Narrow();
     Errors();
     NoBrowser("");
@@ -212,6 +214,7 @@ void Shots::RightToLeft()
             {"خوش‌آمد", "آماده‌سازی محیط کار", "نخستین گام‌ها"});
     NotesShots(*win, *item, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     PracticeShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
+    ReviewShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     NoBrowser("rtl-farsi-");
 }
 

@@ -1,5 +1,6 @@
 #include "coursebench.h"
 #include "listbench.h"
+#include "reviewbench.h"
 #include "sliderbench.h"
 #include "winbench.h"
 
@@ -40,6 +41,8 @@ static const QString kTenthQuery = QStringLiteral("7 of the");
 // The courses list and the download list are timed with this many rows.
 static constexpr int kListCourses = 500;
 static constexpr int kListDownloads = 1000;
+// Review cards due in the Review pane's figure.
+static constexpr int kReviewCards = 10000;
 
 static QByteArray ItemId(int n) { return QByteArray::fromHex(QString("%1").arg(n, 24, 16, QChar('0')).toLatin1()); }
 // Answer of the loopback service: the stored document is current.
@@ -216,6 +219,8 @@ void CourseBench::Afterwards()
     win->side->Leave();
     coursesListMs = CoursesListMs(*win, kListCourses);
     downloadsListMs = DownloadsListMs(kListDownloads);
+    reviewPaneMs = ReviewPaneMs(*win, kReviewCards);
+    studyPaneMs = StudyPaneMs(*win);
 }
 
 QString CourseBench::Figures() const
@@ -232,5 +237,6 @@ QString CourseBench::Figures() const
                .arg(expandAllMs, 0, 'f', 1)
                .arg(coursesListMs, 0, 'f', 1)
                .arg(downloadsListMs, 0, 'f', 1) +
+           QString("review_pane_%1_cards_ms=%2 study_pane_ms=%3 ").arg(kReviewCards).arg(reviewPaneMs, 0, 'f', 1).arg(studyPaneMs, 0, 'f', 1) +
            QString("slider_draw_us=%1").arg(SliderDrawMicros(), 0, 'f', 1);
 }

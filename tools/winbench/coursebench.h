@@ -60,4 +60,6 @@ private:
     double expandAllMs = 0;
     double coursesListMs = 0;
     double downloadsListMs = 0;
+    double reviewPaneMs = 0; // the Review pane over ten thousand cards due
+    double studyPaneMs = 0;
 };
