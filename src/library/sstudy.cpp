@@ -9,6 +9,7 @@
 #include "base/wdialog.h"
 #include "library/courseprogress.h"
 #include "review/reviewexport.h"
+#include "library/wsearch.h"
 #include "review/studylog.h"
 #include "widgets/bbutton.h"
 
@@ -40,14 +41,17 @@ static constexpr int kMargin = 12;
 // Heights of the plots, in pixels; a course's bar takes kCourseRow of its plot.
 static constexpr int kDaysHeight = 220;
 static constexpr int kSavedHeight = 220;
-static constexpr int kCourseRow = 34;
-static constexpr int kCoursesBase = 90;
+static constexpr int kCourseRow = 24;
+static constexpr int kCoursesBase = 170;
+// Characters of a course's name in the legend.
+static constexpr int kLongestName = 40;
 // Every how many days the day axis is labelled.
 static constexpr int kLabelEvery = 5;
 // A second colour for plots with two sets: the courses list's progress colour.
 static const QColor kSecond(0x2f, 0xb5, 0xa8);
 static const QColor kThird(0xff, 0xb3, 0x47);
 static constexpr double kSecondsPerMinute = 60;
+static constexpr int kAxisFont = 10; // pixels
 
 SStudy::SStudy(QWidget *parent) : WPane(tr("Study"), parent)
 {
@@ -86,9 +90,9 @@ static QWidget *Tile(const QString &value, const QString &caption)
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *number = new QLabel(value);
+    auto *number = new QLabel(WSearch::DirectionMark() + value);
     number->setStyleSheet(QString("color: %1; font-size: 24px; font-weight: bold").arg(StyleColours::Bright().name()));
-    auto *label = new QLabel(caption);
+    auto *label = new QLabel(WSearch::DirectionMark() + caption);
     label->setObjectName("time");
     label->setWordWrap(true);
     column->addWidget(number);
@@ -136,9 +140,10 @@ QChartView *SStudy::View(const QString &name, int height)
     chart->setTitleBrush(StyleColours::Bright());
     chart->legend()->setLabelColor(StyleColours::Muted());
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->setMargins(QMargins(2, 2, 2, 2));
     chart->setLocalizeNumbers(true);
     auto *view = new QChartView(chart);
+    view->setBackgroundBrush(StyleColours::Side());
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(height);
     view->setAccessibleName(name);
@@ -149,6 +154,9 @@ QChartView *SStudy::View(const QString &name, int height)
 
 static void Style(QAbstractAxis *axis)
 {
+    QFont font = axis->labelsFont();
+    font.setPixelSize(kAxisFont);
+    axis->setLabelsFont(font);
     axis->setLabelsColor(StyleColours::Muted());
     axis->setLinePenColor(StyleColours::Muted());
     axis->setGridLineColor(QColor(0x3a, 0x45, 0x41));
@@ -161,7 +169,7 @@ QChartView *SStudy::Days(const StudyFigures &figures)
     set->setColor(StyleColours::Accent());
     set->setBorderColor(StyleColours::Accent());
     QStringList labels;
-    // Right to left, time runs from the right: today stands first in reading order.
+    // Right to left, time runs from the right: the oldest day stands rightmost, today leftmost.
     const bool ltr = CONFS->ltr;
     const QLocale locale;
     double most = 0;
@@ -185,8 +193,10 @@ QChartView *SStudy::Days(const StudyFigures &figures)
     days->append(labels);
     auto *minutes = new QValueAxis;
     minutes->setRange(0, qMax(10.0, std::ceil(most / 10) * 10));
-    minutes->setLabelFormat("%d");
+    minutes->setLabelFormat("%.0f");
     minutes->setTickCount(3);
+    // The dates stand upright under their bars: across, 30 of them would not fit.
+    days->setLabelsAngle(-90);
     Style(days);
     Style(minutes);
     chart->addAxis(days, Qt::AlignBottom);
@@ -199,33 +209,26 @@ QChartView *SStudy::Days(const StudyFigures &figures)
 QChartView *SStudy::Courses(const QList<CourseShare> &courses)
 {
     QChartView *view = View(tr("Your courses"), kCoursesBase + kCourseRow * qMax(1, courses.size()));
-    auto *watched = new QBarSet(tr("% watched"));
-    watched->setColor(StyleColours::Accent());
-    watched->setBorderColor(StyleColours::Accent());
-    auto *passed = new QBarSet(tr("% of exams passed"));
-    passed->setColor(kSecond);
-    passed->setBorderColor(kSecond);
-    QStringList names;
-    for (int i = courses.size() - 1; i >= 0; --i) {
-        const CourseShare &course = courses[i];
-        *watched << course.watched;
-        *passed << (course.exams ? 100.0 * course.passed / course.exams : 0);
-        // Names must differ from each other for the axis: a repeated one takes a zero-width tail.
-        QString name = course.name.left(30);
-        while (names.contains(name))
-            name += QChar(0x200B);
-        names << name;
-    }
+    const QColor colours[] = {StyleColours::Accent(), kSecond, kThird, StyleColours::Bright(), StyleColours::Muted()};
+    // A set per course (the legend names them) over two groups: the share watched and the
+    // share of exams passed.
     auto *series = new QHorizontalBarSeries;
-    series->append(watched);
-    series->append(passed);
+    for (int i = 0; i < courses.size(); ++i) {
+        const CourseShare &course = courses[i];
+        auto *set = new QBarSet(course.name.left(kLongestName));
+        const QColor colour = colours[i % (sizeof colours / sizeof *colours)];
+        set->setColor(colour);
+        set->setBorderColor(colour);
+        *set << (course.exams ? 100.0 * course.passed / course.exams : 0) << course.watched;
+        series->append(set);
+    }
     QChart *chart = view->chart();
     chart->addSeries(series);
     auto *axis = new QBarCategoryAxis;
-    axis->append(names);
+    axis->append({tr("% of exams passed"), tr("% watched")});
     auto *percent = new QValueAxis;
     percent->setRange(0, 100);
-    percent->setLabelFormat("%d");
+    percent->setLabelFormat("%.0f");
     percent->setTickCount(5);
     Style(axis);
     Style(percent);

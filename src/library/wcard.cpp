@@ -30,8 +30,8 @@ WCard::WCard(const ReviewCard &card, const CardPlace &place, const QDate &today,
     auto *course = new QLabel(WSearch::Elide(WSearch::DirectionMark() + place.course));
     course->setObjectName("time");
     course->setTextFormat(Qt::PlainText);
-    auto *moment = new QLabel(WSearch::Elide(WSearch::DirectionMark() + QString::number(card.note.number) + ". " +
-                                             card.note.title + "  " + NotesMarkdown::Stamp(card.note.seconds)));
+    auto *moment = new QLabel(WSearch::Elide(WSearch::DirectionMark() + NotesMarkdown::Stamp(card.note.seconds) + "  " +
+                                             QString::number(card.note.number) + ". " + card.note.title));
     moment->setObjectName("name");
     moment->setTextFormat(Qt::PlainText);
     problem->setObjectName("problem");
