@@ -244,7 +244,8 @@ Playback::LoopMark Playback::MarkLoop()
 
 bool Playback::SetLoop(double from, double to)
 {
-    if (!HasItem() || !decoder->Opened() || decoder->Stopping())
+    // Taken from the item's first report on, before the engine counts it as opened.
+    if (!HasItem() || decoder->Stopping())
         return false;
     loopStart = -1;
     const bool set = decoder->SetLoop(qint64(from * kMicrosPerSecond), qint64(to * kMicrosPerSecond));
