@@ -43,6 +43,8 @@ static constexpr int kDaysHeight = 220;
 static constexpr int kSavedHeight = 220;
 static constexpr int kCourseRow = 24;
 static constexpr int kCoursesBase = 170;
+// The courses plotted: those opened last.
+static constexpr int kMostCourses = 8;
 // Characters of a course's name in the legend.
 static constexpr int kLongestName = 40;
 // Every how many days the day axis is labelled.
@@ -68,7 +70,7 @@ QList<SStudy::CourseShare> SStudy::Shares()
     const QHash<QByteArray, Watched::Record> records = Watched::All();
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT lid, info, data FROM courses ORDER BY last DESC")))
+    if (!query.exec(QStringLiteral("SELECT lid, info, data FROM courses ORDER BY last DESC LIMIT %1").arg(kMostCourses)))
         return shares;
     while (query.next()) {
         const QJsonArray passed = Metas::User(query.value(0).toByteArray()).value(QStringLiteral("exams")).toArray();

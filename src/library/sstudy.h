@@ -36,7 +36,7 @@ public:
     void Fill();
     // Draws given figures (Fill reads them from the database).
     void Draw(const StudyFigures &figures, const QList<CourseShare> &courses);
-    // The library's courses with their progress.
+    // The library's courses opened last, with their progress.
     static QList<CourseShare> Shares();
     // Asks where, then writes the study log as CSV.
     void AskExport();
