@@ -1082,8 +1082,8 @@
         <translation>لم تُدرس أي مادة بعد: تمتلئ المخططات كلما شاهدت وراجعت.</translation>
     </message>
     <message>
-        <source>Minutes studied per day</source>
-        <translation>دقائق الدراسة في اليوم</translation>
+        <source>Minutes studied per day, %1 to %2</source>
+        <translation>دقائق الدراسة في اليوم، من %1 إلى %2</translation>
     </message>
     <message>
         <source>minutes</source>

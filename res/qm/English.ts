@@ -1095,8 +1095,8 @@
         <translation>Nothing studied yet: the plots fill as you watch and review.</translation>
     </message>
     <message>
-        <source>Minutes studied per day</source>
-        <translation>Minutes studied per day</translation>
+        <source>Minutes studied per day, %1 to %2</source>
+        <translation>Minutes studied per day, %1 to %2</translation>
     </message>
     <message>
         <source>minutes</source>

@@ -1093,8 +1093,8 @@
         <translation>هنوز مطالعه‌ای نشده است: نمودارها با تماشا و مرور پر می‌شوند.</translation>
     </message>
     <message>
-        <source>Minutes studied per day</source>
-        <translation>دقیقه‌های مطالعه در هر روز</translation>
+        <source>Minutes studied per day, %1 to %2</source>
+        <translation>دقیقه‌های مطالعه در هر روز، از %1 تا %2</translation>
     </message>
     <message>
         <source>minutes</source>

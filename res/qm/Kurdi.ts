@@ -1089,8 +1089,8 @@
         <translation>هێشتا هیچ نەخوێندراوە: هێڵکارییەکان بە سەیرکردن و پێداچوونەوە پڕ دەبن.</translation>
     </message>
     <message>
-        <source>Minutes studied per day</source>
-        <translation>خولەکەکانی خوێندن لە ڕۆژێکدا</translation>
+        <source>Minutes studied per day, %1 to %2</source>
+        <translation>خولەکەکانی خوێندن لە ڕۆژێکدا، لە %1 تا %2</translation>
     </message>
     <message>
         <source>minutes</source>

@@ -47,8 +47,6 @@ static constexpr int kCoursesBase = 170;
 static constexpr int kMostCourses = 8;
 // Characters of a course's name in the legend.
 static constexpr int kLongestName = 40;
-// Every how many days the day axis is labelled.
-static constexpr int kLabelEvery = 5;
 // A second colour for plots with two sets: the courses list's progress colour.
 static const QColor kSecond(0x2f, 0xb5, 0xa8);
 static const QColor kThird(0xff, 0xb3, 0x47);
@@ -166,24 +164,26 @@ static void Style(QAbstractAxis *axis)
 
 QChartView *SStudy::Days(const StudyFigures &figures)
 {
-    QChartView *view = View(tr("Minutes studied per day"), kDaysHeight);
+    const QLocale locale;
+    // The bars are too narrow for dates under each: the title gives the days they span.
+    QChartView *view = View(tr("Minutes studied per day, %1 to %2")
+                                .arg(locale.toString(figures.today.addDays(1 - figures.minutes.size()), "d MMM"),
+                                     locale.toString(figures.today, "d MMM")),
+                            kDaysHeight);
     auto *set = new QBarSet(tr("minutes"));
     set->setColor(StyleColours::Accent());
     set->setBorderColor(StyleColours::Accent());
     QStringList labels;
     // Right to left, time runs from the right: the oldest day stands rightmost, today leftmost.
     const bool ltr = CONFS->ltr;
-    const QLocale locale;
     double most = 0;
     for (int i = 0; i < figures.minutes.size(); ++i) {
         const int day = ltr ? i : figures.minutes.size() - 1 - i;
         const double minutes = figures.minutes[day];
         *set << minutes;
         most = qMax(most, minutes);
-        const int back = figures.minutes.size() - 1 - day;
-        // Labels must differ from each other: unlabelled days take growing runs of spaces.
-        labels << (back % kLabelEvery == 0 ? locale.toString(figures.today.addDays(-back), "d MMM")
-                                           : QString(i + 1, QChar(0x200B)));
+        // Labels must differ from each other: each day takes a run of zero-width spaces.
+        labels << QString(i + 1, QChar(0x200B));
     }
     auto *series = new QBarSeries;
     series->append(set);
@@ -197,8 +197,7 @@ QChartView *SStudy::Days(const StudyFigures &figures)
     minutes->setRange(0, qMax(10.0, std::ceil(most / 10) * 10));
     minutes->setLabelFormat("%.0f");
     minutes->setTickCount(3);
-    // The dates stand upright under their bars: across, 30 of them would not fit.
-    days->setLabelsAngle(-90);
+    days->setLabelsVisible(false);
     Style(days);
     Style(minutes);
     chart->addAxis(days, Qt::AlignBottom);
