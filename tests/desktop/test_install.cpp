@@ -66,9 +66,8 @@ private slots:
             entry.insert(line.section('=', 0, 0), line.section('=', 1));
         QCOMPARE(entry.value("Exec"), QString("kaverlon %u"));
         QCOMPARE(entry.value("MimeType"), QString("x-scheme-handler/kaverlon;"));
-        QCOMPARE(entry.value("SingleMainWindow"), QString("true"));
-        const QStringList categories = entry.value("Categories").split(';');
-        QVERIFY(categories.contains("Education") && categories.contains("AudioVideo"));
+        // One main category, so that menus list the player once.
+        QCOMPARE(entry.value("Categories"), QString("Education;"));
     }
 
     void metainfoNamesThisRelease()
@@ -80,20 +79,14 @@ private slots:
         QVERIFY(text.contains("<launchable type=\"desktop-id\">org.kaverlon.Player.desktop</launchable>"));
     }
 
-    // Debian 12's desktop-file-validate (0.26) predates the SingleMainWindow key of the desktop
-    // entry format 1.5 and calls it an unknown key; that one complaint is let through.
+    // Debian 12's desktop-file-validate (0.26), as lintian runs it: no error and no hint.
     void desktopFileValidates()
     {
         if (QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
             QSKIP("desktop-file-validate is missing (scripts/install-deps installs desktop-file-utils)");
         int code = 0;
         const QString out = Run("desktop-file-validate", {Installed("share/applications/org.kaverlon.Player.desktop")}, &code);
-        QStringList errors;
-        for (const QString &line : out.split('\n'))
-            if (line.contains(": error: ") && !line.contains("\"SingleMainWindow\""))
-                errors << line;
-        QVERIFY2(errors.isEmpty(), qPrintable(out));
-        QVERIFY2(code == 0 || out.contains("\"SingleMainWindow\""), qPrintable(out));
+        QVERIFY2(code == 0 && out.trimmed().isEmpty(), qPrintable(out));
     }
 
     void metainfoValidates()
