@@ -2,12 +2,12 @@
 
 #include <QTime>
 
+#include <algorithm>
+
 LTime::LTime(QWidget *parent) : QLabel("00:00:00", parent) {}
 
 QString LTime::FormatFor(int seconds)
 {
-    if (seconds < 60)
-        return "ss";
     if (seconds < 600)
         return "m:ss";
     if (seconds < 3600)
@@ -29,7 +29,7 @@ QString LTime::Time(int seconds) const
 void LTime::Playing(int seconds)
 {
     current = seconds;
-    const QString now = remaining ? "-" + Time(total - seconds) : Time(seconds);
+    const QString now = remaining ? "-" + Time(std::max(0, total - seconds)) : Time(seconds);
     setText(now + "/" + Time(total));
 }
 

@@ -9,7 +9,8 @@ class LTime : public QLabel
 public:
     explicit LTime(QWidget *parent = nullptr);
 
-    // The QTime format that fits an item of this many seconds.
+    // The QTime format that fits an item of this many seconds: minutes and seconds always, hours
+    // when the item has them.
     static QString FormatFor(int seconds);
     // Sets the item's length and the matching format.
     void Setup(int seconds);

@@ -60,7 +60,9 @@ private slots:
         QTest::addColumn<int>("total");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("remaining");
-        QTest::newRow("59 s") << 59 << "05/59" << "-54/59";
+        QTest::newRow("0 s") << 0 << "0:05/0:00" << "-0:00/0:00";
+        QTest::newRow("40 s") << 40 << "0:05/0:40" << "-0:35/0:40";
+        QTest::newRow("59 s") << 59 << "0:05/0:59" << "-0:54/0:59";
         QTest::newRow("60 s") << 60 << "0:05/1:00" << "-0:55/1:00";
         QTest::newRow("600 s") << 600 << "00:05/10:00" << "-09:55/10:00";
         QTest::newRow("3600 s") << 3600 << "0:00:05/1:00:00" << "-0:59:55/1:00:00";
