@@ -1,6 +1,7 @@
 #include "library/waddcourse.h"
 
 #include "base/coursekey.h"
+#include "library/courselookup.h"
 #include "base/wdialog.h"
 #include "widgets/bbutton.h"
 
@@ -26,7 +27,6 @@ WAddCourse::WAddCourse()
     message->setObjectName("message");
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
-    message->setStyleSheet("color: #F68");
     message->hide();
     folder = new QLineEdit;
     folder->setPlaceholderText(CourseKey::DefaultFolder(QByteArray()));
@@ -51,8 +51,9 @@ void WAddCourse::KeyEdited()
     folder->setPlaceholderText(CourseKey::DefaultFolder(cid));
 }
 
-void WAddCourse::Say(const QString &text)
+void WAddCourse::Say(const QString &text, bool fault)
 {
+    message->setStyleSheet(fault ? "color: #F68" : "");
     message->setText(text);
     message->show();
     window()->adjustSize(); // room for the message's lines
@@ -70,6 +71,8 @@ void WAddCourse::Browse()
 
 bool WAddCourse::Submit(QWidget *parent, const Added &added)
 {
+    if (lookup)
+        return false; // the service is being asked about the key already
     QByteArray lid, cid;
     if (CourseKey::Parse(key->text(), lid, cid) && CourseKey::Known(lid, cid)) {
         if (WDialog *known = WDialog::Once(parent, "course known"))
@@ -78,13 +81,34 @@ bool WAddCourse::Submit(QWidget *parent, const Added &added)
                 ->Message(tr("Course Known."), true);
         return true;
     }
-    const QString failure = CourseKey::Add(key->text(), folder->text(), lid, cid);
-    if (!failure.isEmpty()) {
-        Say(failure);
+    if (!CourseKey::Parse(key->text(), lid, cid)) {
+        Say(QCoreApplication::translate("CourseKey", "Course Key Invalid."));
         return false;
     }
-    added(lid, cid);
-    return true;
+    // Nothing is stored before the service has been asked whether it serves the course.
+    lookup = new CourseLookup(lid, cid, this);
+    key->setReadOnly(true);
+    Say(tr("Course Lookup."), false);
+    connect(lookup, &CourseLookup::Done, this, [this, added](CourseLookup::Result result, const QString &info) {
+        lookup->deleteLater();
+        lookup = nullptr;
+        key->setReadOnly(false);
+        if (result == CourseLookup::Result::Unknown) {
+            Say(tr("Course Unknown."));
+            return;
+        }
+        QByteArray lid, cid;
+        const QString failure = CourseKey::Add(key->text(), folder->text(), lid, cid, info);
+        if (!failure.isEmpty()) {
+            Say(failure);
+            return;
+        }
+        QWidget *dialog = window();
+        dialog->close();
+        dialog->deleteLater();
+        added(lid, cid);
+    });
+    return false;
 }
 
 void WAddCourse::Open(QWidget *parent, const Added &added, const QString &key)

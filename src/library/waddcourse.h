@@ -5,6 +5,7 @@
 #include <functional>
 
 class BButton;
+class CourseLookup;
 class QLabel;
 class QLineEdit;
 
@@ -25,9 +26,10 @@ public:
     // once); `added` runs with the course's key once its row exists.
     static void Open(QWidget *parent, const Added &added, const QString &key = QString());
 
-    // Adds the course typed in; false, with the reason under the key field, when it cannot be
-    // added. A course already in the library is left as it is: a message says so and offers to
-    // open it.
+    // Adds the course typed in once the course service has said it serves it (or could not be
+    // asked), then closes the dialog; false while it asks, and with the reason under the key
+    // field when the course cannot be added (a key the service does not know among them). A
+    // course already in the library is left as it is: a message says so and offers to open it.
     bool Submit(QWidget *parent, const Added &added);
 
     QLineEdit *key;
@@ -40,5 +42,7 @@ private:
     void Fill(const QString &text);
     void Browse();
     void KeyEdited();
-    void Say(const QString &text);
+    void Say(const QString &text, bool fault = true);
+
+    CourseLookup *lookup = nullptr; // while the service is asked
 };

@@ -46,6 +46,9 @@ WCourse::WCourse(const QByteArray &lid, const QByteArray &cid, const QString &pa
     column->setSpacing(5);
     const QJsonObject object = QJsonDocument::fromJson(info.toUtf8()).object();
     title = object.value(QStringLiteral("name")).toString();
+    // A course the service never described (added offline) goes by its key until it does.
+    if (title.trimmed().isEmpty())
+        title = QString::fromLatin1(lid.toHex() + '-' + cid.toHex());
     const QString html = object.value(QStringLiteral("desc")).toString();
     name = title.toLower();
     desc = html.toLower();

@@ -3,13 +3,20 @@
 #include "part.h"
 
 #include "base/coursekey.h"
+#include "base/globals.h"
+#include "base/hosts.h"
 #include "base/wdialog.h"
 #include "app/win.h"
 #include "library/waddcourse.h"
+#include "library/wcourse.h"
+#include "simulator.h"
 #include "library/wside.h"
 #include "widgets/bbutton.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,8 +114,8 @@ private slots:
         form->key->setText(kKey);
         form->folder->setText(blocker.fileName() + "/below");
         QTest::keyClick(form->folder, Qt::Key_Return);
+        QTRY_VERIFY(form->message->text().contains(blocker.fileName()));
         QVERIFY(ShownDialog(form));
-        QVERIFY(form->message->text().contains(blocker.fileName()));
         QCOMPARE(form->folder->text(), blocker.fileName() + "/below");
         QCOMPARE(Rows(), 0);
     }
@@ -119,7 +126,8 @@ private slots:
         QTest::keyClicks(form->key, kKey);
         form->folder->setText(storage.filePath("new"));
         QTest::keyClick(form->key, Qt::Key_Return);
-        QVERIFY(!AddCourseDialog());
+        // No service answers: the course is added as typed and its opening tries again.
+        QTRY_VERIFY(!AddCourseDialog());
         QVERIFY(!MessageDialog());
         QCOMPARE(Rows(), 1);
         QVERIFY(win->courseOpen);
@@ -152,6 +160,61 @@ private slots:
         Button(known, QCoreApplication::translate("WAddCourse", "Open Course"))->click();
         QVERIFY(win->courseOpen);
         QCOMPARE(win->Cid(), cid);
+    }
+
+    // The service is asked before anything is stored: a key it serves is added with the course's
+    // title; a key it does not know is said plainly, nothing is stored and the dialog stays for
+    // the key to be fixed.
+    void theServiceIsAskedBeforeTheCourseIsStored()
+    {
+        QTemporaryDir served;
+        QFile file(served.filePath("course.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"lid", kKey.left(24)}, {"cid", kKey.mid(25)}, {"sync", 3},
+                                             {"info", QJsonObject{{"name", "Served course"}}},
+                                             {"data", QJsonArray()}}).toJson());
+        file.close();
+        const QString origin = Hosts::apiOrigin;
+        Simulator sim({"--course", served.path()});
+        QVERIFY2(sim.start(), qPrintable(sim.error()));
+        sim.pointHosts();
+        BuildApi();
+
+        WAddCourse *form = OpenDialog();
+        const QString unknown = kKey.left(25) + "ffffffffffffffffffffffff";
+        QTest::keyClicks(form->key, unknown);
+        form->folder->setText(storage.filePath("unknown"));
+        QTest::keyClick(form->key, Qt::Key_Return);
+        QTRY_COMPARE(form->message->text(), QCoreApplication::translate("WAddCourse", "Course Unknown."));
+        QVERIFY(ShownDialog(form));
+        QCOMPARE(Rows(), 0);
+        QVERIFY(!QDir(storage.filePath("unknown")).exists());
+        QVERIFY(!win->courseOpen);
+        QVERIFY(!form->key->isReadOnly());
+
+        // Fixed in place, the key is added under the title the service gave.
+        form->key->selectAll();
+        QTest::keyClicks(form->key, kKey);
+        QTest::keyClick(form->key, Qt::Key_Return);
+        QTRY_VERIFY(!AddCourseDialog());
+        QSqlQuery row("SELECT info FROM courses");
+        QVERIFY(row.next());
+        QCOMPARE(QJsonDocument::fromJson(row.value(0).toString().toUtf8()).object().value("name").toString(),
+                 QString("Served course"));
+        QTRY_VERIFY(win->side->isEnabled());
+        Hosts::apiOrigin = origin;
+        BuildApi();
+    }
+
+    // A course row that no document ever named (left by an older build) shows its key as its
+    // name, so that it can be told apart and deleted.
+    void aNamelessRowGoesByItsKey()
+    {
+        QByteArray lid, cid;
+        QCOMPARE(CourseKey::Add(kKey, storage.path(), lid, cid), QString());
+        WCourse row(lid, cid, storage.path(), "{}", Part<WSide>(win));
+        QCOMPARE(row.title, kKey);
+        QCOMPARE(row.accessibleName(), kKey);
     }
 
     void theFolderButtonShowsAFolder()
