@@ -2,6 +2,7 @@
 #include "app/mpris.h"
 #include "app/startup.h"
 #include "app/win.h"
+#include "base/desktopopener.h"
 #include "base/relaunch.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 static int Run(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    DesktopOpener::Install();
     Instance instance;
     const Instance::Claimed claimed = instance.Claim(QCoreApplication::arguments().value(1));
     if (claimed != Instance::First)

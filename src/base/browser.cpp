@@ -12,6 +12,12 @@ bool Browser::Open(const QUrl &url)
 {
     if (QDesktopServices::openUrl(url))
         return true;
+    Refused(url);
+    return false;
+}
+
+void Browser::Refused(const QUrl &url)
+{
     const QString address = url.toString();
     (new WDialog(QApplication::activeWindow()))
         ->Button(QCoreApplication::translate("Browser", "Close"), nullptr)
@@ -20,5 +26,4 @@ bool Browser::Open(const QUrl &url)
         ->Message(QCoreApplication::translate("Browser", "No Browser.") + QStringLiteral("<br>") +
                       address.toHtmlEscaped(),
                   true);
-    return false;
 }

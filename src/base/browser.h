@@ -9,4 +9,6 @@ class Browser
 public:
     // Opens the address; false (and the message shown) when no program took it.
     static bool Open(const QUrl &url);
+    // Says that no program took the address and offers it to copy.
+    static void Refused(const QUrl &url);
 };
