@@ -18,7 +18,7 @@ static constexpr int kIconSize = 80;
 namespace {
 enum Kind { GENERIC, DIRECT, UPDATE };
 // What fills the message's placeholders.
-enum Fill { NONE, NUMBER, DRIVE };
+enum Fill { NONE, NUMBER, DRIVE, NAME };
 
 struct Row {
     int code;
@@ -37,7 +37,7 @@ const Row kRows[] = {
      QT_TRANSLATE_NOOP("MError", "Net Help"), "errors#net%1"},
     {kErrAudioOutput, QT_TRANSLATE_NOOP("MError", "App Aduio %1."), NUMBER, GENERIC, 0, true,
      QT_TRANSLATE_NOOP("MError", "Err Help"), "settings#aud-err"},
-    {kErrExam, QT_TRANSLATE_NOOP("MError", "App Exam."), NONE, DIRECT, MError::EXAM, true, nullptr,
+    {kErrExam, QT_TRANSLATE_NOOP("MError", "App Exam %1."), NAME, DIRECT, MError::EXAM, true, nullptr,
      nullptr},
     {kErrFileOpen, QT_TRANSLATE_NOOP("MError", "File Open %1."), NUMBER, GENERIC, MError::RETRY, true,
      QT_TRANSLATE_NOOP("MError", "Err Help"), "errors#fopen"},
@@ -88,7 +88,8 @@ MError::MError(QWidget *parent)
       support(new QPushButton(tr("Support"))),
       help(new QPushButton),
       red(Rendered(":/img/error.svg")),
-      yellow(Rendered(":/img/errory.svg"))
+      yellow(Rendered(":/img/errory.svg")),
+      lock(Rendered(":/img/lock.svg"))
 {
     foot->setObjectName("Foot");
     foot->setAttribute(Qt::WA_StyledBackground);
@@ -165,6 +166,8 @@ bool MError::Table(int code, int number, const QString &detail)
         QString text = tr(row.key);
         if (row.fill == NUMBER)
             text = text.arg(number);
+        else if (row.fill == NAME)
+            text = text.arg(detail);
         else if (row.fill == DRIVE)
             text = text.arg(detail, QString::number(number));
         if (row.kind == UPDATE)
@@ -180,7 +183,7 @@ bool MError::Table(int code, int number, const QString &detail)
 
 void MError::Show(int code, int number, const QString &detail)
 {
-    icon->setPixmap(code == kErrUpdate ? yellow : red);
+    icon->setPixmap(code == kErrUpdate ? yellow : code == kErrExam ? lock : red);
     if (code == kErrNone) {
         hide();
         return;

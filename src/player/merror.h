@@ -56,6 +56,7 @@ public:
     QString anchor;
     QPixmap red;
     QPixmap yellow;
+    QPixmap lock; // an item behind an exam not passed yet
 
 private:
     void Actions(int buttons);

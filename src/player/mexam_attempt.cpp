@@ -101,12 +101,15 @@ void MExam::End()
     }
     const bool passedNow = Percent(correct, count) >= Mark(exam);
     const QString line = tr("Exam Result %1 of %n", nullptr, count).arg(correct);
+    // The choices stay on show as they were handed in, the right answers and the wrong choices
+    // marked.
+    for (WQuestion *question : questions)
+        question->MarkChoice();
+    box->setStyleSheet("#answer {color: #098} #wrong {color: #B05; text-decoration: line-through}");
+    box->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    box->show();
     if (passedNow) {
         result->setText("<div style='color:#098'>" + line + tr("Exam Mark Reached.") + "</div>");
-        box->setStyleSheet("#answer {color: #098}");
-        // The choices stay on show as they were handed in.
-        box->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-        box->show();
     } else {
         result->setText("<div style='color:#B05'>" + line + tr("Exam Mark Missed.") + "</div>");
         if (!exam->passed && Minutes(exam->wait) != 0) {

@@ -141,8 +141,18 @@ bool WQuestion::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void WQuestion::MarkChoice()
+{
+    const int choice = Choice();
+    if (choice > 0)
+        if (QWidget *label = Label(choice))
+            label->setObjectName("wrong");
+}
+
 void WQuestion::Clear()
 {
+    for (QLabel *label : findChildren<QLabel *>("wrong"))
+        label->setObjectName(QString());
     QAbstractButton *checked = group->checkedButton();
     if (!checked)
         return;
@@ -152,5 +162,13 @@ void WQuestion::Clear()
 }
 
 int WQuestion::Choice() const { return group->checkedId(); }
+
+QLabel *WQuestion::Label(int option) const
+{
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->buddy() == group->button(option))
+            return label;
+    return nullptr;
+}
 
 bool WQuestion::Answerable() const { return !group->buttons().isEmpty(); }

@@ -8,6 +8,7 @@
 
 class LRichText;
 class QButtonGroup;
+class QLabel;
 
 // One multiple-choice question of the exam runner: its text, an optional picture and its options
 // laid out on a grid of two columns in a shuffled order. The button ids of the group are the
@@ -37,8 +38,10 @@ public:
     // `prefix` (the question's number) at the start of its first paragraph.
     static LRichText *Label(const QString &prefix, const QString &html, const QDir &folder);
 
-    // Unchecks the chosen option, if any.
+    // Unchecks the chosen option, if any, and takes away the marks of the last attempt.
     void Clear();
+    // Marks a chosen option that is not the right one ("wrong"); the right one is "answer".
+    void MarkChoice();
     // Index of the chosen option, -1 when none is chosen.
     int Choice() const;
     // Whether the question has an option to choose.
@@ -53,5 +56,7 @@ protected:
 
 private:
     void Picture(const QString &name, const QDir &folder);
+    // The text label of option `option`.
+    QLabel *Label(int option) const;
     void Options(const QJsonArray &options, const QDir &folder);
 };

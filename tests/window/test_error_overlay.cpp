@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("4 audio") << 4 << 2 << "" << "Error 2 occurred while playing the sound." << true << 0
                                  << "Error Help" << "/player/help/settings#aud-err";
         QTest::newRow("5 exam")
-            << 5 << 0 << "" << "You have not passed the prerequisite exam of this part yet."
+            << 5 << 0 << "Entry check" << "Pass the exam “Entry check” first: it unlocks this part of the course."
             << true << int(MError::EXAM) << "" << "";
         QTest::newRow("11 open") << 11 << 5 << "" << "Error 5 occurred while opening the file."
                                  << true << retry << "Error Help" << "/player/help/errors#fopen";
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(error->foot->isVisibleTo(error.get()), foot);
         QCOMPARE(Shown(), buttons);
         QCOMPARE(error->help->isVisibleTo(error.get()), !help.isEmpty());
-        const QPixmap expected = code == 1 ? error->yellow : error->red;
+        const QPixmap expected = code == 1 ? error->yellow : code == 5 ? error->lock : error->red;
         QCOMPARE(error->icon->pixmap(Qt::ReturnByValue).cacheKey(), expected.cacheKey());
         if (help.isEmpty())
             return;

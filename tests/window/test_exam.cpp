@@ -256,7 +256,7 @@ private slots:
         QVERIFY(rig->Choose(0, 0));
         rig->ClickEnd();
         QCOMPARE(QTextDocumentFragment::fromHtml(Runner()->result->text()).toPlainText(),
-                 QString("› Correct answers to 1 of 3 questions; the minimum score was not reached."));
+                 QString("You answered 1 of 3 questions correctly. You did not reach the pass mark."));
         QCOMPARE(Runner()->waiting->text(), QString("› Retake in 3:00:00"));
     }
 
@@ -423,9 +423,15 @@ private slots:
         const QString result = Runner()->result->text();
         QVERIFY2(result.contains(QString("%1 از %2 سوال").arg(correct).arg(count)), qPrintable(result));
         QCOMPARE(result.contains("#098"), passes);
-        // A pass shows the choices with the correct options green and offers no new attempt.
-        QCOMPARE(Runner()->box->isVisible(), passes);
-        QCOMPARE(Runner()->box->styleSheet(), QString(passes ? "#answer {color: #098}" : ""));
+        // Every attempt ends with the choices on show: the right options marked, and each wrong
+        // choice; a pass offers no new attempt.
+        QVERIFY(Runner()->box->isVisible());
+        QVERIFY(Runner()->box->styleSheet().contains("#wrong {color: #B05"));
+        for (int i = 0; i < count; ++i) {
+            const QList<QLabel *> wrong = Runner()->questions[i]->findChildren<QLabel *>("wrong");
+            QCOMPARE(wrong.size(), i < choices.size() && choices[i] > 0 ? 1 : 0);
+            QCOMPARE(Runner()->questions[i]->findChildren<QLabel *>("answer").size(), 1);
+        }
         QCOMPARE(Runner()->start->isVisible(), !passes);
         QCOMPARE(Results(passes ? 1 : 0).size(), passes ? 1 : 0);
         QCOMPARE(ExamRig::Queued(), 0);
@@ -478,7 +484,6 @@ private slots:
         rig->ClickStart();
         rig->ClickEnd();
         QVERIFY(Runner()->start->isVisible());
-        QVERIFY(!Runner()->box->isVisible());
         QVERIFY(!Runner()->waiting->isVisible());
         QCOMPARE(ExamRig::StoredWait(now->id), -1);
         QVERIFY(Results(0).isEmpty()); // offline and failed: nothing to report
