@@ -5,6 +5,7 @@
 #include "base/configs.h"
 #include "base/hosts.h"
 #include "base/icon.h"
+#include "base/relaunch.h"
 #include "base/viewstate.h"
 #include "base/wdialog.h"
 #include "engine/engine.h"
@@ -57,6 +58,10 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     SESSION = this;
     Build();
     RestorePlace();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (Relaunch::Requested())
+            KeepRestartPlace();
+    });
     Layout();
     grip = new QSizeGrip(this);
     grip->setFixedSize(kGripSize, kGripSize);
@@ -114,14 +119,23 @@ void Win::MakeEngine()
     connect(CONFS, &Configs::Changed, this, &Win::Reconfigure);
 }
 
-// The window opens where and as large as the learner left it, never in full screen.
+// The window opens where and as large as the learner left it, maximised as it was, in full
+// screen only after a restart in place.
 void Win::RestorePlace()
 {
     restoreGeometry(ViewState::Get(QStringLiteral("window")));
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (ViewState::Get(QStringLiteral("restart")).isEmpty())
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    ViewState::Set(QStringLiteral("restart"), QByteArray());
 }
 
 void Win::KeepPlace() { ViewState::Set(QStringLiteral("window"), saveGeometry()); }
+
+void Win::KeepRestartPlace()
+{
+    KeepPlace();
+    ViewState::Set(QStringLiteral("restart"), QByteArray("1"));
+}
 
 EngineSettings Win::EngineSnapshot() const
 {

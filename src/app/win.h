@@ -210,6 +210,12 @@ private:
     Playback *playback = nullptr;
 
     void Build();
+public:
+    // Keeps the window's place and state, full screen included, for the restart in place (the
+    // language change) that follows.
+    void KeepRestartPlace();
+
+private:
     // The window's place, size and state, as the last session left them.
     void RestorePlace();
     void KeepPlace();

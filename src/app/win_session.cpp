@@ -98,7 +98,7 @@ void Win::Start(WContent *item)
     pendingItem = gate;
     if (gate && !gate->passed) {
         main->HideAll();
-        main->Error(kErrExam, 0, "");
+        main->Error(kErrExam, 0, gate->name);
         return;
     }
     content = item;
@@ -124,7 +124,7 @@ void Win::Start(WContent *item)
     watched = Watched::Of(media->id);
     if (courseOpen) {
         CoursePlay::SetLastItem(lid, cid, media->id);
-        side->Continue(media->id);
+        side->Continue(media->id, true);
     }
     Reconfigure();
     MediaItem value = media->Value();

@@ -196,7 +196,7 @@ void SCourse::Marks()
             ShowMark(i);
 }
 
-void SCourse::Continue(const QByteArray &lastItem)
+void SCourse::Continue(const QByteArray &lastItem, bool playing)
 {
     const int count = index.items.size();
     const auto open = [this](int item) { return ProgressOf(item) != WContent::DONE; };
@@ -205,6 +205,8 @@ void SCourse::Continue(const QByteArray &lastItem)
     for (int i = 0; i < count && lastItem.size(); ++i) {
         if (index.items[i].id != lastItem)
             continue;
+        if (playing)
+            continueItem = i;
         from = open(i) ? i : i + 1;
         break;
     }

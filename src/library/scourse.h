@@ -53,7 +53,8 @@ public:
     static int Percent(const Spans &spans, int seconds);
     // Points "Continue" at the item played last, or, once that is done, at the next row not done
     // (the first one not done when none was played); hides it when every row is done.
-    void Continue(const QByteArray &lastItem);
+    // An item that is `playing` is named even when it was done before.
+    void Continue(const QByteArray &lastItem, bool playing = false);
     // The row that "Continue" starts; null when it is hidden.
     WContent *ContinueRow();
 

@@ -117,7 +117,7 @@ void WSide::Marks() { course->Marks(); }
 
 void WSide::Mark(WContent *row) { course->Mark(row, Watched::Get(row->id)); }
 
-void WSide::Continue(const QByteArray &lastItem) { course->Continue(lastItem); }
+void WSide::Continue(const QByteArray &lastItem, bool playing) { course->Continue(lastItem, playing); }
 
 void WSide::WithoutDownloadFiles(const std::function<void()> &change) { downloads->WithoutFiles(change); }
 

@@ -53,8 +53,9 @@ public:
     // The open course's rows show what the learner has done: all of them, or one.
     void Marks();
     void Mark(WContent *row);
-    // The open course's "Continue", from the item played last.
-    void Continue(const QByteArray &lastItem);
+    // The open course's "Continue", from the item played last (`playing`: the item that has just
+    // started, named whether it was finished before or not).
+    void Continue(const QByteArray &lastItem, bool playing = false);
     // Runs `change`, which may delete media files, while the scheduled downloader holds none.
     void WithoutDownloadFiles(const std::function<void()> &change);
     // Shows the open course's notes; the pane's back button returns to the course view.

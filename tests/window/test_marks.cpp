@@ -15,6 +15,7 @@
 #include "library/wexam.h"
 #include "library/wmedia.h"
 
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -137,6 +138,14 @@ private slots:
         QTest::mouseClick(view->continueButton, Qt::LeftButton);
         QCOMPARE(win->content, rows[3]);
         QCOMPARE(rows[3]->progress, WContent::DONE);
+        // The item that has just started is named at once, though it was done before.
+        const auto third = std::find_if(rows.begin(), rows.end(), [&](WContent *row) { return row->id == id(3); });
+        QVERIFY(third != rows.end());
+        view->Continue(id(3));
+        QVERIFY(view->ContinueRow() != *third);
+        view->Continue(id(3), true);
+        QCOMPARE(view->ContinueRow(), *third);
+        QVERIFY(view->continueButton->text().contains((*third)->name));
         // A last item that is no longer in the document: the first row not done.
         view->Continue(id(99));
         QCOMPARE(view->ContinueRow(), rows[0]);
