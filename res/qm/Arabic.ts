@@ -407,11 +407,11 @@
     </message>
     <message>
         <source>Exam Mark Reached.</source>
-        <translation>تم بلوغ الحد الأدنى للدرجة.</translation>
+        <translation>بلغت درجة النجاح.</translation>
     </message>
     <message>
         <source>Exam Mark Missed.</source>
-        <translation>لم يتم بلوغ الحد الأدنى للدرجة.</translation>
+        <translation>لم تبلغ درجة النجاح.</translation>
     </message>
     <message>
         <source>Exam Wait %1</source>
@@ -431,7 +431,7 @@
     </message>
     <message numerus="yes">
         <source>Exam Result %1 of %n</source>
-        <translation><numerusform>› إجابات صحيحة عن %1 من %n سؤال، </numerusform><numerusform>› إجابات صحيحة عن %1 من سؤال واحد، </numerusform><numerusform>› إجابات صحيحة عن %1 من سؤالين، </numerusform><numerusform>› إجابات صحيحة عن %1 من %n أسئلة، </numerusform><numerusform>› إجابات صحيحة عن %1 من %n سؤالًا، </numerusform><numerusform>› إجابات صحيحة عن %1 من %n سؤال، </numerusform></translation>
+        <translation><numerusform>أجبت إجابة صحيحة عن %1 من %n سؤال. </numerusform><numerusform>أجبت إجابة صحيحة عن %1 من سؤال واحد. </numerusform><numerusform>أجبت إجابة صحيحة عن %1 من سؤالين. </numerusform><numerusform>أجبت إجابة صحيحة عن %1 من %n أسئلة. </numerusform><numerusform>أجبت إجابة صحيحة عن %1 من %n سؤالًا. </numerusform><numerusform>أجبت إجابة صحيحة عن %1 من %n سؤال. </numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
@@ -493,10 +493,6 @@
         <translation>خطأ %1 في تشغيل الصوت.</translation>
     </message>
     <message>
-        <source>App Exam.</source>
-        <translation>لم تجتز الاختبار المطلوب مسبقًا لهذا الجزء.</translation>
-    </message>
-    <message>
         <source>File Open %1.</source>
         <translation>حدث الخطأ %1 أثناء فتح الملف.</translation>
     </message>
@@ -547,6 +543,10 @@
     <message>
         <source>App Play %1.</source>
         <translation>حدث الخطأ %1 أثناء تشغيل الملف.</translation>
+    </message>
+    <message>
+        <source>App Exam %1.</source>
+        <translation>اجتز اختبار «%1» أولًا: فهو يفتح هذا الجزء من الدورة.</translation>
     </message>
 </context>
 <context>
@@ -752,6 +752,14 @@
     <message>
         <source>Course Known.</source>
         <translation>هذه الدورة موجودة في مكتبتك من قبل.</translation>
+    </message>
+    <message>
+        <source>Course Lookup.</source>
+        <translation>جارٍ سؤال خدمة الدورات عن هذا المفتاح…</translation>
+    </message>
+    <message>
+        <source>Course Unknown.</source>
+        <translation>لا توجد دورة بهذا المفتاح. تحقّق من المفتاح وحاول مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>Exam Mark Reached.</source>
-        <translation>the minimum score was reached.</translation>
+        <translation>You reached the pass mark.</translation>
     </message>
     <message>
         <source>Exam Mark Missed.</source>
-        <translation>the minimum score was not reached.</translation>
+        <translation>You did not reach the pass mark.</translation>
     </message>
     <message>
         <source>Exam Wait %1</source>
@@ -444,7 +444,7 @@
     </message>
     <message numerus="yes">
         <source>Exam Result %1 of %n</source>
-        <translation><numerusform>› Correct answers to %1 of %n question; </numerusform><numerusform>› Correct answers to %1 of %n questions; </numerusform></translation>
+        <translation><numerusform>You answered %1 of %n question correctly. </numerusform><numerusform>You answered %1 of %n questions correctly. </numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
@@ -506,10 +506,6 @@
         <translation>Error %1 occurred while playing the sound.</translation>
     </message>
     <message>
-        <source>App Exam.</source>
-        <translation>You have not passed the prerequisite exam of this part yet.</translation>
-    </message>
-    <message>
         <source>File Open %1.</source>
         <translation>Error %1 occurred while opening the file.</translation>
     </message>
@@ -560,6 +556,10 @@
     <message>
         <source>App Play %1.</source>
         <translation>Error %1 occurred while playing the file.</translation>
+    </message>
+    <message>
+        <source>App Exam %1.</source>
+        <translation>Pass the exam “%1” first: it unlocks this part of the course.</translation>
     </message>
 </context>
 <context>
@@ -765,6 +765,14 @@
     <message>
         <source>Course Known.</source>
         <translation>This course is already in your library.</translation>
+    </message>
+    <message>
+        <source>Course Lookup.</source>
+        <translation>Asking the course service about this key…</translation>
+    </message>
+    <message>
+        <source>Course Unknown.</source>
+        <translation>No course has this key. Check the key and try again.</translation>
     </message>
 </context>
 <context>

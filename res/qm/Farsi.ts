@@ -418,11 +418,11 @@
     </message>
     <message>
         <source>Exam Mark Reached.</source>
-        <translation>حداقل نمره کسب شد.</translation>
+        <translation>به نمرهٔ قبولی رسیدید.</translation>
     </message>
     <message>
         <source>Exam Mark Missed.</source>
-        <translation>حداقل نمره کسب نشد.</translation>
+        <translation>به نمرهٔ قبولی نرسیدید.</translation>
     </message>
     <message>
         <source>Exam Wait %1</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Exam Result %1 of %n</source>
-        <translation>› پاسخ صحیح به %1 از %n سوال، </translation>
+        <translation>به %1 از %n سوال پاسخ درست دادید. </translation>
     </message>
     <message>
         <source>%n minute(s)</source>
@@ -504,10 +504,6 @@
         <translation>خطای %1 در پخش صدا.</translation>
     </message>
     <message>
-        <source>App Exam.</source>
-        <translation>شما آزمون پیش‌نیاز این بخش را نگذرانده‌اید.</translation>
-    </message>
-    <message>
         <source>File Open %1.</source>
         <translation>هنگام باز کردن فایل خطای %1 رخ داد.</translation>
     </message>
@@ -558,6 +554,10 @@
     <message>
         <source>App Play %1.</source>
         <translation>هنگام پخش فایل خطای %1 رخ داد.</translation>
+    </message>
+    <message>
+        <source>App Exam %1.</source>
+        <translation>ابتدا در آزمون «%1» قبول شوید: این بخش دوره با آن باز می‌شود.</translation>
     </message>
 </context>
 <context>
@@ -763,6 +763,14 @@
     <message>
         <source>Course Known.</source>
         <translation>این دوره از پیش در کتابخانهٔ شما هست.</translation>
+    </message>
+    <message>
+        <source>Course Lookup.</source>
+        <translation>در حال پرسیدن این کلید از سرویس دوره…</translation>
+    </message>
+    <message>
+        <source>Course Unknown.</source>
+        <translation>هیچ دوره‌ای این کلید را ندارد. کلید را بررسی کنید و دوباره تلاش کنید.</translation>
     </message>
 </context>
 <context>

@@ -414,11 +414,11 @@
     </message>
     <message>
         <source>Exam Mark Reached.</source>
-        <translation>کەمترین نمرە بەدەست هات.</translation>
+        <translation>گەیشتیتە نمرەی دەرچوون.</translation>
     </message>
     <message>
         <source>Exam Mark Missed.</source>
-        <translation>کەمترین نمرە بەدەست نەهات.</translation>
+        <translation>نەگەیشتیتە نمرەی دەرچوون.</translation>
     </message>
     <message>
         <source>Exam Wait %1</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Exam Result %1 of %n</source>
-        <translation>› وەڵامی ڕاست بۆ %1 لە %n پرسیار، </translation>
+        <translation>وەڵامی ڕاستت بۆ %1 لە %n پرسیار دایەوە. </translation>
     </message>
     <message>
         <source>%n minute(s)</source>
@@ -500,10 +500,6 @@
         <translation>هەڵەی %1 لە لێدانی دەنگدا.</translation>
     </message>
     <message>
-        <source>App Exam.</source>
-        <translation>تۆ تاقیکردنەوەی پێشمەرجی ئەم بەشەت تێنەپەڕاندووە.</translation>
-    </message>
-    <message>
         <source>File Open %1.</source>
         <translation>لە کاتی کردنەوەی فایلەکەدا هەڵەی %1 ڕوویدا.</translation>
     </message>
@@ -554,6 +550,10 @@
     <message>
         <source>App Play %1.</source>
         <translation>لە کاتی لێدانی فایلەکەدا هەڵەی %1 ڕوویدا.</translation>
+    </message>
+    <message>
+        <source>App Exam %1.</source>
+        <translation>سەرەتا لە تاقیکردنەوەی «%1» دەربچە: ئەم بەشەی خولەکە بەوە دەکرێتەوە.</translation>
     </message>
 </context>
 <context>
@@ -759,6 +759,14 @@
     <message>
         <source>Course Known.</source>
         <translation>ئەم خولە پێشتر لە کتێبخانەکەتدا هەیە.</translation>
+    </message>
+    <message>
+        <source>Course Lookup.</source>
+        <translation>پرسیار لە خزمەتگوزاریی خول دەربارەی ئەم کلیلە دەکرێت…</translation>
+    </message>
+    <message>
+        <source>Course Unknown.</source>
+        <translation>هیچ خولێک ئەم کلیلەی نییە. کلیلەکە بپشکنە و دووبارە هەوڵ بدەرەوە.</translation>
     </message>
 </context>
 <context>

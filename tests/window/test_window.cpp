@@ -4,6 +4,7 @@
 #include "playbackprobe.h"
 
 #include "base/browser.h"
+#include "base/desktopopener.h"
 #include "base/configs.h"
 #include "base/viewstate.h"
 #include "base/icon.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -381,6 +383,28 @@ private slots:
         ViewState::Set("window", QByteArray());
     }
 
+    // A restart in place (the language change) brings the window back as it was, maximised or
+    // in full screen.
+    void restartInPlaceKeepsTheState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    }
+    void restartInPlaceKeepsTheState()
+    {
+        QFETCH(int, state);
+        win->setWindowState(Qt::WindowState(state));
+        QTRY_VERIFY(win->windowState() & Qt::WindowState(state));
+        win->KeepRestartPlace();
+        win.reset();
+        win = std::make_unique<Win>();
+        QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+        QVERIFY(win->windowState() & Qt::WindowState(state));
+        ViewState::Set("window", QByteArray());
+        ViewState::Set("restart", QByteArray());
+    }
+
     // A link that nothing on the machine can open says so and offers the address to copy.
     void linkWithoutBrowser()
     {
@@ -403,6 +427,43 @@ private slots:
         QVERIFY(copy != buttons.end());
         (*copy)->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), link.toString());
+    }
+
+    // The desktop's opener is run and watched: an address it took opens quietly, an opener that
+    // ends in failure (no program took the address) or is missing is a failure like no browser.
+    void openerFailureIsAFailure()
+    {
+        QTemporaryDir bin;
+        const auto opener = [&bin](const QString &name, int code) {
+            QFile script(bin.filePath(name));
+            script.open(QIODevice::WriteOnly);
+            script.write(QString("#!/bin/sh\necho \"$1\" > \"$0.url\"\nexit %1\n").arg(code).toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+            return script.fileName();
+        };
+        DesktopOpener::Install();
+        DesktopOpener::program = opener("takes", 0);
+        QVERIFY(Browser::Open(QUrl("https://example.org/fine")));
+        QTRY_VERIFY(QFile::exists(DesktopOpener::program + ".url"));
+        DesktopOpener::program = opener("fails", 4);
+        const QUrl link("https://example.org/a?b=<c>");
+        QVERIFY(Browser::Open(link));
+        QTRY_VERIFY(OpenDialog());
+        QFile handed(DesktopOpener::program + ".url");
+        QVERIFY(handed.open(QIODevice::ReadOnly));
+        QCOMPARE(QUrl(QString::fromUtf8(handed.readAll().trimmed())), link);
+        QVERIFY(DialogText(OpenDialog()).contains(link.toString().toHtmlEscaped()));
+        QVERIFY(!DialogText(OpenDialog()).contains("fine"));
+        CloseDialogs();
+        DesktopOpener::program = bin.filePath("missing");
+        QVERIFY(Browser::Open(link));
+        QTRY_VERIFY(OpenDialog());
+        QVERIFY(DialogText(OpenDialog()).contains("No program on this computer could open the link"));
+        CloseDialogs();
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(scheme);
+        DesktopOpener::program = "xdg-open";
     }
 
     void rateWarningUntilUnderstood()
