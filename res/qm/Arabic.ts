@@ -54,6 +54,10 @@
         <source>Loop Too Short: its end must lie at least one frame after its start.</source>
         <translation>الحلقة قصيرة جدًا: يجب أن تقع نهايتها بعد بدايتها بإطار واحد على الأقل.</translation>
     </message>
+    <message>
+        <source>Link Item Missing.</source>
+        <translation>لم تعد هذه الدورة تضم العنصر الذي يشير إليه الرابط. الدورة مفتوحة: اختر العنصر من قائمتها.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -277,6 +281,14 @@
     <message numerus="yes">
         <source>%n review card(s) due today</source>
         <translation><numerusform>لا بطاقات مراجعة اليوم</numerusform><numerusform>بطاقة مراجعة واحدة اليوم</numerusform><numerusform>بطاقتا مراجعة اليوم</numerusform><numerusform>%n بطاقات مراجعة اليوم</numerusform><numerusform>%n بطاقة مراجعة اليوم</numerusform><numerusform>%n بطاقة مراجعة اليوم</numerusform></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Notes Written: %1</source>
+        <translation>حُفظت الملاحظات في %1</translation>
     </message>
 </context>
 <context>

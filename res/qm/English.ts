@@ -61,6 +61,10 @@
         <source>Loop Too Short: its end must lie at least one frame after its start.</source>
         <translation>Loop Too Short: its end must lie at least one frame after its start.</translation>
     </message>
+    <message>
+        <source>Link Item Missing.</source>
+        <translation>This course no longer has the item the link points to. The course is open: choose the item from its list.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -284,6 +288,14 @@
     <message numerus="yes">
         <source>%n review card(s) due today</source>
         <translation><numerusform>%n review card due today</numerusform><numerusform>%n review cards due today</numerusform></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Notes Written: %1</source>
+        <translation>The notes were saved to %1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,10 @@
         <source>Loop Too Short: its end must lie at least one frame after its start.</source>
         <translation>حلقه بسیار کوتاه است: پایان آن باید دست‌کم یک فریم پس از آغازش باشد.</translation>
     </message>
+    <message>
+        <source>Link Item Missing.</source>
+        <translation>این دوره دیگر موردی را که پیوند به آن اشاره می‌کند ندارد. دوره باز است: مورد را از فهرست آن انتخاب کنید.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -284,6 +288,14 @@
     <message numerus="yes">
         <source>%n review card(s) due today</source>
         <translation><numerusform>امروز %n کارت برای مرور</numerusform></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>باز کردن پوشه</translation>
+    </message>
+    <message>
+        <source>Notes Written: %1</source>
+        <translation>یادداشت‌ها در %1 ذخیره شدند</translation>
     </message>
 </context>
 <context>

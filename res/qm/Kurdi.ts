@@ -61,6 +61,10 @@
         <source>Loop Too Short: its end must lie at least one frame after its start.</source>
         <translation>خولانەوە زۆر کورتە: دەبێت کۆتاییەکەی لانیکەم یەک چوارچێوە دوای دەستپێکەکەی بێت.</translation>
     </message>
+    <message>
+        <source>Link Item Missing.</source>
+        <translation>ئەم خولە ئیتر ئەو بڕگەیەی نییە کە بەستەرەکە ئاماژەی پێدەکات. خولەکە کراوەیە: بڕگەکە لە لیستەکەی هەڵبژێرە.</translation>
+    </message>
 </context>
 <context>
     <name>WDialog</name>
@@ -284,6 +288,14 @@
     <message numerus="yes">
         <source>%n review card(s) due today</source>
         <translation><numerusform>ئەمڕۆ %n کارتی پێداچوونەوە</numerusform></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>کردنەوەی بوخچە</translation>
+    </message>
+    <message>
+        <source>Notes Written: %1</source>
+        <translation>تێبینییەکان لە %1 پاشەکەوت کران</translation>
     </message>
 </context>
 <context>

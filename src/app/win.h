@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "base/courselink.h"
 #include "base/notes.h"
 #include "base/session.h"
 #include "base/watched.h"
@@ -154,6 +155,9 @@ public:
     void KeepNote(const QString &text, bool review);
     // Plays a media item of the open course from a note's moment.
     void PlayNote(const QByteArray &item, int seconds);
+    // Plays the moment a course link names in the open course; an item the course no longer
+    // has is said.
+    void PlayLinked(const CourseLink &link);
     // Puts the playing item's notes on the seek slider.
     void ShowTicks();
 
@@ -201,6 +205,7 @@ public:
     Note pendingNote;  // the note whose text the editor is taking
     int startAt = -1; // where the next start plays from instead of the stored position
     ReviewSession *reviews = nullptr; // review cards and the study log
+    CourseLink linked; // the moment a course link asked for, played once its course is open
 
 protected:
     bool event(QEvent *event) override;

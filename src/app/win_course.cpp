@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QUrl>
+#include <utility>
 
 namespace {
 // First bytes of a refresh request: the message kind and the body format.
@@ -177,6 +178,7 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
     query.addBindValue(cid);
     query.exec();
     reviews->CourseReady();
+    PlayLinked(std::exchange(linked, CourseLink()));
 }
 
 void Win::CourseLoad(int code, int number, const QString &text)

@@ -1,6 +1,7 @@
 #include "app/win.h"
 
 #include "base/coursekey.h"
+#include "base/wdialog.h"
 #include "library/wside.h"
 
 #include <QRegularExpression>
@@ -47,6 +48,8 @@ void Win::Link(const QString &argument)
     QString key = Visible(argument.mid(scheme.size())).trimmed();
     while (key.startsWith('/'))
         key.remove(0, 1);
+    const CourseLink link = CourseLink::Parse(key);
+    key = link.key;
     static const QRegularExpression strict(QString::fromLatin1(kLinkKey));
     QByteArray linkLid, linkCid;
     if (!strict.match(key).hasMatch() || !CourseKey::Parse(key, linkLid, linkCid) ||
@@ -57,10 +60,24 @@ void Win::Link(const QString &argument)
         side->AddCourse(key);
         return;
     }
-    if (courseOpen && linkLid == lid && linkCid == cid)
+    if (courseOpen && linkLid == lid && linkCid == cid) {
+        PlayLinked(link);
         return;
+    }
     if (courseOpen && !CloseCourse())
         return;
     side->Home();
+    linked = link;
     Course(linkLid, linkCid);
+}
+
+void Win::PlayLinked(const CourseLink &link)
+{
+    if (link.item.isEmpty())
+        return;
+    if (!side->Media(link.item)) {
+        (new WDialog(this))->Button(tr("OK"), nullptr)->Message(tr("Link Item Missing."), true);
+        return;
+    }
+    PlayNote(link.item, link.seconds);
 }

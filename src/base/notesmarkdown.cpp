@@ -1,6 +1,9 @@
 #include "base/notesmarkdown.h"
 
+#include "base/courselink.h"
+
 #include <QSaveFile>
+#include <QStringList>
 
 // Characters that Markdown or HTML would read as markup anywhere in a line.
 static const QString kMarkup = QStringLiteral("\\`*_[]<>&!|~#");
@@ -26,14 +29,32 @@ QString NotesMarkdown::Escaped(const QString &text)
     return plain;
 }
 
-QString NotesMarkdown::Text(const QString &courseTitle, const QList<Note> &notes)
+QString NotesMarkdown::Text(const NotesSource &source, const QList<Note> &notes)
 {
-    QString text = "# " + Escaped(courseTitle) + "\n";
+    const bool links = !source.lid.isEmpty();
+    QString text = "# " + Escaped(source.title) + "\n";
+    QStringList about;
+    if (source.date.isValid())
+        about << source.date.toString(Qt::ISODate);
+    if (links) {
+        about << "<" + CourseLink::Course(source.lid, source.cid) + ">";
+    }
+    if (!about.isEmpty())
+        text += "\n" + about.join(QStringLiteral(" · ")) + "\n";
+    const QString itemLevel = source.segments.isEmpty() ? QStringLiteral("## ") : QStringLiteral("### ");
     const Note *previous = nullptr;
+    QString segment;
     for (const Note &note : notes) {
-        if (!previous || previous->item != note.item || previous->number != note.number)
-            text += "\n## " + Escaped(note.title) + "\n\n";
+        if (!previous || previous->item != note.item || previous->number != note.number) {
+            const QString now = source.segments.value(note.item);
+            if (!now.isEmpty() && now != segment)
+                text += "\n## " + Escaped(now) + "\n";
+            segment = now.isEmpty() ? segment : now;
+            text += "\n" + itemLevel + QString::number(note.number) + ". " + Escaped(note.title) + "\n\n";
+        }
         text += "- [" + Stamp(note.seconds) + "]";
+        if (links)
+            text += "(" + CourseLink::Make(source.lid, source.cid, note.item, note.seconds) + ")";
         if (!note.text.isEmpty())
             text += ' ' + Escaped(note.text);
         text += '\n';

@@ -2,17 +2,30 @@
 
 #include "base/notes.h"
 
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
-// A course's notes as Markdown: the course title, then for each item its title and each note
-// as "- [mm:ss] text". Whatever the texts hold reads as typed: Markdown and HTML in them are
-// escaped, line breaks become spaces.
+// What an export says about the course besides its notes.
+struct NotesSource
+{
+    QString title;                       // the course's title
+    QByteArray lid, cid;                 // the course, for its links; no links when empty
+    QDate date;                          // the day of the export; not written when null
+    QHash<QByteArray, QString> segments; // an item's id -> its segment, as "2. Practice"
+};
+
+// A course's notes as Markdown: the course title, the day and a link to the course, then by
+// segment and item (numbers and titles) each note as "- [mm:ss](link) text", the link opening
+// the course at that moment of that item (CourseLink). Whatever the texts hold reads as typed:
+// Markdown and HTML in them are escaped, line breaks become spaces.
 class NotesMarkdown
 {
 public:
     // The notes must come in the order Notes::Course gives them.
-    static QString Text(const QString &courseTitle, const QList<Note> &notes);
+    static QString Text(const NotesSource &source, const QList<Note> &notes);
     // A moment as "mm:ss"; the minutes go past 59 in items longer than an hour.
     static QString Stamp(int seconds);
     // Text that a Markdown reader shows as it is.

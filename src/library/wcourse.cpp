@@ -8,6 +8,7 @@
 #include "base/shorttitle.h"
 #include "base/wdialog.h"
 #include "library/coursefiles.h"
+#include "library/courseindex.h"
 #include "library/courseprogress.h"
 #include "library/rowfocus.h"
 #include "library/waction.h"
@@ -19,7 +20,9 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGestureEvent>
+#include <QJsonArray>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -225,13 +228,31 @@ void WCourse::DeleteCourse()
     QTimer::singleShot(1, panel, [panel] { panel->Home(); });
 }
 
-QString WCourse::NotesText() const { return NotesMarkdown::Text(title, Notes::Course(lid, cid)); }
+QString WCourse::NotesText() const
+{
+    NotesSource source{title, lid, cid, QDate::currentDate(), {}};
+    QSqlQuery query;
+    query.prepare("SELECT data FROM courses WHERE lid = ? AND cid = ?");
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    if (query.exec() && query.next()) {
+        const CourseIndex index = CourseIndex::Read(QJsonDocument::fromJson(query.value(0).toByteArray()).array(), {});
+        for (const CourseIndex::Item &item : index.items)
+            if (item.segment >= 0)
+                source.segments.insert(item.id, QStringLiteral("%1. %2").arg(item.segment + 1).arg(
+                                                    index.segments[item.segment].entry.value(QStringLiteral("name")).toString()));
+    }
+    return NotesMarkdown::Text(source, Notes::Course(lid, cid));
+}
 
 void WCourse::AskExportNotes()
 {
     QString fileName = title;
     fileName.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder, or the home folder where there is none (never the working folder).
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     const QString chosen = QFileDialog::getSaveFileName(
         this, tr("Export Notes"), folder + "/" + fileName.trimmed() + ".md", tr("Markdown (*.md)"));
     if (!chosen.isEmpty())
@@ -241,8 +262,14 @@ void WCourse::AskExportNotes()
 bool WCourse::ExportNotes(const QString &file)
 {
     QString error;
-    if (NotesMarkdown::Write(file, NotesText(), &error))
+    if (NotesMarkdown::Write(file, NotesText(), &error)) {
+        const QString where = QFileInfo(file).absolutePath();
+        (new WDialog(this))
+            ->Button(tr("OK"), nullptr)
+            ->Button(tr("Open Folder"), [where] { QDesktopServices::openUrl(QUrl::fromLocalFile(where)); })
+            ->Message(tr("Notes Written: %1").arg(QDir::toNativeSeparators(file).toHtmlEscaped()), true);
         return true;
+    }
     (new WDialog(this))
         ->Button(tr("OK"), nullptr)
         ->Message(tr("Notes Not Written: %1").arg((file + ": " + error).toHtmlEscaped()), true);

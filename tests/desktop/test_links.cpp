@@ -4,13 +4,18 @@
 #include "app/instance.h"
 #include "app/win.h"
 #include "base/coursekey.h"
+#include "base/courselink.h"
 #include "base/wdialog.h"
 #include "library/waddcourse.h"
 #include "library/wcourse.h"
+#include "library/wmedia.h"
 #include "library/wside.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -80,6 +85,35 @@ private slots:
         QCOMPARE(win->Lid(), lid);
         QCOMPARE(win->Cid(), cid);
         QVERIFY(!AddCourseDialog());
+    }
+
+    // A link to a moment of an item (as exported notes carry it) opens the course and plays the
+    // item; a link to an item the course no longer has opens the course and says so.
+    void aLinkToAMomentPlaysItsItem()
+    {
+        QByteArray lid, cid;
+        QCOMPARE(CourseKey::Add(kKey, storage.path(), lid, cid), QString());
+        const QByteArray clip = QByteArray::fromHex("0000000000000000000000c1");
+        const QJsonArray data{QJsonObject{{"type", "vid"}, {"_id", QString(clip.toHex())}, {"name", "Clip"}, {"stat", 1},
+                                          {"time", 100000}, {"cdn", QJsonArray{1, 1}}, {"size", QJsonArray{1000, 0}}}};
+        QSqlQuery query;
+        query.prepare("UPDATE courses SET data = ?");
+        query.addBindValue(QJsonDocument(data).toJson(QJsonDocument::Compact));
+        QVERIFY(query.exec());
+
+        win->Link(CourseLink::Make(lid, cid, QByteArray::fromHex("0000000000000000000000c9"), 5));
+        QTRY_VERIFY(MessageDialog());
+        QVERIFY(win->courseOpen);
+        QStringList texts;
+        for (QLabel *label : MessageDialog()->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.join(' ').contains("no longer has the item"), qPrintable(texts.join(' ')));
+        CloseDialogs();
+
+        win->Link(CourseLink::Make(lid, cid, clip, 42));
+        QTRY_VERIFY(win->media);
+        QCOMPARE(win->media->id, clip);
+        QVERIFY(!MessageDialog());
     }
 
     void otherLinksFillAddCourse_data()

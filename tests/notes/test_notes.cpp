@@ -2,10 +2,12 @@
 
 #include "base/database.h"
 #include "base/notes.h"
+#include "base/courselink.h"
 #include "base/notesmarkdown.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -127,8 +129,8 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, text);
         QFETCH(QString, line);
-        const QString markdown = NotesMarkdown::Text("Course", {Make(kFirst, 1, "One", seconds, text)});
-        QCOMPARE(markdown, "# Course\n\n## One\n\n" + line + "\n");
+        const QString markdown = NotesMarkdown::Text({"Course"}, {Make(kFirst, 1, "One", seconds, text)});
+        QCOMPARE(markdown, "# Course\n\n## 1. One\n\n" + line + "\n");
     }
 
     void markdownGroupsByItem()
@@ -137,10 +139,63 @@ private slots:
         Notes::Add(kLid, kCid, Make(kFirst, 1, "Intro", 70, "a2"));
         Notes::Add(kLid, kCid, Make(kFirst, 1, "Intro", 5, "a1"));
         Notes::Add(kLid, kCid, Make(QByteArray(12, 'r'), 7, "Removed later", 1, ""));
-        QCOMPARE(NotesMarkdown::Text("A # course", Notes::Course(kLid, kCid)),
-                 QString("# A \\# course\n\n## Intro\n\n- [00:05] a1\n- [01:10] a2\n\n"
-                         "## Shapes \\<2\\>\n\n- [00:10] b\n\n## Removed later\n\n- [00:01]\n"));
-        QCOMPARE(NotesMarkdown::Text("Empty", {}), QString("# Empty\n"));
+        QCOMPARE(NotesMarkdown::Text({"A # course"}, Notes::Course(kLid, kCid)),
+                 QString("# A \\# course\n\n## 1. Intro\n\n- [00:05] a1\n- [01:10] a2\n\n"
+                         "## 2. Shapes \\<2\\>\n\n- [00:10] b\n\n## 7. Removed later\n\n- [00:01]\n"));
+        QCOMPARE(NotesMarkdown::Text({"Empty"}, {}), QString("# Empty\n"));
+    }
+
+    // An export names the day, the course, the segments and the items, and links every note to
+    // its moment; each link read back names the course, the item and the moment.
+    void markdownLinksReadBack()
+    {
+        const NotesSource source{"Course", kLid, kCid, QDate(2026, 12, 18),
+                                 {{kFirst, "1. Basics"}, {kSecond, "2. Practice"}}};
+        const QString markdown = NotesMarkdown::Text(
+            source, {Make(kFirst, 1, "Intro", 5, "a"), Make(kFirst, 1, "Intro", 4503, ""), Make(kSecond, 4, "Shapes", 10, "b")});
+        QCOMPARE(markdown.section('\n', 0, 2),
+                 QString("# Course\n\n2026-12-18 · <kaverlon:0a0b0c0d0e0f101112131415-%1>").arg(QString(kCid.toHex())));
+        QVERIFY(markdown.contains("\n## 1. Basics\n\n### 1. Intro\n\n- [00:05](kaverlon:"));
+        QVERIFY(markdown.contains("\n## 2. Practice\n\n### 4. Shapes\n\n- [00:10](kaverlon:"));
+        static const QRegularExpression link(R"(\]\((kaverlon:[^)]+)\))");
+        QList<std::pair<QByteArray, int>> moments;
+        for (auto match = link.globalMatch(markdown); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            const CourseLink parsed = CourseLink::Parse(target.mid(int(strlen("kaverlon:"))));
+            QCOMPARE(parsed.key, QString(kLid.toHex() + '-' + kCid.toHex()));
+            moments.append({parsed.item, parsed.seconds});
+        }
+        const QList<std::pair<QByteArray, int>> expected{{kFirst, 5}, {kFirst, 4503}, {kSecond, 10}};
+        QCOMPARE(moments, expected);
+    }
+
+    // Links that are not well formed still open the course; only their moment is left out.
+    void courseLinkParts_data()
+    {
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<int>("seconds");
+        const QString key = "0a0b0c0d0e0f101112131415-a1a2a3a4a5a6a7a8a9aaabac";
+        const QByteArray item = QByteArray::fromHex("00112233445566778899aab1");
+        QTest::newRow("course only") << key << key << QByteArray() << 0;
+        QTest::newRow("moment") << key + "?item=00112233445566778899aab1&t=75" << key << item << 75;
+        QTest::newRow("no time") << key + "?item=00112233445566778899aab1" << key << item << 0;
+        QTest::newRow("time not a number") << key + "?item=00112233445566778899aab1&t=x" << key << item << 0;
+        QTest::newRow("negative time") << key + "?item=00112233445566778899aab1&t=-5" << key << item << 0;
+        QTest::newRow("short id") << key + "?item=0011&t=5" << key << QByteArray() << 0;
+        QTest::newRow("id not hex") << key + "?item=zz112233445566778899aab1&t=5" << key << QByteArray() << 0;
+    }
+    void courseLinkParts()
+    {
+        QFETCH(QString, rest);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, item);
+        QFETCH(int, seconds);
+        const CourseLink link = CourseLink::Parse(rest);
+        QCOMPARE(link.key, key);
+        QCOMPARE(link.item, item);
+        QCOMPARE(link.seconds, seconds);
     }
 
     // The file is written whole or not at all: a folder that cannot take it is an error with
