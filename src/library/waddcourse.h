@@ -37,12 +37,13 @@ public:
     QLabel *message; // why the course cannot be added
     BButton *browse;
 
+    // Shows `text` under the key field (red when it is a fault) and puts the focus on the key.
+    void Say(const QString &text, bool fault = true);
+
 private:
     // Puts the key in the field; a malformed one is said at once.
     void Fill(const QString &text);
     void Browse();
     void KeyEdited();
-    void Say(const QString &text, bool fault = true);
-
     CourseLookup *lookup = nullptr; // while the service is asked
 };

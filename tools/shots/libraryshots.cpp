@@ -92,6 +92,7 @@ void LibraryShots::Run()
     LinkDialog("add-course-from-link", "kaverlon:" + Id(90) + "-" + Id(91));
     LinkDialog("add-course-malformed", "kaverlon:" + Id(90));
     KnownCourse("add-course-known");
+    UnknownKey("add-course-unknown");
 }
 
 void LibraryShots::Library()
@@ -100,6 +101,7 @@ void LibraryShots::Library()
     AddCourse(1, "Illustration for beginners", "Shapes, colours and type, from the first line to a finished poster.", 300);
     AddCourse(2, "Algebra basics", "Numbers, equations and <b>graphs</b> for the first year.", 200);
     AddCourse(3, "Photography: light and composition in everyday places", "Twelve walks with a camera.", 100);
+    AddCourse(4, "", "", 50); // never described by the service: goes by its key
 }
 
 void LibraryShots::CoursesList(const QString &name)
@@ -204,6 +206,7 @@ void LibraryShots::RightToLeft()
     LinkDialog("rtl-farsi-add-course-from-link", "kaverlon:" + Id(90) + "-" + Id(91));
     LinkDialog("rtl-farsi-add-course-malformed", "kaverlon:" + Id(90));
     KnownCourse("rtl-farsi-add-course-known");
+    UnknownKey("rtl-farsi-add-course-unknown");
 }
 
 void LibraryShots::LinkDialog(const QString &name, const QString &link)
@@ -214,6 +217,22 @@ void LibraryShots::LinkDialog(const QString &name, const QString &link)
     // finds it among its children too: only the dialog's own window is taken and closed.
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget != shots.win.get() && widget->isVisible() && widget->findChild<WAddCourse *>()) {
+            shots.Save(name, widget);
+            delete widget;
+            return;
+        }
+    ++shots.failures;
+}
+
+// What the dialog says when the course service does not know the key.
+void LibraryShots::UnknownKey(const QString &name)
+{
+    shots.win->side->AddCourse(Id(95) + "-" + Id(96));
+    Settle();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *form = widget->findChild<WAddCourse *>(); form && widget != shots.win.get() && widget->isVisible()) {
+            form->Say(QCoreApplication::translate("WAddCourse", "Course Unknown."));
+            Settle();
             shots.Save(name, widget);
             delete widget;
             return;

@@ -32,6 +32,7 @@ private:
     void LinkDialog(const QString &name, const QString &link);
     // "Add Course" told a key of a course already in the library: the message that says so.
     void KnownCourse(const QString &name);
+    void UnknownKey(const QString &name);
     // Pops the menu up over the window and saves the screen area of the window.
     void SaveMenu(const QString &name, QMenu *menu, QWidget *over);
 

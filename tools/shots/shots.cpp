@@ -185,7 +185,7 @@ void Shots::Errors()
     };
     const State states[] = {
         {"error-generic-read", 12, 5, ""},        {"error-generic-space", 14, 120, "Data"},
-        {"error-course-refresh", 18, 99, ""},     {"error-direct-exam", 5, 0, ""},
+        {"error-course-refresh", 18, 99, ""},     {"error-direct-exam", 5, 0, "Entry check"},
         {"error-direct-support", 584, 0, ""},     {"error-direct-no-foot", 580, 0, ""},
         {"error-update-yellow", 1, 0, ""},        {"error-update-required", 550, 0, ""},
         {"error-unknown", 9, 0, ""},              {"error-playing-ffmpeg", 600, -5, ""},
