@@ -75,8 +75,11 @@ bool Win::event(QEvent *event)
 
 bool Win::Key(int key)
 {
-    // The keys overlay takes the first key after it opened, whichever it is, and closes.
-    if (main->HelpShown()) {
+    // The keys overlay takes the first key after it opened, whichever it is, and closes; a
+    // modifier alone (the Shift of a second "?") is not a key yet.
+    const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+                          key == Qt::Key_Meta || key == Qt::Key_AltGr;
+    if (main->HelpShown() && !modifier) {
         main->HideHelp();
         return true;
     }

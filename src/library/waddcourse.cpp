@@ -21,7 +21,6 @@ WAddCourse::WAddCourse()
     column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     column->setSpacing(8);
     key = new QLineEdit;
-    key->setPlaceholderText(tr("Course Key"));
     key->setMinimumWidth(420);
     message = new QLabel;
     message->setObjectName("message");

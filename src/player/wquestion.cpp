@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Cells of the answer grid: two rows of two.
-constexpr int kCells = 4;
 // Width of an option's radio button.
 constexpr int kRadioWidth = 20;
 }
@@ -58,7 +56,7 @@ LRichText *WQuestion::Label(const QString &prefix, const QString &html, const QD
 
 QVector<int> WQuestion::Cells(int options)
 {
-    QVector<int> cells(qMax(options, kCells));
+    QVector<int> cells(options);
     for (int i = 0; i < cells.size(); ++i)
         cells[i] = i;
     for (int i = cells.size() - 1; i > 0; --i) {

@@ -25,8 +25,9 @@ public:
     // from `folder`.
     WQuestion(const QJsonObject &item, int number, const QDir &folder, QWidget *parent = nullptr);
 
-    // Grid cells of `options` options: a Fisher-Yates pass from the end over at least four
-    // cells with the global random generator. Option j sits in cell [j].
+    // Grid cells of `options` options: a Fisher-Yates pass from the end over as many cells with
+    // the global random generator, so that no cell is left empty between options. Option j sits
+    // in cell [j].
     static QVector<int> Cells(int options);
     // Text of an option or question: a string is rich text, shown by a guarded label with the
     // course's pictures; a number or a boolean shows as written; anything else as nothing.

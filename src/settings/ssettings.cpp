@@ -153,7 +153,10 @@ void SSettings::InitNetwork(QFormLayout *form)
     Section(form, tr("Network Settings"));
     const auto text = [this](int mb) { return tr("Buffer %1MB").arg(mb); };
     bufferLabel = new QLabel(text(CONFS->pcache));
-    bufferLabel->setFixedWidth(kBufferLabel);
+    // As wide as its widest text in the interface's font, so that no value is cut off or moves
+    // the slider.
+    bufferLabel->ensurePolished();
+    bufferLabel->setFixedWidth(qMax(kBufferLabel, bufferLabel->fontMetrics().horizontalAdvance(text(kBufferMax)) + 6));
     buffer = new WSlider(kBufferMin, kBufferMax, CONFS->pcache);
     buffer->setOrientation(Qt::Horizontal);
     buffer->setLayoutDirection(Qt::LeftToRight);

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygon>
 #include <QStyleOptionSlider>
 #include <QTextDocument>
 #include <QToolTip>
@@ -16,7 +17,9 @@
 // Angle of one wheel notch, in eighths of a degree.
 static constexpr int kNotch = 120;
 // Width of a tick above the groove, and how near the pointer must come to one.
-static constexpr int kTickWidth = 2;
+static constexpr int kTickWidth = 3;
+// Half the width of a tick's head, and its height.
+static constexpr int kTickHead = 4;
 static constexpr int kTickReach = 4;
 // Half the height of the loop's band over the groove, and how much of it shows through.
 static constexpr int kLoopReach = 4;
@@ -83,9 +86,14 @@ void WSlider::DrawTicks(QPainter &painter) const
 {
     // From the top edge down to just above the groove.
     const int bottom = height() / 2 - 2;
+    // A stem with a wider head at the top, so that a note stands out over a thin bar; the
+    // watched band under the groove stays clear.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tick);
     for (const auto &mark : ticks) {
-        const int x = std::clamp(ChapterX(mark.first), 0, width() - kTickWidth);
-        painter.fillRect(x, 0, kTickWidth, bottom, tick);
+        const int x = std::clamp(ChapterX(mark.first), kTickHead, width() - kTickHead - 1);
+        painter.fillRect(x - kTickWidth / 2, 0, kTickWidth, bottom, tick);
+        painter.drawPolygon(QPolygon({QPoint(x - kTickHead, 0), QPoint(x + kTickHead + 1, 0), QPoint(x, kTickHead + 1)}));
     }
 }
 

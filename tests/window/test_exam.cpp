@@ -193,10 +193,10 @@ private slots:
         QSet<QVector<int>> seen;
         for (int n = 0; n < 2000; ++n) {
             const QVector<int> cells = WQuestion::Cells(3);
-            QCOMPARE(cells.size(), 4);
+            QCOMPARE(cells.size(), 3); // the first three cells: none left empty between them
             seen.insert(cells);
         }
-        QCOMPARE(seen.size(), 24);
+        QCOMPARE(seen.size(), 6);
         QVector<int> six = WQuestion::Cells(6);
         std::sort(six.begin(), six.end());
         QCOMPARE(six, (QVector<int>{0, 1, 2, 3, 4, 5}));

@@ -116,6 +116,12 @@ private slots:
         QVERIFY(help->isVisible());
         QTest::mouseClick(help, Qt::LeftButton);
         QVERIFY(help->isHidden());
+        // A second "?" closes it: the Shift pressed first leaves it open.
+        QVERIFY(Press(win.get(), Qt::Key_Question));
+        Press(win.get(), Qt::Key_Shift);
+        QVERIFY(help->isVisible());
+        QVERIFY(Press(win.get(), Qt::Key_Question));
+        QVERIFY(help->isHidden());
     }
 
     // With the focus in the side panel the window's keys still work, except in a text field.

@@ -4,6 +4,8 @@
 
 #include "app/win.h"
 #include "base/notes.h"
+#include "base/wdialog.h"
+#include "library/wcourse.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
 #include "player/mnote.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QToolTip>
 
 static Note Make(const QByteArray &item, int number, const QString &title, int seconds,
@@ -90,6 +93,17 @@ void NotesShots(Win &win, WMedia &item, const QString &prefix,
     win.side->ShowNotes();
     Settle();
     save(prefix + "notes-pane", &win);
+
+    // The confirmation after "Export Notes", with the path and "Open Folder".
+    QTemporaryDir documents;
+    WCourse course(win.lid, win.cid, documents.path(), R"({"name":"Colour and light"})", win.side);
+    course.ExportNotes(documents.filePath("Colour and light.md"));
+    Settle();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<WDialog *>(widget); dialog && dialog->isVisible()) {
+            save(prefix + "notes-exported", dialog);
+            delete dialog;
+        }
 
     QSqlQuery().exec("DELETE FROM notes");
     win.main->NoteTicks({});
