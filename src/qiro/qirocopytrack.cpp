@@ -10,8 +10,6 @@ extern "C" {
 
 // AAC frames, when the stream does not say otherwise.
 static constexpr int kAacFrameSamples = 1024;
-// Frame rate assumed for video packets that carry no duration.
-static constexpr AVRational kDefaultFrameRate = { 25, 1 };
 
 QiroCopyTrack::QiroCopyTrack(QiroSpool &spool, std::vector<QiroSpoolPacket> &packets, AVStream *stream)
     : QiroTrack(spool, packets), stream(stream)

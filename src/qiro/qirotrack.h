@@ -30,6 +30,9 @@ public:
     virtual int reorderDelay() const { return 0; }
 
 protected:
+    // Frame rate assumed for a video stream that gives none (and for its packets' durations).
+    static constexpr AVRational kDefaultFrameRate = {25, 1};
+
     // Stores one output packet whose timestamps are in timeBase. Missing timestamps and
     // durations continue from the previous packet.
     bool store(const AVPacket *packet, AVRational timeBase, QString *error);

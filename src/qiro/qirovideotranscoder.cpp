@@ -8,8 +8,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-// Frame rate assumed when the input does not give one.
-static constexpr AVRational kDefaultFrameRate = { 25, 1 };
 // Seconds between key frames, which bounds how far a seek lands from its target.
 static constexpr int kKeySeconds = 2;
 // Constant-quality factors of the two variants (lower is better).

@@ -225,12 +225,12 @@ private slots:
         Click(segment->head);
         QVERIFY(segment->expanded);
         QVERIFY(!segment->body->isHidden());
-        QCOMPARE(segment->head->arrow->pixmap()->toImage(), Icon::Icons["dw"].toImage());
+        QCOMPARE(segment->head->arrow->pixmap(Qt::ReturnByValue).toImage(), Icon::Icons["dw"].toImage());
         Click(segment->head);
         QVERIFY(segment->body->isHidden());
         Click(segment->head, Qt::RightButton);
         QVERIFY(segment->body->isHidden());
-        QCOMPARE(segment->head->arrow->pixmap()->toImage(), Icon::Icons["uw"].toImage());
+        QCOMPARE(segment->head->arrow->pixmap(Qt::ReturnByValue).toImage(), Icon::Icons["uw"].toImage());
 
         // Marking a row of a collapsed segment opens it and holds it open.
         WContent *second = rows["Second"];

@@ -48,7 +48,11 @@ Course FromFolder(const QString &path)
 // Adds one course; returns false after telling why it could not be added.
 bool AddCourse(const QString &argument, QTextStream &out, QTextStream &err)
 {
-    Course course = QFileInfo(argument).isDir() ? FromFolder(argument) : Course{argument};
+    Course course;
+    if (QFileInfo(argument).isDir())
+        course = FromFolder(argument);
+    else
+        course.key = argument;
     QByteArray lid;
     QByteArray cid;
     if (course.failure.isEmpty() && CourseKey::Parse(course.key, lid, cid) && CourseKey::Known(lid, cid)) {
