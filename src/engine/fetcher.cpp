@@ -29,6 +29,11 @@ constexpr int kRetryMaxRound = 9;
 constexpr int kReportRound = 5;
 // Longest sleep of Stop's wait before it looks at `busy` again.
 constexpr int kPollMs = 50;
+// Most of an answer held in memory before the fetcher takes it: the transport reads no more
+// from the host meanwhile, however fast it sends.
+constexpr qint64 kReadBuffer = 128 * 1024;
+// Most of a failed answer's body read (and thrown away) before the answer is ended.
+constexpr qint64 kMaxFailureBody = 64 * 1024;
 }
 
 Fetcher::Fetcher(const QString &host, Wakeup *listener, QObject *parent)
@@ -135,6 +140,7 @@ void Fetcher::Download()
     // The bytes as stored, so that the announced length is the length of the file's rest.
     request.setRawHeader("Accept-Encoding", "identity");
     reply = manager->get(request);
+    reply->setReadBufferSize(kReadBuffer);
     announced = -1;
     delivered = 0;
     begun = count;
@@ -155,8 +161,14 @@ void Fetcher::Chunk()
         return;
     }
     const int s = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || s > 299 || fault != 0)
+    if (reply->error() != QNetworkReply::NoError || s > 299 || fault != 0) {
+        // The body of a failed or dropped answer is of no use: read and thrown away, up to a
+        // bound past which the answer is ended.
+        delivered += reply->skip(reply->bytesAvailable());
+        if (delivered > kMaxFailureBody)
+            reply->abort();
         return;
+    }
     if (!checked) {
         checked = true;
         if (const int wrong = AnswerCheck::Head(reply, begun, size)) {

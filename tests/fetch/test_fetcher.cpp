@@ -21,6 +21,18 @@ const QString kName = "00112233445566778899aabb.qiro";
 // Longest wait for a transfer on loopback.
 constexpr int kTransferMs = 20000;
 
+// The process's resident memory, in bytes.
+qint64 ResidentBytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
 QByteArray pattern(int size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -168,7 +180,10 @@ private slots:
         // The transport may replay the first request once by itself; ours are told apart by r.
         const auto reqs = sim->requests();
         QCOMPARE(reqs.last().param("r"), QString("1"));
-        QCOMPARE(reqs.last().param("bytes"), QString("700000"));
+        // From the bytes on disk: what the host sent before the drop, less what the transport
+        // still held back (its read buffer is bounded) when the connection went.
+        const qint64 resumed = reqs.last().param("bytes").toLongLong();
+        QVERIFY2(resumed > 0 && resumed <= 700000, qPrintable(QString::number(resumed)));
         QCOMPARE(reqs.last().host, QString("1"));
     }
 
@@ -208,6 +223,36 @@ private slots:
         QVERIFY(kept.size() >= head);
         QCOMPARE(kept, content.left(kept.size()));
         QCOMPARE(fetcher->Bytes(), qint64(kept.size()));
+    }
+
+    // An answer without end, after the file or as the body of a failure, never piles up in
+    // memory: the process stays within a few MiB of where it began while every host is asked.
+    void endlessAnswersStayOutOfMemory_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("after the file") << "endless=1" << 0;
+        QTest::newRow("as a missing file's page") << "status=404,endless=1" << 0;
+        QTest::newRow("as a server failure's page") << "status=503,endless=1" << 503;
+    }
+    void endlessAnswersStayOutOfMemory()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(int, failure);
+        auto sim = simulator({"--scenario", "*:" + scenario});
+        const qint64 before = ResidentBytes();
+        qint64 most = before;
+        begin(0b11, QByteArray());
+        QElapsedTimer timer;
+        timer.start();
+        const auto over = [&] { return failure ? fetcher->Failure() == failure : sim->requests().size() >= 4; };
+        while (!over() && timer.elapsed() < kTransferMs) {
+            QTest::qWait(20);
+            most = std::max(most, ResidentBytes());
+        }
+        QVERIFY(over());
+        QVERIFY2(most - before < 64 * 1024 * 1024, qPrintable(QString("grew by %1 MiB").arg((most - before) >> 20)));
+        QVERIFY(onDisk().size() <= kFileSize);
     }
 
     void stalledAnswerTimesOutAfterOneSecondAndRetries()

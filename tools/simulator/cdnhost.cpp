@@ -141,6 +141,11 @@ void CdnHost::handle(const httplib::Request &req, httplib::Response &res, const 
     if (shape.status != 0) {
         res.status = shape.status;
         RequestLog::done(name, shape.status, 0, 0, true);
+        if (shape.endless)
+            res.set_chunked_content_provider("text/html", [](size_t, httplib::DataSink &sink) {
+                static const std::vector<char> zeros(kChunk);
+                return sink.write(zeros.data(), zeros.size());
+            });
         return;
     }
     std::string file;

@@ -64,7 +64,8 @@ Content-delivery hosts (GET /LID/ACCESS/CID/FILE?bytes=N: status 200 with the fi
 Scenarios:
   --scenario WHO:SPEC  How host WHO answers: a host number, "*" (every content-delivery host) or
                        "api" (the course service). SPEC is a comma-separated list of:
-                         status=CODE  answer CODE with an empty body (302, 404, 500, 583, ...)
+                         status=CODE  answer CODE with an empty body (302, 404, 500, 583, ...),
+                                      or with zeros without end when endless=1 is given too
                          times=K      apply the scenario to the first K requests only, then
                                       answer normally ("status=500,times=1" = 500 once);
                                       with "*" the hosts count their requests together
