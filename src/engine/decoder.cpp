@@ -122,6 +122,7 @@ void Decoder::Reset()
     lowAudioDrops = 0;
     silenceSaved = 0;
     silence.Reset();
+    soundHeard = false;
     speed = rate;
     audioFrom = videoFrom = kNoTime;
     loopFrom = loopTo = activeFrom = activeTo = kNoTime;

@@ -287,6 +287,9 @@ private:
     int decodeError = 0;        // the decoders' last failure in this item (an FFmpeg error)
     MediaClock clock;           // media time of the frames pushed to the audio thread
     SilenceSkip silence;        // the quiet stretches of the sound decoded
+    // The item has made a sound: before it, nothing counts as a quiet stretch (the silent track
+    // of a video packed without sound plays at its rate).
+    bool soundHeard = false;
     double speed = 1.0;         // media time played per second now: the rate, or a quiet stretch's
     int64_t audioFrom = kNoTime; // after an exact seek: sound before this media time is not played
     int64_t videoFrom = kNoTime; // ... and pictures before this one not shown

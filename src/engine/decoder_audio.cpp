@@ -72,8 +72,10 @@ void Decoder::FeedAudio(int64_t start, int from, int to)
         seeked = false;
     }
     const double chosen = rate;
-    const SilenceSkip::Cut cut = settings.skipSilence ? silence.Scan(audioFrame, from, to, chosen)
-                                                      : SilenceSkip::Cut{to, to, 0};
+    if (settings.skipSilence && !soundHeard)
+        soundHeard = SilenceSkip::AnyLoud(audioFrame, from, to);
+    const SilenceSkip::Cut cut = settings.skipSilence && soundHeard ? silence.Scan(audioFrame, from, to, chosen)
+                                                                    : SilenceSkip::Cut{to, to, 0};
     const bool whole = from == 0 && to == audioFrame->nb_samples && cut.keep == cut.to - cut.from;
     AVFrame *in = whole ? audioFrame : Join(audioFrame, from, cut.from + cut.keep, cut.to, to);
     if (!in || av_buffersrc_add_frame_flags(audioIn, in, kSourceFlags) < 0) {

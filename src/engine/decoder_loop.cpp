@@ -147,6 +147,12 @@ bool Decoder::HandleRead()
     if (result != AVERROR_EOF)
         throw EX(kErrReadPacket, result);
     DrainVideo();
+    // A loop that ends at the item's last moment or beyond it returns from the end of the file,
+    // as long as its start lies before what was fed (else it would find the end again at once).
+    if (activeTo != kNoTime && fedTo > activeFrom) {
+        LoopBack();
+        return false;
+    }
     HandleEnd();
     return false;
 }

@@ -61,6 +61,14 @@ bool SilenceSkip::Loud(const AVFrame *frame, int sample)
     return false;
 }
 
+bool SilenceSkip::AnyLoud(const AVFrame *frame, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        if (Loud(frame, i))
+            return true;
+    return false;
+}
+
 SilenceSkip::Cut SilenceSkip::Scan(const AVFrame *frame, int from, int to, double rate)
 {
     const int64_t limit = MediaClock::Samples(kQuietMicros, frame->sample_rate);

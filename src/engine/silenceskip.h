@@ -34,6 +34,8 @@ public:
     static double Speed(double rate);
     // Whether a sample is loud: above -40 dBFS on any channel.
     static bool Loud(const AVFrame *frame, int sample);
+    // Whether any of the samples [from, to) is loud.
+    static bool AnyLoud(const AVFrame *frame, int from, int to);
 
 private:
     int64_t quiet = 0; // quiet samples since the last loud one

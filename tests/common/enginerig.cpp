@@ -112,6 +112,19 @@ const QList<QPair<qint64, qint64>> &Media::QuietStretches()
     return stretches;
 }
 
+QString Media::MuteClip()
+{
+    const QString folder = QStringLiteral(KAVERLON_BUILD_DIR "/tests/media");
+    QDir().mkpath(folder);
+    const QString name = folder + "/mute";
+    if (QFile::exists(name + ".qiro"))
+        return name + ".qiro";
+    const QStringList args{"-y", "-v", "error", "-f", "lavfi", "-i",
+                           QStringLiteral("testsrc2=size=320x180:rate=%1").arg(kRate), "-t", "4",
+                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", name + ".mp4"};
+    return Pack(name, args) ? name + ".qiro" : QString();
+}
+
 QString Media::QuietClip()
 {
     const QString folder = QStringLiteral(KAVERLON_BUILD_DIR "/tests/media");

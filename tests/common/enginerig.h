@@ -26,6 +26,8 @@ QList<qint64> BeepOnsets(const QString &clip);
 // An 8 s audio-only clip of tone and quiet: the quiet stretches (silence, or a hum at -50 dBFS)
 // are listed with their start and length in microseconds.
 QString QuietClip();
+// A 4 s video at 320x180 made without any sound: the packer gives it a silent track.
+QString MuteClip();
 const QList<QPair<qint64, qint64>> &QuietStretches();
 }
 

@@ -27,6 +27,7 @@ private slots:
     void quietSamplesCut_data();
     void quietSamplesCut();
     void quietStretchesSaveTheirTime();
+    void skipOnItemWithoutQuiet_data();
     void skipOnItemWithoutQuiet();
 
 private:
@@ -65,6 +66,9 @@ void TestPractice::loopReturnsToItsStart_data()
     QTest::newRow("ahead of playback") << 1200000LL << 2000000LL << false << 1.0;
     QTest::newRow("behind what was decoded") << 300000LL << 1000000LL << true << 1.0;
     QTest::newRow("faster, rate changed while looping") << 1200000LL << 2000000LL << false << 1.5;
+    // The clip is 4 s long: the end of the file is the loop's end.
+    QTest::newRow("ending at the last moment") << 3000000LL << 4000000LL << false << 1.0;
+    QTest::newRow("ending after the end") << 3000000LL << 6000000LL << false << 1.0;
 }
 
 void TestPractice::loopReturnsToItsStart()
@@ -256,14 +260,23 @@ void TestPractice::quietStretchesSaveTheirTime()
     QCOMPARE(rig.errors.size(), 0);
 }
 
+void TestPractice::skipOnItemWithoutQuiet_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::newRow("sound that never goes quiet") << video;
+    QTest::newRow("a video made without sound") << Media::MuteClip();
+}
+
 void TestPractice::skipOnItemWithoutQuiet()
 {
-    // A video whose sound never goes quiet plays as before.
+    // Such a video plays as it would without skipping.
+    QFETCH(QString, clip);
+    QVERIFY(!clip.isEmpty());
     EngineRig rig;
     EngineSettings settings;
     settings.skipSilence = true;
     rig.Configure(settings);
-    rig.decoder.Start(rig.Item(video));
+    rig.decoder.Start(rig.Item(clip));
     QTRY_VERIFY_WITH_TIMEOUT(rig.Positions().contains(2), kWaitMs);
     QCOMPARE(rig.decoder.SilenceSaved(), 0.0);
     QCOMPARE(rig.errors.size(), 0);
