@@ -149,7 +149,8 @@ private slots:
         const auto rows = Courses();
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[0]->name, QString("drawing"));
-        QCOMPARE(rows[1]->name, QString()); // its info is not JSON
+        // Its info is not JSON: it goes by its key.
+        QCOMPARE(rows[1]->name, QString("000000000000000000000003-000000000000000000000067"));
         QCOMPARE(rows[2]->name, QString("algebra basics"));
         QCOMPARE(rows[0]->nameLabel->text(), QChar(0x200E) + QString("Drawing"));
         QCOMPARE(rows[0]->nameLabel->textFormat(), Qt::PlainText);

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -176,7 +177,10 @@ private slots:
         note.text = "<i>plain</i>";
         Notes::Add(kLid, kCid, note);
         WCourse row(kLid, kCid, folder.path(), "{\"name\":\"Course\"}", win->side);
-        const QString expected = "# Course\n\n## Two seconds\n\n- [00:01] \\<i\\>plain\\</i\\>\n";
+        const QString course = QString::fromLatin1("kaverlon:" + kLid.toHex() + "-" + kCid.toHex());
+        const QString expected = "# Course\n\n" + QDate::currentDate().toString(Qt::ISODate)
+            + QString(" ") + QChar(0x00B7) + " <" + course + ">\n\n## 1. Two seconds\n\n- [00:01](" + course
+            + "?item=" + kClipId.toLower() + "&t=1) \\<i\\>plain\\</i\\>\n";
         QTemporaryDir out;
         QVERIFY(row.ExportNotes(out.filePath("notes.md")));
         QFile file(out.filePath("notes.md"));

@@ -105,7 +105,8 @@ class TestExamCourse : public QObject
     bool Begin()
     {
         rig->ClickStart();
-        return ExamRig::PumpUntil([&] { return Runner()->box->isVisible(); }, 5000);
+        // The answers of a finished attempt stay on the page: an attempt has begun once its End shows.
+        return ExamRig::PumpUntil([&] { return Runner()->box->isVisible() && Runner()->end->isVisible(); }, 5000);
     }
 
     QList<QByteArray> Results(int n)
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(rig->Choose(1, 0));
         rig->ClickEnd();
         QVERIFY(!exam->passed);
-        QVERIFY(Runner()->result->text().contains("کسب نشد"));
+        QVERIFY(Runner()->result->text().contains("به نمرهٔ قبولی نرسیدید"));
         QVERIFY(!Runner()->start->isVisible());
         QCOMPARE(Runner()->waiting->text(), kWaitPrefix + "1:00");
         QCOMPARE(Results(1), QList<QByteArray>{Record(1, 1, 0)});
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(rig->Choose(1, 0));
         rig->ClickEnd();
         QVERIFY(exam->passed);
-        QVERIFY(Runner()->result->text().contains("کسب شد"));
+        QVERIFY(Runner()->result->text().contains("به نمرهٔ قبولی رسیدید"));
         QCOMPARE(Results(2).value(1), Record(2, 0, 0));
         QCOMPARE(rig->win->user.value("exams").toArray(), QJsonArray{kExamId});
         QCOMPARE(QJsonDocument::fromJson(StoredUser()).object().value("exams").toArray(), QJsonArray{kExamId});

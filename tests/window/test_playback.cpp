@@ -133,7 +133,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(painted >= 20, 10000);
         QCOMPARE(wrongFormat, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(Part<WFoot>(&win)->time->text(), QString("01/02"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Part<WFoot>(&win)->time->text(), QString("0:01/0:02"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!win.Controller()->Playing(), 10000); // the end pauses at the start
         QVERIFY(win.main->HasFrame());
         if (bus) {
