@@ -17,7 +17,7 @@
 #   source by its absolute path, which would keep the compiler cache from serving a checkout in
 #   another folder; these batch files include their sources by relative paths.
 option(KAVERLON_PCH "Compile with the Qt and FFmpeg headers precompiled" ON)
-option(KAVERLON_UNITY "Compile the sources of a target in batches" OFF)
+option(KAVERLON_UNITY "Compile the sources of a target in batches" ON)
 set(KAVERLON_UNITY_BATCH 8 CACHE STRING "Sources in one unity batch")
 set(KAVERLON_UNITY_MIN 4 CACHE STRING "Fewest C++ sources of a target compiled in unity batches")
 

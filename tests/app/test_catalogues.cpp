@@ -1,5 +1,6 @@
 #include "base/globals.h"
 #include "base/resources.h"
+#include "testpaths.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

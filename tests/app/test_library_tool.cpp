@@ -6,6 +6,7 @@
 #include "base/database.h"
 #include "app/startup.h"
 #include "testhome.h"
+#include "testpaths.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

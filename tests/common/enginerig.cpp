@@ -1,7 +1,9 @@
 #include "enginerig.h"
 
 #include "qiro/qiroinput.h"
+#include "testpaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -33,6 +35,22 @@ bool Run(const QString &program, const QStringList &args)
     return process.waitForFinished(kToolMs) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
 }
+
+// Renders name.qiro with ffmpeg (args without the output) and kaverlon-qiro. Suites, and shares of
+// a suite, that run at once may make the same clip: each writes files of its own, and the first
+// to finish puts its clip in place.
+bool Pack(const QString &name, QStringList args)
+{
+    const QString own = QStringLiteral("%1.%2").arg(name).arg(QCoreApplication::applicationPid());
+    const QString tool = QStringLiteral(KAVERLON_BUILD_DIR "/tools/qiro/kaverlon-qiro");
+    args << own + ".mp4";
+    const bool made = Run("ffmpeg", args) && Run(tool, {"pack", own + ".mp4", own + ".qiro"});
+    QFile::remove(own + ".mp4");
+    // The rename fails when another process's clip is in place already, which is as good.
+    const bool placed = made && (QFile::rename(own + ".qiro", name + ".qiro") || QFile::exists(name + ".qiro"));
+    QFile::remove(own + ".qiro");
+    return placed;
+}
 }
 
 QString Media::Clip(int seconds, int width, int height)
@@ -53,23 +71,11 @@ QString Media::Clip(int seconds, int width, int height)
     if (width > 0)
         args << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-g" << QString::number(kRate)
              << "-pix_fmt" << "yuv420p";
-    args << "-c:a" << "aac" << "-ac" << "2" << name + ".mp4";
-    const QString tool = QStringLiteral(KAVERLON_BUILD_DIR "/tools/qiro/kaverlon-qiro");
-    if (!Run("ffmpeg", args) || !Run(tool, {"pack", name + ".mp4", packed + ".part"}))
-        return QString();
-    QFile::rename(packed + ".part", packed);
-    return packed;
+    args << "-c:a" << "aac" << "-ac" << "2";
+    return Pack(name, args) ? packed : QString();
 }
 
 namespace {
-bool Pack(const QString &name, const QStringList &args)
-{
-    const QString tool = QStringLiteral(KAVERLON_BUILD_DIR "/tools/qiro/kaverlon-qiro");
-    if (!Run("ffmpeg", args) || !Run(tool, {"pack", name + ".mp4", name + ".qiro.part"}))
-        return false;
-    return QFile::rename(name + ".qiro.part", name + ".qiro");
-}
-
 // The first sample of the frame above the beep level, or -1.
 int FirstLoud(const AVFrame *frame)
 {
@@ -94,14 +100,14 @@ QString Media::FlashClip(int sampleRate, int channels)
     if (QFile::exists(name + ".qiro"))
         return name + ".qiro";
     const QString picture =
-        QStringLiteral("color=c=black:s=160x90:r=%1,drawbox=c=white:t=fill:enable='lt(mod(t\,1)\,0.02)'")
+        QStringLiteral("color=c=black:s=160x90:r=%1,drawbox=c=white:t=fill:enable='lt(mod(t,1),0.02)'")
             .arg(kFlashRate);
     const QString sound =
-        QStringLiteral("aevalsrc='if(lt(mod(t\,1)\,0.1)\,0.5*sin(2*PI*1000*t)\,0)':s=%1").arg(sampleRate);
+        QStringLiteral("aevalsrc='if(lt(mod(t,1),0.1),0.5*sin(2*PI*1000*t),0)':s=%1").arg(sampleRate);
     const QStringList args{"-y", "-v", "error", "-f", "lavfi", "-i", picture, "-f", "lavfi", "-i", sound,
                            "-t", QString::number(kFlashSeconds), "-c:v", "libx264", "-preset", "ultrafast",
                            "-g", QString::number(kFlashRate), "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac",
-                           QString::number(channels), "-ar", QString::number(sampleRate), name + ".mp4"};
+                           QString::number(channels), "-ar", QString::number(sampleRate)};
     return Pack(name, args) ? name + ".qiro" : QString();
 }
 
@@ -121,7 +127,7 @@ QString Media::MuteClip()
         return name + ".qiro";
     const QStringList args{"-y", "-v", "error", "-f", "lavfi", "-i",
                            QStringLiteral("testsrc2=size=320x180:rate=%1").arg(kRate), "-t", "4",
-                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", name + ".mp4"};
+                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
     return Pack(name, args) ? name + ".qiro" : QString();
 }
 
@@ -134,13 +140,13 @@ QString Media::QuietClip()
         return name + ".qiro";
     QString quiet;
     for (const auto &stretch : QuietStretches())
-        quiet += QStringLiteral("+between(t\,%1\,%2)").arg(stretch.first / 1e6).arg((stretch.first + stretch.second) / 1e6);
+        quiet += QStringLiteral("+between(t,%1,%2)").arg(stretch.first / 1e6).arg((stretch.first + stretch.second) / 1e6);
     // A hum of 0.003 (-50 dBFS) in the second stretch, tone elsewhere.
-    const QString sound = QStringLiteral("aevalsrc='if(%1\,0.003*between(t\,4\,5.5)*sin(2*PI*50*t)\,0.5*sin(2*PI*440*t))':s=%2")
+    const QString sound = QStringLiteral("aevalsrc='if(%1,0.003*between(t,4,5.5)*sin(2*PI*50*t),0.5*sin(2*PI*440*t))':s=%2")
                               .arg(quiet.mid(1))
                               .arg(kSampleRate);
     const QStringList args{"-y", "-v", "error", "-f", "lavfi", "-i", sound, "-t", "8",
-                           "-c:a", "aac", "-ac", "2", name + ".mp4"};
+                           "-c:a", "aac", "-ac", "2"};
     return Pack(name, args) ? name + ".qiro" : QString();
 }
 

@@ -1,4 +1,5 @@
 #include "nginxprocess.h"
+#include "testpaths.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

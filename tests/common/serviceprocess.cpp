@@ -2,6 +2,7 @@
 
 #include "databaseaddress.h"
 #include "recordstore.h"
+#include "testpaths.h"
 
 #include <QFile>
 #include <QSqlQuery>

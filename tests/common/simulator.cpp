@@ -1,4 +1,5 @@
 #include "simulator.h"
+#include "testpaths.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,6 +7,7 @@
 #include "testhome.h"
 
 #include "library/wmedia.h"
+#include "testpaths.h"
 
 #include <QImage>
 #include <QJsonArray>

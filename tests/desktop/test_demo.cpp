@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>

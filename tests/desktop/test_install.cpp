@@ -1,3 +1,5 @@
+#include "testpaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>

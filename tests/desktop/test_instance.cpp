@@ -2,6 +2,7 @@
 
 #include "app/instance.h"
 #include "app/runtimefolder.h"
+#include "testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

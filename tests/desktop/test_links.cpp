@@ -10,6 +10,7 @@
 #include "library/wcourse.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
+#include "testpaths.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

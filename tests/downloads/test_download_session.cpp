@@ -16,6 +16,7 @@
 #include "library/wmedia.h"
 #include "library/wside.h"
 #include "player/wmain.h"
+#include "testpaths.h"
 
 #include <QAction>
 #include <QFile>

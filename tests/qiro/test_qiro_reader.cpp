@@ -4,6 +4,7 @@
 #include "qirobytes.h"
 
 #include "qiro/qiroinput.h"
+#include "testpaths.h"
 
 #include <QBuffer>
 #include <QDir>

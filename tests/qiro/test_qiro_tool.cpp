@@ -1,5 +1,7 @@
 // kaverlon-qiro's inspection commands, run as a separate program over the committed fixtures.
 
+#include "testpaths.h"
+
 #include <QProcess>
 #include <QtTest>
 

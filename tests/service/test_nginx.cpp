@@ -5,6 +5,7 @@
 
 #include "downloads/nightdownloader.h"
 #include "engine/fetcher.h"
+#include "testpaths.h"
 
 #include <httplib.h>
 

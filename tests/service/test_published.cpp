@@ -15,6 +15,7 @@
 #include "player/wfoot.h"
 #include "player/wmain.h"
 #include "widgets/wslider.h"
+#include "testpaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,6 @@
 #include "postgresserver.h"
 #include "serviceprocess.h"
+#include "testpaths.h"
 
 #include <httplib.h>
 

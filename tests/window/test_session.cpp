@@ -18,6 +18,7 @@
 #include "player/wfoot.h"
 #include "player/wmain.h"
 #include "widgets/wslider.h"
+#include "testpaths.h"
 
 #include <QElapsedTimer>
 #include <QFile>
