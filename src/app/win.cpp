@@ -3,6 +3,7 @@
 #include "app/reviewsession.h"
 
 #include "base/configs.h"
+#include "base/courselibrary.h"
 #include "base/hosts.h"
 #include "base/icon.h"
 #include "base/relaunch.h"
@@ -83,6 +84,8 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     qApp->installEventFilter(this);
     net.setTransferTimeout(kTransferTimeoutMs);
     net.setAutoDeleteReplies(true);
+    courses = new CourseLibrary(&net, this);
+    ConnectCourses();
     uploads.Resend();
     CheckUpdate();
     tick = startTimer(1000, Qt::CoarseTimer);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDataStream>
 #include <QDir>
 #include <QFrame>
 #include <QHash>
@@ -9,7 +8,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QPoint>
-#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -21,6 +19,7 @@
 #include "app/vview.h"
 
 class Decoder;
+class CourseLibrary;
 class Engine;
 class Playback;
 class QFontMetrics;
@@ -73,25 +72,11 @@ public:
     void Remove(WMedia *item) override;
     void Stop(bool keepScreen, bool closing) override;
 
-    // Opens a course from the library: reads its row, refreshes it from the course service and
-    // builds the course view (win_course.cpp).
+    // Opens a course from the library through CourseLibrary, which reads its row and
+    // refreshes it from the course service, and builds the course view (win_course.cpp).
     void Course(const QByteArray &lid, const QByteArray &cid) override;
     // Ends an opening; a non-zero code shows that error and closes the course again.
     void CourseLoad(int code, int number, const QString &text);
-    // Makes sure that the picture is in the course folder's "data", then calls done.
-    void Image(const QString &name, const std::function<void()> &done);
-    // Fetches ahead every picture that a content array names.
-    void Images(const QJsonArray &entries);
-    // The 8 bytes of a number, big-endian, as the course service reads them.
-    template <typename T> static QByteArray Num2Buf(T n)
-    {
-        QByteArray buf;
-        QDataStream(&buf, QIODevice::WriteOnly) << n;
-        return buf;
-    }
-    // Takes a refresh answer: a newer document replaces info and data and is stored, a new
-    // user-state object replaces the stored one. Anything else in it changes nothing.
-    void Answer(const QByteArray &body, QJsonObject &info, QJsonArray &data);
     void Idle() override;
     bool CloseCourse() override;
     QByteArray Lid() const override { return lid; }
@@ -112,14 +97,9 @@ public:
     void UpdateNotice(const QByteArray &answer);
     // True while an exam attempt runs; it then tells the user that the exam is not over.
     bool ExamActive() override;
-    // Longest time of a whole answer of the course service, in milliseconds: a refresh or a
-    // picture, and an online exam check. An answer still running then is cut off and counts as a
-    // network failure. Tests shorten them.
-    static int answerMs;
+    // Longest time of an online exam check's answer, in milliseconds: an answer still running
+    // then is cut off and counts as a network failure. Tests shorten it.
     static int checkMs;
-    // Cuts a reply off once it grows past `bytes` or runs longer than `ms`; it then ends with an
-    // error.
-    static void Limit(QNetworkReply *reply, qint64 bytes, int ms);
     // Posts the online check of an exam and hands its outcome to done.
     void ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done) override;
     void ExamPassed(const QByteArray &examHex) override;
@@ -174,6 +154,9 @@ public:
     bool dragging = false;
     QNetworkAccessManager net;
     Uploads uploads{&net};
+    CourseLibrary *courses = nullptr;
+    // Something the open course's progress figures count changed since they were kept.
+    bool progressChanged = false;
     QByteArray lid;
     QByteArray cid;
     QJsonObject course;
@@ -181,7 +164,6 @@ public:
     QDir folder;        // the open course's folder
     QString courseName; // the open course's title
     QString fetchPrefix; // course part of the open course's fetch paths (Fetcher::CoursePrefix)
-    QPointer<QNetworkReply> refreshing; // the open course's refresh while its opening waits for it
     Engine *engine = nullptr;
     Decoder *decoder = nullptr; // the engine's decoder
     WMedia *media = nullptr;
@@ -275,11 +257,12 @@ private:
     void StoreWatched(int end);
     // The watched map of the item: what was stored and the stretch now being played.
     void ShowWatched();
-    // The rest of an opening once the course service has answered.
-    void Refreshed(QNetworkReply *reply, const QString &info, const QByteArray &data,
-                   const QString &path);
+    void ConnectCourses();
+    // The rest of an opening once CourseLibrary has the document.
+    void Opened(const QDir &folder, const QJsonObject &info, const QJsonArray &data, const QJsonObject &user,
+                int networkError);
+    // Keeps the open course's progress figures for the courses list, when they changed.
+    void KeepProgress();
     // Hands the course to the engine and builds the course view.
     void Present(const QJsonObject &info, const QJsonArray &data);
-    // Posts a binary request to the course service.
-    QNetworkReply *PostApi(const QByteArray &body);
 };

@@ -293,6 +293,7 @@ void Win::Closing(QEvent *event)
     hide();
     QApplication::processEvents();
     Stop(true, true);
+    KeepProgress();
     RetryStores();
     CONFS->Update("prate", CONFS->prate);
     CONFS->Update("pgain", CONFS->pgain);

@@ -1,6 +1,7 @@
 #include "app/win.h"
 
 #include "base/courseplay.h"
+#include "base/courselibrary.h"
 #include "base/metas.h"
 #include "base/wdialog.h"
 #include "library/wexam.h"
@@ -27,6 +28,8 @@ int WaitSeconds(const QByteArray &header)
 }
 }
 
+int Win::checkMs = 30000;
+
 bool Win::ExamActive()
 {
     if (!pendingItem || pendingItem->type != WContent::EXAM ||
@@ -41,8 +44,8 @@ void Win::ExamCheck(const QByteArray &examId, const std::function<void(int, int)
 {
     QByteArray body;
     body.append(kExamCheckKind).append(kExamCheckFormat).append(lid).append(examId);
-    QNetworkReply *reply = PostApi(body);
-    Limit(reply, kMaxCheckBytes, checkMs);
+    QNetworkReply *reply = courses->Post(body);
+    CourseLibrary::Limit(reply, kMaxCheckBytes, checkMs);
     connect(reply, &QNetworkReply::finished, this, [reply, done] {
         reply->deleteLater();
         done(reply->error(), WaitSeconds(reply->rawHeader("x-wait")));
@@ -57,6 +60,7 @@ void Win::ExamPassed(const QByteArray &examHex)
     exams.append(QString::fromLatin1(examHex));
     user.insert("exams", exams);
     Metas::SetUser(lid, user);
+    progressChanged = true;
     // The exam's row and the rows it held locked show their new state.
     side->Marks();
     side->Continue(CoursePlay::LastItem(lid, cid));

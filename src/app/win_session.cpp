@@ -216,6 +216,7 @@ void Win::StoreWatched(int end)
         return;
     Watched::Add(content->id, {intervalStart, end});
     watched = Watched::Merge(watched, {intervalStart, end});
+    progressChanged = true;
     side->Mark(content);
 }
 

@@ -1,12 +1,11 @@
 #include "base/coursekey.h"
 
+#include "base/courselibrary.h"
+
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
 #include <QStandardPaths>
 
 // An identifier: 24 hexadecimal digits, not part of a longer run of them.
@@ -42,23 +41,10 @@ QString CourseKey::Add(const QString &key, const QString &folder, QByteArray &li
     const QString path = folder.trimmed().isEmpty() ? DefaultFolder(cid) : QDir::cleanPath(folder.trimmed());
     if (!QDir().mkpath(path))
         return QCoreApplication::translate("CourseKey", "Folder %1 Failed.").arg(path);
-    QSqlQuery query;
-    query.prepare("REPLACE INTO courses (lid, cid, info, path, last) VALUES (?, ?, ?, ?, ?)");
-    query.addBindValue(lid);
-    query.addBindValue(cid);
-    query.addBindValue(info);
-    query.addBindValue(path);
-    query.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    if (!query.exec())
-        return QCoreApplication::translate("CourseKey", "DB %1 Error.").arg(int(query.lastError().type()));
+    QSqlError error;
+    if (!CourseLibrary::Add(lid, cid, info, path, &error))
+        return QCoreApplication::translate("CourseKey", "DB %1 Error.").arg(int(error.type()));
     return QString();
 }
 
-bool CourseKey::Known(const QByteArray &lid, const QByteArray &cid)
-{
-    QSqlQuery query;
-    query.prepare("SELECT 1 FROM courses WHERE lid=? AND cid=?");
-    query.addBindValue(lid);
-    query.addBindValue(cid);
-    return query.exec() && query.next();
-}
+bool CourseKey::Known(const QByteArray &lid, const QByteArray &cid) { return CourseLibrary::Known(lid, cid); }

@@ -1,6 +1,7 @@
 #include "base/database.h"
 
 #include "base/courseplay.h"
+#include "base/courselibrary.h"
 #include "base/notes.h"
 #include "base/viewstate.h"
 #include "base/watched.h"
@@ -151,6 +152,7 @@ Database::Prepared Database::Prepare(const QDateTime &now)
     // The player's own tables beside the schema: made when missing, on old files too.
     Watched::CreateTable();
     CoursePlay::CreateTable();
+    CourseLibrary::CreateTable();
     Notes::CreateTable();
     ViewState::CreateTable();
     if (version != 0 && version != 1)

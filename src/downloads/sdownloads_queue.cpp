@@ -2,6 +2,7 @@
 // reports.
 #include "downloads/sdownloads.h"
 
+#include "base/courselibrary.h"
 #include "base/hosts.h"
 #include "base/metas.h"
 #include "base/wallclock.h"
@@ -85,15 +86,7 @@ void SDownloads::Next()
     KeepAwake();
 }
 
-QString SDownloads::Folder(const WDownload *row)
-{
-    query.prepare("SELECT path FROM courses WHERE lid=? AND cid=?");
-    query.addBindValue(row->lid);
-    query.addBindValue(row->cid);
-    const QString path = query.exec() && query.next() ? query.value(0).toString() : QString();
-    query.finish();
-    return path;
-}
+QString SDownloads::Folder(const WDownload *row) { return CourseLibrary::Path(row->lid, row->cid); }
 
 void SDownloads::Update(double progress, int kind, int code)
 {

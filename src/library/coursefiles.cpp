@@ -1,7 +1,7 @@
 #include "library/coursefiles.h"
 
+#include "base/courselibrary.h"
 #include "engine/mediaitem.h"
-#include "widgets/coursedocument.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,10 +17,10 @@ static void Collect(const QJsonArray &entries, QStringList &names)
         if (entry.contains(QStringLiteral("items")))
             Collect(entry.value(QStringLiteral("items")).toArray(), names);
         const QString image = entry.value(QStringLiteral("img")).toString();
-        if (CourseDocument::Plain(image))
+        if (CourseLibrary::PlainName(image))
             names << image;
         for (const QJsonValue &more : entry.value(QStringLiteral("imgs")).toArray())
-            if (CourseDocument::Plain(more.toString()))
+            if (CourseLibrary::PlainName(more.toString()))
                 names << more.toString();
     }
 }

@@ -9,20 +9,21 @@
 CourseProgress CourseProgress::Of(const QJsonArray &data, const QJsonArray &passedExams,
                                   const QHash<QByteArray, Watched::Record> &records)
 {
+    return Of(CourseIndex::Read(data, passedExams), passedExams, records);
+}
+
+CourseProgress CourseProgress::Of(const CourseIndex &index, const QJsonArray &passedExams,
+                                  const QHash<QByteArray, Watched::Record> &records)
+{
     CourseProgress progress;
-    for (const QJsonValue &value : data) {
-        const QJsonObject entry = value.toObject();
-        const QString kind = entry.value(QStringLiteral("type")).toString();
-        if (!CourseIndex::Shown(entry, kind))
-            continue;
-        if (kind == QLatin1String("vid") || kind == QLatin1String("aud")) {
-            const int seconds = WContent::Seconds(entry, WContent::MEDIA);
-            const QByteArray id = QByteArray::fromHex(entry.value(QStringLiteral("_id")).toString().toLatin1());
+    for (const CourseIndex::Item &item : index.items) {
+        if (item.type == WContent::MEDIA) {
+            const int seconds = WContent::Seconds(item.entry, WContent::MEDIA);
             progress.mediaSeconds += seconds;
-            progress.watchedSeconds += Watched::Covered(Watched::Clip(records.value(id).spans, seconds));
-        } else if (kind == QLatin1String("exm")) {
+            progress.watchedSeconds += Watched::Covered(Watched::Clip(records.value(item.id).spans, seconds));
+        } else if (item.type == WContent::EXAM) {
             ++progress.exams;
-            if (passedExams.contains(entry.value(QStringLiteral("_id"))))
+            if (passedExams.contains(item.entry.value(QStringLiteral("_id"))))
                 ++progress.passed;
         }
     }

@@ -1,22 +1,27 @@
 #pragma once
 
+#include "base/courselibrary.h"
 #include "base/watched.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QString>
 
+class CourseIndex;
+
 // How far the learner has got with a whole course: the share of its media length watched and
-// the exams passed of its exams, counted over the items the course view shows.
-struct CourseProgress
+// the exams passed of its exams, counted over the items the course view shows. The figures are
+// kept by CourseLibrary, so that the courses list reads no document.
+struct CourseProgress : CourseLibrary::Figures
 {
-    qint64 mediaSeconds = 0;
-    qint64 watchedSeconds = 0;
-    int exams = 0;
-    int passed = 0;
+    CourseProgress() = default;
+    CourseProgress(const CourseLibrary::Figures &figures) : CourseLibrary::Figures(figures) {}
 
     // The progress of a course document, from the stored records and the passed exams' ids.
     static CourseProgress Of(const QJsonArray &data, const QJsonArray &passedExams,
+                             const QHash<QByteArray, Watched::Record> &records);
+    // The same of a document the course view has read.
+    static CourseProgress Of(const CourseIndex &index, const QJsonArray &passedExams,
                              const QHash<QByteArray, Watched::Record> &records);
     // Percent of the media length watched (0 for a course without media).
     int Percent() const;

@@ -40,6 +40,8 @@ public:
     WContent *Row(int index);
     // The number of items the course view shows.
     int Count() const { return index.items.size(); }
+    // The document as the view read it.
+    const CourseIndex &Index() const { return index; }
     // The row `step` rows after (or, negative, before) `from` in the course's order; the first
     // row when `from` is null and `step` positive; null past either end.
     WContent *Neighbour(WContent *from, int step);

@@ -1,10 +1,10 @@
 #include "library/scourses.h"
 
+#include "base/courselibrary.h"
 #include "base/metas.h"
 #include "base/session.h"
 #include "base/wallclock.h"
 #include "base/watched.h"
-#include "library/courseprogress.h"
 #include "library/waddcourse.h"
 #include "library/wcourse.h"
 #include "library/wside.h"
@@ -18,8 +18,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
 #include <QVBoxLayout>
 
 // Icon and button sides of the head buttons, in pixels.
@@ -60,27 +58,46 @@ bool SCourses::Fill()
     rows->addStretch();
     SetContent(widget);
     entries.clear();
-    QSqlQuery query;
-    if (!query.exec("SELECT lid, cid, path, info FROM courses ORDER BY last DESC")) {
+    records.clear();
+    QList<CourseLibrary::Listed> courses;
+    QSqlError error;
+    if (!CourseLibrary::List(courses, &error)) {
         if (SESSION)
-            SESSION->DbError(query.lastError());
+            SESSION->DbError(error);
         return false;
     }
-    while (query.next()) {
+    for (const CourseLibrary::Listed &course : courses) {
         Entry entry;
-        entry.lid = query.value(0).toByteArray();
-        entry.cid = query.value(1).toByteArray();
-        entry.path = query.value(2).toString();
-        entry.info = query.value(3).toString();
+        entry.lid = course.lid;
+        entry.cid = course.cid;
+        entry.path = course.path;
+        entry.info = course.info;
         const QJsonObject info = QJsonDocument::fromJson(entry.info.toUtf8()).object();
         entry.name = info.value(QStringLiteral("name")).toString().toLower();
         entry.desc = info.value(QStringLiteral("desc")).toString().toLower();
         entries.append(entry);
     }
-    records = Watched::All();
     due = ReviewCards::DueByCourse(WallClock::Now().date());
     Grow();
     return true;
+}
+
+CourseProgress SCourses::Progress(const QByteArray &lid, const QByteArray &cid)
+{
+    CourseLibrary::Figures figures;
+    if (CourseLibrary::Progress(lid, cid, figures))
+        return figures;
+    // A course whose figures were never kept (added by an older build, or never opened with a
+    // document): worked out from its document once, and kept.
+    QByteArray info;
+    QByteArray data;
+    CourseLibrary::Document(lid, cid, info, data);
+    if (records.isEmpty())
+        records = Watched::All();
+    const QJsonArray passed = Metas::User(lid).value(QStringLiteral("exams")).toArray();
+    const CourseProgress progress = CourseProgress::Of(QJsonDocument::fromJson(data).array(), passed, records);
+    CourseLibrary::SetProgress(lid, cid, progress);
+    return progress;
 }
 
 void SCourses::Grow()
@@ -108,13 +125,7 @@ void SCourses::Build(int i)
             before = entries[j].row;
         }
     entry.row = new WCourse(entry.lid, entry.cid, entry.path, entry.info, side);
-    QSqlQuery query;
-    query.prepare("SELECT data FROM courses WHERE lid = ? AND cid = ?");
-    query.addBindValue(entry.lid);
-    query.addBindValue(entry.cid);
-    const QByteArray data = query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
-    const QJsonArray passed = Metas::User(entry.lid).value(QStringLiteral("exams")).toArray();
-    entry.row->ShowProgress(CourseProgress::Of(QJsonDocument::fromJson(data).array(), passed, records));
+    entry.row->ShowProgress(Progress(entry.lid, entry.cid));
     entry.row->ShowDue(due.value(entry.lid + entry.cid));
     rows->insertWidget(slot, entry.row);
     entry.row->show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/watched.h"
+#include "library/courseprogress.h"
 #include "panes/wspane.h"
 
 #include <QHash>
@@ -50,8 +51,11 @@ private:
     void Grow();
     // Builds an entry's row in its place among the rows built before it.
     void Build(int entry);
+    // The course's progress figures as kept, or worked out from its document when none were.
+    CourseProgress Progress(const QByteArray &lid, const QByteArray &cid);
 
     QVector<Entry> entries;
+    // Every watched record, read only when a course's figures must be worked out.
     QHash<QByteArray, Watched::Record> records;
     QHash<QByteArray, int> due; // review cards due today, by lid + cid
     QTimer growTimer; // builds what scrolling brought near, once per turn

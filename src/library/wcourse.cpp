@@ -1,6 +1,7 @@
 #include "library/wcourse.h"
 
 #include "base/browser.h"
+#include "base/courselibrary.h"
 #include "base/hosts.h"
 #include "base/notes.h"
 #include "base/notesmarkdown.h"
@@ -30,9 +31,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QStandardPaths>
-#include <QVariant>
 #include <QTapAndHoldGesture>
 #include <QTimer>
 #include <QUrl>
@@ -178,12 +177,7 @@ void WCourse::ChangeStorage()
     if (chosen.isEmpty())
         return;
     path = chosen;
-    QSqlQuery query;
-    query.prepare("UPDATE courses SET path = ? WHERE lid = ? AND cid = ?");
-    query.addBindValue(path);
-    query.addBindValue(lid);
-    query.addBindValue(cid);
-    query.exec();
+    CourseLibrary::SetPath(lid, cid, path);
 }
 
 void WCourse::AskDeleteFiles()
@@ -204,14 +198,10 @@ void WCourse::AskDeleteCourse()
 
 void WCourse::DeleteFiles()
 {
-    QSqlQuery query;
-    query.prepare("SELECT info, data FROM courses WHERE lid = ? AND cid = ?");
-    query.addBindValue(lid);
-    query.addBindValue(cid);
-    if (!query.exec() || !query.next())
+    QByteArray info;
+    QByteArray data;
+    if (!CourseLibrary::Document(lid, cid, info, data))
         return;
-    const QByteArray info = query.value(0).toByteArray();
-    const QByteArray data = query.value(1).toByteArray();
     // The scheduled downloader lets go of its file first; a queued row then fetches it afresh
     // instead of finishing a file that is no longer on disk.
     side->WithoutDownloadFiles([this, &info, &data] { CourseFiles::Delete(QDir(path), info, data); });
@@ -219,11 +209,7 @@ void WCourse::DeleteFiles()
 
 void WCourse::DeleteCourse()
 {
-    QSqlQuery query;
-    query.prepare("DELETE FROM courses WHERE lid=? AND cid=?");
-    query.addBindValue(lid);
-    query.addBindValue(cid);
-    query.exec();
+    CourseLibrary::Remove(lid, cid);
     WSide *panel = side;
     QTimer::singleShot(1, panel, [panel] { panel->Home(); });
 }

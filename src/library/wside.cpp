@@ -3,6 +3,7 @@
 #include "base/session.h"
 #include "base/watched.h"
 #include "downloads/sdownloads.h"
+#include "library/courseprogress.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "library/wcontent.h"
@@ -116,6 +117,12 @@ WContent *WSide::Neighbour(WContent *from, int step) const { return course->Neig
 void WSide::Marks() { course->Marks(); }
 
 void WSide::Mark(WContent *row) { course->Mark(row, Watched::Get(row->id)); }
+
+CourseLibrary::Figures WSide::Progress(const QJsonArray &passedExams,
+                                     const QHash<QByteArray, Watched::Record> &records) const
+{
+    return CourseProgress::Of(course->Index(), passedExams, records);
+}
 
 void WSide::Continue(const QByteArray &lastItem, bool playing) { course->Continue(lastItem, playing); }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "base/courselibrary.h"
+#include "base/watched.h"
+
 #include <QFrame>
+#include <QHash>
+#include <QJsonArray>
 
 #include <functional>
 
@@ -53,6 +58,9 @@ public:
     // The open course's rows show what the learner has done: all of them, or one.
     void Marks();
     void Mark(WContent *row);
+    // The open course's progress, with those exams passed and those stretches watched.
+    CourseLibrary::Figures Progress(const QJsonArray &passedExams,
+                                  const QHash<QByteArray, Watched::Record> &records) const;
     // The open course's "Continue", from the item played last (`playing`: the item that has just
     // started, named whether it was finished before or not).
     void Continue(const QByteArray &lastItem, bool playing = false);

@@ -1,5 +1,6 @@
 #include "widgets/coursedocument.h"
 
+#include "base/courselibrary.h"
 #include "widgets/picturefile.h"
 
 #include <QFileInfo>
@@ -7,18 +8,12 @@
 
 CourseDocument::CourseDocument(const QDir &data, QObject *parent) : QTextDocument(parent), data(data) {}
 
-bool CourseDocument::Plain(const QString &name)
-{
-    return !name.isEmpty() && name != "." && !name.contains('/') && !name.contains('\\') &&
-           !name.contains("..") && !QDir::isAbsolutePath(name) && !name.contains(QChar(0));
-}
-
 QString CourseDocument::PicturePath(const QDir &data, const QString &path)
 {
     if (!data.isAbsolute())
         return {};
     const QFileInfo named(path);
-    if (!Plain(named.fileName()) || (!named.isAbsolute() && path != named.fileName()))
+    if (!CourseLibrary::PlainName(named.fileName()) || (!named.isAbsolute() && path != named.fileName()))
         return {};
     const QFileInfo file(data.absoluteFilePath(path));
     if (file.canonicalPath() != QFileInfo(data.absolutePath()).canonicalFilePath())

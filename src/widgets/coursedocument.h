@@ -21,8 +21,6 @@ public:
     // A document whose pictures come from `data`; a relative `data` (QDir()) gives none.
     explicit CourseDocument(const QDir &data, QObject *parent = nullptr);
 
-    // A bare file name: not empty, no separator, no "..", not absolute.
-    static bool Plain(const QString &name);
     // The picture file a name stands for (a plain name, or the absolute path of a file of
     // `data`), or an empty string when it is not a regular file of at most kMaxBytes directly
     // inside `data`, a folder given by its absolute path.

@@ -4,6 +4,7 @@
 #include "simulator.h"
 
 #include "base/configs.h"
+#include "base/courselibrary.h"
 #include "base/globals.h"
 #include "base/hosts.h"
 #include "base/metas.h"
@@ -159,7 +160,7 @@ private slots:
         QCOMPARE(win->courseName, QString("Served"));
         const QList<Simulator::Request> requests = sim->requests();
         QCOMPARE(requests[0].method, QString("POST"));
-        QCOMPARE(requests[0].body, QByteArray("\x0b\x02") + kLid + kCid + Win::Num2Buf<qint64>(0) + CONFS->token);
+        QCOMPARE(requests[0].body, QByteArray("\x0b\x02") + kLid + kCid + CourseLibrary::Num2Buf(0) + CONFS->token);
         const QVariantList row = Row();
         QCOMPARE(QJsonDocument::fromJson(row[1].toByteArray()).array(), Document());
         QCOMPARE(QJsonDocument::fromJson(row[0].toByteArray()).object().value("name").toString(), QString("Served"));
@@ -261,8 +262,8 @@ private slots:
     // copy, and a picture's fetch ends too.
     void tricklingAnswersAreCutOff()
     {
-        const int answerMs = Win::answerMs;
-        Win::answerMs = 1500;
+        const int answerMs = CourseLibrary::answerMs;
+        CourseLibrary::answerMs = 1500;
         Store("{\"name\":\"Stored\"}", QJsonDocument(Document()).toJson(), 0, storage->path());
         auto sim = Serve({"--scenario", "api:rate=1"});
         Open();
@@ -270,10 +271,10 @@ private slots:
         QVERIFY(Part<SCourse>(win)->isVisible());
         QVERIFY(Notice().contains("while updating"));
         bool done = false;
-        win->Image("t.png", [&done] { done = true; });
+        win->courses->Picture(QDir(storage->path()), "t.png", [&done] { done = true; });
         QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
         QVERIFY(!QFile::exists(storage->filePath("data/t.png")));
-        Win::answerMs = answerMs;
+        CourseLibrary::answerMs = answerMs;
     }
 
     // The access segment goes into every fetch path: only 32 lower-case hex digits, the whole
@@ -352,11 +353,11 @@ private slots:
     {
         QFETCH(QByteArray, body);
         Store("{\"name\":\"Stored\"}", "[]", 5, storage->path());
-        win->lid = kLid;
-        win->cid = kCid;
         QJsonObject info{{"name", "Stored"}};
         QJsonArray data;
-        win->Answer(body, info, data);
+        QJsonObject user;
+        CourseLibrary::Answer(kLid, kCid, body, info, data, user);
+        QVERIFY(user.isEmpty());
         QCOMPARE(info, QJsonObject({{"name", "Stored"}}));
         QVERIFY(data.isEmpty());
         QCOMPARE(Row()[2].toLongLong(), qint64(5));
@@ -378,9 +379,8 @@ private slots:
     {
         QFETCH(QString, name);
         auto sim = Serve();
-        win->folder = QDir(storage->path());
         bool done = false;
-        win->Image(name, [&done] { done = true; });
+        win->courses->Picture(QDir(storage->path()), name, [&done] { done = true; });
         QVERIFY(done);
         QTest::qWait(100);
         QVERIFY(sim->requests().isEmpty());
@@ -389,9 +389,9 @@ private slots:
 
     void num2Buf()
     {
-        QCOMPARE(Win::Num2Buf<qint64>(1), QByteArray::fromHex("0000000000000001"));
-        QCOMPARE(Win::Num2Buf<qint64>(-2), QByteArray::fromHex("fffffffffffffffe"));
-        QCOMPARE(Win::Num2Buf<qint64>(0x0102030405060708), QByteArray::fromHex("0102030405060708"));
+        QCOMPARE(CourseLibrary::Num2Buf(1), QByteArray::fromHex("0000000000000001"));
+        QCOMPARE(CourseLibrary::Num2Buf(-2), QByteArray::fromHex("fffffffffffffffe"));
+        QCOMPARE(CourseLibrary::Num2Buf(0x0102030405060708), QByteArray::fromHex("0102030405060708"));
     }
 };
 

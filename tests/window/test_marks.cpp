@@ -4,6 +4,7 @@
 
 #include "base/configs.h"
 #include "base/courseplay.h"
+#include "base/courselibrary.h"
 #include "base/metas.h"
 #include "base/watched.h"
 #include "app/win.h"
@@ -69,6 +70,7 @@ private slots:
         QSqlQuery("DELETE FROM watched").exec();
         QSqlQuery("DELETE FROM courseplay").exec();
         QSqlQuery("DELETE FROM courses").exec();
+        QSqlQuery("DELETE FROM course_progress").exec();
         win = std::make_unique<Win>();
     }
     void cleanup() { win.reset(); }
@@ -179,7 +181,38 @@ private slots:
         QCOMPARE(rows[0]->percent, 62); // 250 of 400 seconds
         QCOMPARE(rows[0]->progressLabel->text().mid(1), QString("62% watched · exams passed: 1 of 1"));
         QVERIFY(!rows[1]->progressLabel); // a course with no media and no exams
+        // The figures are kept: the list reads no document again.
+        QVERIFY(QSqlQuery("UPDATE courses SET data = 'not a document'").exec());
+        QVERIFY(list->Fill());
+        QCOMPARE(list->findChildren<WCourse *>()[0]->percent, 62);
+        // A new document from the course service drops them; they are worked out again.
+        QJsonObject info;
+        QJsonArray data;
+        QJsonObject user;
+        const QJsonObject answer{{"crs", QJsonObject{{"info", QJsonObject{{"name", "Course"}}},
+                                                     {"data", QJsonArray{Row("vid", 1)}}}}};
+        CourseLibrary::Answer(kLid, kCid, QJsonDocument(answer).toJson(), info, data, user);
+        QVERIFY(list->Fill());
+        QCOMPARE(list->findChildren<WCourse *>()[0]->percent, 100);
         Metas::SetUser(kLid, QJsonObject());
+    }
+
+    // Leaving a course keeps the figures of what was done in it for the courses list.
+    void leavingKeepsTheFigures()
+    {
+        win->lid = kLid;
+        win->cid = kCid;
+        const QList<WContent *> rows = Open();
+        win->content = win->media = static_cast<WMedia *>(rows[0]);
+        PlaybackProbe::Report(*win->Controller(), 0, true);
+        PlaybackProbe::Report(*win->Controller(), 50, false);
+        QVERIFY(win->CloseCourse());
+        CourseLibrary::Figures figures;
+        QVERIFY(CourseLibrary::Progress(kLid, kCid, figures));
+        QCOMPARE(figures.mediaSeconds, qint64(400));
+        QCOMPARE(figures.watchedSeconds, qint64(50));
+        QCOMPARE(figures.exams, 1);
+        QCOMPARE(figures.passed, 0);
     }
 
     // The rate set while a course's item plays is that course's, in the next session too; a

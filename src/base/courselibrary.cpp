@@ -1,0 +1,305 @@
+#include "base/courselibrary.h"
+
+#include "base/configs.h"
+#include "base/globals.h"
+#include "base/metas.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+// First bytes of a refresh request: the message kind and the body format.
+const char kRefreshKind = 11;
+const char kRefreshFormat = 2;
+// Refresh answers and pictures larger than this are cut off.
+const qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
+const qint64 kMaxPictureBytes = 32 * 1024 * 1024;
+
+QSqlQuery Keyed(const QString &statement, const QByteArray &lid, const QByteArray &cid)
+{
+    QSqlQuery query;
+    query.prepare(statement);
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    return query;
+}
+}
+
+int CourseLibrary::answerMs = 180000;
+
+void CourseLibrary::CreateTable()
+{
+    QSqlQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS course_progress (lid BLOB, cid BLOB, "
+                             "media INTEGER NOT NULL, watched INTEGER NOT NULL, exams INTEGER NOT NULL, "
+                             "passed INTEGER NOT NULL, PRIMARY KEY (lid, cid))"));
+}
+
+bool CourseLibrary::List(QList<Listed> &courses, QSqlError *error)
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT lid, cid, path, info FROM courses ORDER BY last DESC"))) {
+        *error = query.lastError();
+        return false;
+    }
+    while (query.next())
+        courses.append({query.value(0).toByteArray(), query.value(1).toByteArray(), query.value(2).toString(),
+                        query.value(3).toString()});
+    return true;
+}
+
+bool CourseLibrary::Known(const QByteArray &lid, const QByteArray &cid)
+{
+    QSqlQuery query = Keyed(QStringLiteral("SELECT 1 FROM courses WHERE lid = ? AND cid = ?"), lid, cid);
+    return query.exec() && query.next();
+}
+
+bool CourseLibrary::Add(const QByteArray &lid, const QByteArray &cid, const QString &info, const QString &path,
+                      QSqlError *error)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("REPLACE INTO courses (lid, cid, info, path, last) VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    query.addBindValue(info);
+    query.addBindValue(path);
+    query.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (!query.exec()) {
+        *error = query.lastError();
+        return false;
+    }
+    // A course added again starts without a document: its figures are worked out at its opening.
+    Keyed(QStringLiteral("DELETE FROM course_progress WHERE lid = ? AND cid = ?"), lid, cid).exec();
+    return true;
+}
+
+bool CourseLibrary::Remove(const QByteArray &lid, const QByteArray &cid)
+{
+    Keyed(QStringLiteral("DELETE FROM course_progress WHERE lid = ? AND cid = ?"), lid, cid).exec();
+    return Keyed(QStringLiteral("DELETE FROM courses WHERE lid = ? AND cid = ?"), lid, cid).exec();
+}
+
+QString CourseLibrary::Path(const QByteArray &lid, const QByteArray &cid)
+{
+    QSqlQuery query = Keyed(QStringLiteral("SELECT path FROM courses WHERE lid = ? AND cid = ?"), lid, cid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+bool CourseLibrary::SetPath(const QByteArray &lid, const QByteArray &cid, const QString &path)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("UPDATE courses SET path = ? WHERE lid = ? AND cid = ?"));
+    query.addBindValue(path);
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    return query.exec();
+}
+
+bool CourseLibrary::Document(const QByteArray &lid, const QByteArray &cid, QByteArray &info, QByteArray &data)
+{
+    QSqlQuery query = Keyed(QStringLiteral("SELECT info, data FROM courses WHERE lid = ? AND cid = ?"), lid, cid);
+    if (!query.exec() || !query.next())
+        return false;
+    info = query.value(0).toByteArray();
+    data = query.value(1).toByteArray();
+    return true;
+}
+
+bool CourseLibrary::Progress(const QByteArray &lid, const QByteArray &cid, Figures &figures)
+{
+    QSqlQuery query = Keyed(QStringLiteral("SELECT media, watched, exams, passed FROM course_progress "
+                                           "WHERE lid = ? AND cid = ?"),
+                            lid, cid);
+    if (!query.exec() || !query.next())
+        return false;
+    figures = {query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toInt(),
+               query.value(3).toInt()};
+    return true;
+}
+
+void CourseLibrary::SetProgress(const QByteArray &lid, const QByteArray &cid, const Figures &figures)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("REPLACE INTO course_progress (lid, cid, media, watched, exams, passed) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(lid);
+    query.addBindValue(cid);
+    query.addBindValue(figures.mediaSeconds);
+    query.addBindValue(figures.watchedSeconds);
+    query.addBindValue(figures.exams);
+    query.addBindValue(figures.passed);
+    query.exec();
+}
+
+bool CourseLibrary::PlainName(const QString &name)
+{
+    return !name.isEmpty() && name != "." && !name.contains('/') && !name.contains('\\') &&
+           !name.contains("..") && !QDir::isAbsolutePath(name) && !name.contains(QChar(0));
+}
+
+QByteArray CourseLibrary::Num2Buf(qint64 n)
+{
+    QByteArray buf;
+    QDataStream(&buf, QIODevice::WriteOnly) << n;
+    return buf;
+}
+
+void CourseLibrary::Limit(QNetworkReply *reply, qint64 bytes, int ms)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, bytes](qint64 received, qint64) {
+        if (received > bytes)
+            reply->abort();
+    });
+    // The transfer time-out restarts with every byte; this one does not.
+    QTimer::singleShot(ms, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
+}
+
+CourseLibrary::CourseLibrary(QNetworkAccessManager *net, QObject *parent) : QObject(parent), net(net) {}
+
+QNetworkReply *CourseLibrary::Post(const QByteArray &body)
+{
+    QNetworkRequest request{QUrl(API)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+    return net->post(request, body);
+}
+
+void CourseLibrary::Open(const QByteArray &lid, const QByteArray &cid)
+{
+    QSqlQuery query = Keyed(QStringLiteral("SELECT info, data, path, sync FROM courses WHERE lid = ? AND cid = ?"),
+                            lid, cid);
+    if (!query.exec()) {
+        emit DatabaseFailed(query.lastError());
+        return;
+    }
+    if (!query.next()) {
+        emit Missing();
+        return;
+    }
+    const QString info = query.value(0).toString();
+    const QByteArray data = query.value(1).toByteArray();
+    const QString path = query.value(2).toString();
+    const QByteArray body = QByteArray(1, kRefreshKind) + QByteArray(1, kRefreshFormat) + lid + cid +
+                            Num2Buf(query.value(3).toLongLong()) + CONFS->token;
+    QNetworkReply *reply = Post(body);
+    refreshing = reply;
+    Limit(reply, kMaxAnswerBytes, answerMs);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, lid, cid, info, data, path] { Refreshed(reply, lid, cid, info, data, path); });
+}
+
+bool CourseLibrary::Cancel()
+{
+    if (!refreshing)
+        return false;
+    refreshing->disconnect(this);
+    refreshing->abort();
+    refreshing = nullptr;
+    return true;
+}
+
+void CourseLibrary::Refreshed(QNetworkReply *reply, const QByteArray &lid, const QByteArray &cid,
+                            const QString &info, const QByteArray &data, const QString &path)
+{
+    reply->deleteLater();
+    refreshing = nullptr;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300) {
+        emit Refused(status);
+        return;
+    }
+    QJsonObject document = QJsonDocument::fromJson(info.toUtf8()).object();
+    QJsonArray entries = QJsonDocument::fromJson(data).array();
+    QJsonObject user = Metas::User(lid);
+    const QDir folder(path);
+    if (path.isEmpty() || !folder.mkpath(QStringLiteral("data"))) {
+        emit FolderFailed();
+        return;
+    }
+    const int error = int(reply->error());
+    if (error == QNetworkReply::NoError)
+        Answer(lid, cid, reply->readAll(), document, entries, user);
+    QSqlQuery last;
+    last.prepare(QStringLiteral("UPDATE courses SET last = ? WHERE lid = ? AND cid = ?"));
+    last.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    last.addBindValue(lid);
+    last.addBindValue(cid);
+    last.exec();
+    emit Opened(folder, document, entries, user, error);
+}
+
+void CourseLibrary::Answer(const QByteArray &lid, const QByteArray &cid, const QByteArray &body, QJsonObject &info,
+                         QJsonArray &data, QJsonObject &user)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    const QJsonObject crs = answer.value(QStringLiteral("crs")).toObject();
+    const QJsonValue newInfo = crs.value(QStringLiteral("info"));
+    const QJsonValue newData = crs.value(QStringLiteral("data"));
+    if (newInfo.isObject() && newData.isArray()) {
+        info = newInfo.toObject();
+        data = newData.toArray();
+        QSqlQuery query;
+        query.prepare(QStringLiteral("UPDATE courses SET info = ?, data = ?, sync = ? WHERE lid = ? AND cid = ?"));
+        query.addBindValue(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Compact)));
+        query.addBindValue(QJsonDocument(data).toJson(QJsonDocument::Compact));
+        query.addBindValue(qint64(answer.value(QStringLiteral("sync")).toDouble()));
+        query.addBindValue(lid);
+        query.addBindValue(cid);
+        query.exec();
+        // The figures kept belong to the document replaced.
+        Keyed(QStringLiteral("DELETE FROM course_progress WHERE lid = ? AND cid = ?"), lid, cid).exec();
+    }
+    const QJsonValue newUser = answer.value(QStringLiteral("user"));
+    if (newUser.isObject()) {
+        user = newUser.toObject();
+        Metas::SetUser(lid, user);
+    }
+}
+
+void CourseLibrary::Picture(const QDir &folder, const QString &name, const std::function<void()> &done)
+{
+    if (name.isEmpty() || !PlainName(name) || QFile::exists(folder.filePath("data/" + name))) {
+        done();
+        return;
+    }
+    QString address = API;
+    address.replace(address.indexOf('?'), 1, "img/" + QString::fromUtf8(QUrl::toPercentEncoding(name)) + "?");
+    QNetworkReply *reply = net->get(QNetworkRequest(QUrl(address)));
+    Limit(reply, kMaxPictureBytes, answerMs);
+    const QString target = folder.filePath("data/" + name);
+    connect(reply, &QNetworkReply::finished, this, [reply, target, done] {
+        reply->deleteLater();
+        if (reply->error() == QNetworkReply::NoError) {
+            QSaveFile file(target);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(reply->readAll());
+                file.commit();
+            }
+        }
+        done();
+    });
+}
+
+void CourseLibrary::Pictures(const QDir &folder, const QJsonArray &entries)
+{
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        if (entry.contains(QStringLiteral("items")))
+            Pictures(folder, entry.value(QStringLiteral("items")).toArray());
+        if (entry.contains(QStringLiteral("img")))
+            Picture(folder, entry.value(QStringLiteral("img")).toString(), [] {});
+        for (const QJsonValue &more : entry.value(QStringLiteral("imgs")).toArray())
+            Picture(folder, more.toString(), [] {});
+    }
+}
