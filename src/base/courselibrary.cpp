@@ -25,7 +25,7 @@ const char kRefreshFormat = 2;
 const qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 const qint64 kMaxPictureBytes = 32 * 1024 * 1024;
 
-QSqlQuery Keyed(const QString &statement, const QByteArray &lid, const QByteArray &cid)
+QSqlQuery CourseKeyed(const QString &statement, const QByteArray &lid, const QByteArray &cid)
 {
     QSqlQuery query;
     query.prepare(statement);
@@ -33,21 +33,51 @@ QSqlQuery Keyed(const QString &statement, const QByteArray &lid, const QByteArra
     query.addBindValue(cid);
     return query;
 }
+
+// Runs a statement that sets one value of a course, on both tables.
+bool SetCourseValue(const QString &column, const QVariant &value, const QByteArray &lid, const QByteArray &cid)
+{
+    bool done = true;
+    for (const QString table : {QStringLiteral("courses"), QStringLiteral("course_list")}) {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE lid = ? AND cid = ?").arg(table, column));
+        query.addBindValue(value);
+        query.addBindValue(lid);
+        query.addBindValue(cid);
+        done = query.exec() && done;
+    }
+    return done;
+}
+
+// Copies what the list shows of the library's courses that `course_list` has no row of yet
+// (added by an older build or another program), and drops the rows of courses gone. A course's
+// row is read past its document only here, once.
+void TrackCourses()
+{
+    QSqlQuery(QStringLiteral("INSERT OR IGNORE INTO course_list (lid, cid, info, path, last) "
+                             "SELECT lid, cid, info, path, last FROM courses c WHERE NOT EXISTS "
+                             "(SELECT 1 FROM course_list l WHERE l.lid = c.lid AND l.cid = c.cid)"));
+    QSqlQuery(QStringLiteral("DELETE FROM course_list WHERE NOT EXISTS "
+                             "(SELECT 1 FROM courses c WHERE c.lid = course_list.lid AND c.cid = course_list.cid)"));
+}
 }
 
 int CourseLibrary::answerMs = 180000;
 
 void CourseLibrary::CreateTable()
 {
-    QSqlQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS course_progress (lid BLOB, cid BLOB, "
-                             "media INTEGER NOT NULL, watched INTEGER NOT NULL, exams INTEGER NOT NULL, "
-                             "passed INTEGER NOT NULL, PRIMARY KEY (lid, cid))"));
+    QSqlQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS course_list (lid BLOB, cid BLOB, info TEXT, path TEXT, "
+                             "last INTEGER, media INTEGER, watched INTEGER, exams INTEGER, passed INTEGER, "
+                             "PRIMARY KEY (lid, cid))"));
 }
 
 bool CourseLibrary::List(QList<Listed> &courses, QSqlError *error)
 {
+    TrackCourses();
+    // The courses' keys come from the index of their table, the rest from the player's own.
     QSqlQuery query;
-    if (!query.exec(QStringLiteral("SELECT lid, cid, path, info FROM courses ORDER BY last DESC"))) {
+    if (!query.exec(QStringLiteral("SELECT l.lid, l.cid, l.path, l.info FROM course_list l JOIN courses c "
+                                   "ON c.lid = l.lid AND c.cid = l.cid ORDER BY l.last DESC"))) {
         *error = query.lastError();
         return false;
     }
@@ -59,54 +89,52 @@ bool CourseLibrary::List(QList<Listed> &courses, QSqlError *error)
 
 bool CourseLibrary::Known(const QByteArray &lid, const QByteArray &cid)
 {
-    QSqlQuery query = Keyed(QStringLiteral("SELECT 1 FROM courses WHERE lid = ? AND cid = ?"), lid, cid);
+    QSqlQuery query = CourseKeyed(QStringLiteral("SELECT 1 FROM courses WHERE lid = ? AND cid = ?"), lid, cid);
     return query.exec() && query.next();
 }
 
 bool CourseLibrary::Add(const QByteArray &lid, const QByteArray &cid, const QString &info, const QString &path,
                       QSqlError *error)
 {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("REPLACE INTO courses (lid, cid, info, path, last) VALUES (?, ?, ?, ?, ?)"));
-    query.addBindValue(lid);
-    query.addBindValue(cid);
-    query.addBindValue(info);
-    query.addBindValue(path);
-    query.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    if (!query.exec()) {
-        *error = query.lastError();
-        return false;
-    }
     // A course added again starts without a document: its figures are worked out at its opening.
-    Keyed(QStringLiteral("DELETE FROM course_progress WHERE lid = ? AND cid = ?"), lid, cid).exec();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const QString table : {QStringLiteral("courses"), QStringLiteral("course_list")}) {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("REPLACE INTO %1 (lid, cid, info, path, last) VALUES (?, ?, ?, ?, ?)").arg(table));
+        query.addBindValue(lid);
+        query.addBindValue(cid);
+        query.addBindValue(info);
+        query.addBindValue(path);
+        query.addBindValue(now);
+        if (!query.exec()) {
+            *error = query.lastError();
+            return false;
+        }
+    }
     return true;
 }
 
 bool CourseLibrary::Remove(const QByteArray &lid, const QByteArray &cid)
 {
-    Keyed(QStringLiteral("DELETE FROM course_progress WHERE lid = ? AND cid = ?"), lid, cid).exec();
-    return Keyed(QStringLiteral("DELETE FROM courses WHERE lid = ? AND cid = ?"), lid, cid).exec();
+    CourseKeyed(QStringLiteral("DELETE FROM course_list WHERE lid = ? AND cid = ?"), lid, cid).exec();
+    return CourseKeyed(QStringLiteral("DELETE FROM courses WHERE lid = ? AND cid = ?"), lid, cid).exec();
 }
 
 QString CourseLibrary::Path(const QByteArray &lid, const QByteArray &cid)
 {
-    QSqlQuery query = Keyed(QStringLiteral("SELECT path FROM courses WHERE lid = ? AND cid = ?"), lid, cid);
+    TrackCourses();
+    QSqlQuery query = CourseKeyed(QStringLiteral("SELECT path FROM course_list WHERE lid = ? AND cid = ?"), lid, cid);
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
 bool CourseLibrary::SetPath(const QByteArray &lid, const QByteArray &cid, const QString &path)
 {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("UPDATE courses SET path = ? WHERE lid = ? AND cid = ?"));
-    query.addBindValue(path);
-    query.addBindValue(lid);
-    query.addBindValue(cid);
-    return query.exec();
+    return SetCourseValue(QStringLiteral("path"), path, lid, cid);
 }
 
 bool CourseLibrary::Document(const QByteArray &lid, const QByteArray &cid, QByteArray &info, QByteArray &data)
 {
-    QSqlQuery query = Keyed(QStringLiteral("SELECT info, data FROM courses WHERE lid = ? AND cid = ?"), lid, cid);
+    QSqlQuery query = CourseKeyed(QStringLiteral("SELECT info, data FROM courses WHERE lid = ? AND cid = ?"), lid, cid);
     if (!query.exec() || !query.next())
         return false;
     info = query.value(0).toByteArray();
@@ -116,8 +144,8 @@ bool CourseLibrary::Document(const QByteArray &lid, const QByteArray &cid, QByte
 
 bool CourseLibrary::Progress(const QByteArray &lid, const QByteArray &cid, Figures &figures)
 {
-    QSqlQuery query = Keyed(QStringLiteral("SELECT media, watched, exams, passed FROM course_progress "
-                                           "WHERE lid = ? AND cid = ?"),
+    QSqlQuery query = CourseKeyed(QStringLiteral("SELECT media, watched, exams, passed FROM course_list "
+                                           "WHERE lid = ? AND cid = ? AND media IS NOT NULL"),
                             lid, cid);
     if (!query.exec() || !query.next())
         return false;
@@ -128,15 +156,16 @@ bool CourseLibrary::Progress(const QByteArray &lid, const QByteArray &cid, Figur
 
 void CourseLibrary::SetProgress(const QByteArray &lid, const QByteArray &cid, const Figures &figures)
 {
+    TrackCourses();
     QSqlQuery query;
-    query.prepare(QStringLiteral("REPLACE INTO course_progress (lid, cid, media, watched, exams, passed) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(lid);
-    query.addBindValue(cid);
+    query.prepare(QStringLiteral("UPDATE course_list SET media = ?, watched = ?, exams = ?, passed = ? "
+                                 "WHERE lid = ? AND cid = ?"));
     query.addBindValue(figures.mediaSeconds);
     query.addBindValue(figures.watchedSeconds);
     query.addBindValue(figures.exams);
     query.addBindValue(figures.passed);
+    query.addBindValue(lid);
+    query.addBindValue(cid);
     query.exec();
 }
 
@@ -177,7 +206,7 @@ QNetworkReply *CourseLibrary::Post(const QByteArray &body)
 
 void CourseLibrary::Open(const QByteArray &lid, const QByteArray &cid)
 {
-    QSqlQuery query = Keyed(QStringLiteral("SELECT info, data, path, sync FROM courses WHERE lid = ? AND cid = ?"),
+    QSqlQuery query = CourseKeyed(QStringLiteral("SELECT info, data, path, sync FROM courses WHERE lid = ? AND cid = ?"),
                             lid, cid);
     if (!query.exec()) {
         emit DatabaseFailed(query.lastError());
@@ -230,12 +259,7 @@ void CourseLibrary::Refreshed(QNetworkReply *reply, const QByteArray &lid, const
     const int error = int(reply->error());
     if (error == QNetworkReply::NoError)
         Answer(lid, cid, reply->readAll(), document, entries, user);
-    QSqlQuery last;
-    last.prepare(QStringLiteral("UPDATE courses SET last = ? WHERE lid = ? AND cid = ?"));
-    last.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    last.addBindValue(lid);
-    last.addBindValue(cid);
-    last.exec();
+    SetCourseValue(QStringLiteral("last"), QDateTime::currentMSecsSinceEpoch(), lid, cid);
     emit Opened(folder, document, entries, user, error);
 }
 
@@ -258,7 +282,13 @@ void CourseLibrary::Answer(const QByteArray &lid, const QByteArray &cid, const Q
         query.addBindValue(cid);
         query.exec();
         // The figures kept belong to the document replaced.
-        Keyed(QStringLiteral("DELETE FROM course_progress WHERE lid = ? AND cid = ?"), lid, cid).exec();
+        QSqlQuery listed;
+        listed.prepare(QStringLiteral("UPDATE course_list SET info = ?, media = NULL, watched = NULL, exams = NULL, "
+                                      "passed = NULL WHERE lid = ? AND cid = ?"));
+        listed.addBindValue(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Compact)));
+        listed.addBindValue(lid);
+        listed.addBindValue(cid);
+        listed.exec();
     }
     const QJsonValue newUser = answer.value(QStringLiteral("user"));
     if (newUser.isObject()) {

@@ -14,10 +14,12 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QSqlError;
 
-// The courses of the library: every statement on the `courses` table, the figure of each
-// course's progress in the player's own table `course_progress` (so that the courses list reads
-// no course document), and a course's opening: its stored row, the refresh from the course
-// service, the answer stored, the course's pictures fetched into its "data" folder.
+// The courses of the library: every statement on the `courses` table; the player's own table
+// `course_list`, which keeps what the courses list shows of each course (title document, folder,
+// when it was opened last, the figures of its progress), so that the list never reads a course's
+// row, where the document stands before those columns; and a course's opening: its stored row,
+// the refresh from the course service, the answer stored, the course's pictures fetched into its
+// "data" folder.
 //
 // Threads: main thread, default database connection.
 class CourseLibrary : public QObject
@@ -41,7 +43,7 @@ public:
         int passed = 0;
     };
 
-    // Creates `course_progress` when the database has none; touches nothing else.
+    // Creates `course_list` when the database has none; touches nothing else.
     static void CreateTable();
 
     // Every course, the one opened last first; false (with the error) when the table cannot be read.

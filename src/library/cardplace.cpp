@@ -1,5 +1,6 @@
 #include "library/cardplace.h"
 
+#include "base/courselibrary.h"
 #include "engine/mediaitem.h"
 #include "library/courseindex.h"
 
@@ -8,8 +9,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSqlQuery>
-#include <QVariant>
 
 const CardPlace::Book::Course &CardPlace::Book::Read(const QByteArray &lid, const QByteArray &cid)
 {
@@ -18,15 +17,13 @@ const CardPlace::Book::Course &CardPlace::Book::Read(const QByteArray &lid, cons
     if (found != courses.end())
         return *found;
     Course course;
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT info, data, path FROM courses WHERE lid = ? AND cid = ?"));
-    query.addBindValue(lid);
-    query.addBindValue(cid);
-    if (query.exec() && query.next()) {
+    QByteArray info;
+    QByteArray data;
+    if (CourseLibrary::Document(lid, cid, info, data)) {
         course.present = true;
-        course.name = QJsonDocument::fromJson(query.value(0).toByteArray()).object().value(QStringLiteral("name")).toString();
-        course.folder = query.value(2).toString();
-        for (const QJsonValue &value : QJsonDocument::fromJson(query.value(1).toByteArray()).array()) {
+        course.name = QJsonDocument::fromJson(info).object().value(QStringLiteral("name")).toString();
+        course.folder = CourseLibrary::Path(lid, cid);
+        for (const QJsonValue &value : QJsonDocument::fromJson(data).array()) {
             const QJsonObject entry = value.toObject();
             const QString kind = entry.value(QStringLiteral("type")).toString();
             if ((kind == QLatin1String("vid") || kind == QLatin1String("aud")) && CourseIndex::Shown(entry, kind))

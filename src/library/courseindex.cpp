@@ -33,6 +33,7 @@ CourseIndex CourseIndex::Read(const QJsonArray &data, const QJsonArray &passedEx
     CourseIndex index;
     int number = 0;
     int gate = -1;
+    index.items.reserve(data.size());
     for (const QJsonValue &value : data) {
         const QJsonObject entry = value.toObject();
         const QString kind = entry.value(QStringLiteral("type")).toString();

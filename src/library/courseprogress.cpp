@@ -3,13 +3,33 @@
 #include "library/courseindex.h"
 #include "library/wcontent.h"
 
+#include "base/metas.h"
+
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 CourseProgress CourseProgress::Of(const QJsonArray &data, const QJsonArray &passedExams,
                                   const QHash<QByteArray, Watched::Record> &records)
 {
     return Of(CourseIndex::Read(data, passedExams), passedExams, records);
+}
+
+CourseProgress CourseProgress::Kept(const QByteArray &lid, const QByteArray &cid,
+                                    QHash<QByteArray, Watched::Record> &records)
+{
+    CourseLibrary::Figures figures;
+    if (CourseLibrary::Progress(lid, cid, figures))
+        return figures;
+    QByteArray info;
+    QByteArray data;
+    CourseLibrary::Document(lid, cid, info, data);
+    if (records.isEmpty())
+        records = Watched::All();
+    const QJsonArray passed = Metas::User(lid).value(QStringLiteral("exams")).toArray();
+    const CourseProgress progress = Of(QJsonDocument::fromJson(data).array(), passed, records);
+    CourseLibrary::SetProgress(lid, cid, progress);
+    return progress;
 }
 
 CourseProgress CourseProgress::Of(const CourseIndex &index, const QJsonArray &passedExams,

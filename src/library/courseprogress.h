@@ -23,6 +23,11 @@ struct CourseProgress : CourseLibrary::Figures
     // The same of a document the course view has read.
     static CourseProgress Of(const CourseIndex &index, const QJsonArray &passedExams,
                              const QHash<QByteArray, Watched::Record> &records);
+    // The course's figures as the course library keeps them; for a course without any (added by
+    // an older build, or whose document changed while it was closed), worked out once from its
+    // document and kept. `records` holds every stored record once one course needed them.
+    static CourseProgress Kept(const QByteArray &lid, const QByteArray &cid,
+                               QHash<QByteArray, Watched::Record> &records);
     // Percent of the media length watched (0 for a course without media).
     int Percent() const;
     // The line the courses list shows; empty for a course with neither media nor exams.

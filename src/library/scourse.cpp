@@ -49,7 +49,9 @@ void SCourse::Course(const QDir &courseFolder, const QJsonObject &info, const QJ
     });
     column->addWidget(continueButton);
     column->addStretch();
-    records = Watched::All();
+    records.clear();
+    recordsRead = 0;
+    allRecords = false;
     Reopen();
     SetContent(widget);
     Grow();
@@ -134,12 +136,28 @@ QSet<QByteArray> SCourse::MediaIds() const
 
 // Share of an item's length watched from which it counts as done, in percent.
 static constexpr int kDonePercent = 90;
+// Stored records read one at a time before the rest are read in one query.
+static constexpr int kRecordsOneByOne = 200;
 
 int SCourse::Percent(const Spans &spans, int seconds)
 {
     if (seconds <= 0)
         return 0;
     return int(qint64(Watched::Covered(Watched::Clip(spans, seconds))) * 100 / seconds);
+}
+
+Watched::Record SCourse::RecordOf(const QByteArray &id) const
+{
+    if (allRecords || records.contains(id))
+        return records.value(id);
+    if (++recordsRead > kRecordsOneByOne) {
+        records = Watched::All();
+        allRecords = true;
+        return records.value(id);
+    }
+    const Watched::Record record = Watched::Get(id);
+    records.insert(id, record);
+    return record;
 }
 
 bool SCourse::Passed(int item) const
@@ -157,7 +175,7 @@ bool SCourse::Locked(int item) const
 WContent::Progress SCourse::ProgressOf(int item) const
 {
     const CourseIndex::Item &entry = index.items[item];
-    const Watched::Record record = records.value(entry.id);
+    const Watched::Record record = RecordOf(entry.id);
     switch (entry.type) {
     case WContent::MEDIA: {
         const int seconds = WContent::Seconds(entry.entry, WContent::MEDIA);
@@ -176,7 +194,7 @@ WContent::Progress SCourse::ProgressOf(int item) const
 void SCourse::ShowMark(int item)
 {
     WContent *row = index.items[item].row;
-    const int percent = row->type == WContent::MEDIA ? Percent(records.value(row->id).spans, row->seconds) : 0;
+    const int percent = row->type == WContent::MEDIA ? Percent(RecordOf(row->id).spans, row->seconds) : 0;
     row->ShowProgress(ProgressOf(item), percent, Locked(item));
 }
 
@@ -191,6 +209,7 @@ void SCourse::Mark(WContent *row, const Watched::Record &record)
 void SCourse::Marks()
 {
     records = Watched::All();
+    allRecords = true;
     for (int i = 0; i < index.items.size(); ++i)
         if (index.items[i].row)
             ShowMark(i);

@@ -103,7 +103,12 @@ private:
     int generation = 0; // courses built so far: a row of an earlier one finds no gate here
     int continueItem = -1;
     QString query;
-    QHash<QByteArray, Watched::Record> records;
+    // The stored records read so far: one by one for the rows built, all at once when a scan
+    // over the course asks for more than a screen's worth.
+    Watched::Record RecordOf(const QByteArray &id) const;
+    mutable QHash<QByteArray, Watched::Record> records;
+    mutable int recordsRead = 0;
+    mutable bool allRecords = false;
     QTimer growTimer; // builds what scrolling brought near, once per turn
     QString openKey;  // view-state key of the open segments, per library entry
 };

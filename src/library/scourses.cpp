@@ -1,7 +1,6 @@
 #include "library/scourses.h"
 
 #include "base/courselibrary.h"
-#include "base/metas.h"
 #include "base/session.h"
 #include "base/wallclock.h"
 #include "base/watched.h"
@@ -82,24 +81,6 @@ bool SCourses::Fill()
     return true;
 }
 
-CourseProgress SCourses::Progress(const QByteArray &lid, const QByteArray &cid)
-{
-    CourseLibrary::Figures figures;
-    if (CourseLibrary::Progress(lid, cid, figures))
-        return figures;
-    // A course whose figures were never kept (added by an older build, or never opened with a
-    // document): worked out from its document once, and kept.
-    QByteArray info;
-    QByteArray data;
-    CourseLibrary::Document(lid, cid, info, data);
-    if (records.isEmpty())
-        records = Watched::All();
-    const QJsonArray passed = Metas::User(lid).value(QStringLiteral("exams")).toArray();
-    const CourseProgress progress = CourseProgress::Of(QJsonDocument::fromJson(data).array(), passed, records);
-    CourseLibrary::SetProgress(lid, cid, progress);
-    return progress;
-}
-
 void SCourses::Grow()
 {
     const int reach = scroll->verticalScrollBar()->value() + qMax(kLeastScreen, scroll->viewport()->height()) + kBeyond;
@@ -125,7 +106,7 @@ void SCourses::Build(int i)
             before = entries[j].row;
         }
     entry.row = new WCourse(entry.lid, entry.cid, entry.path, entry.info, side);
-    entry.row->ShowProgress(Progress(entry.lid, entry.cid));
+    entry.row->ShowProgress(CourseProgress::Kept(entry.lid, entry.cid, records));
     entry.row->ShowDue(due.value(entry.lid + entry.cid));
     rows->insertWidget(slot, entry.row);
     entry.row->show();

@@ -51,8 +51,6 @@ private:
     void Grow();
     // Builds an entry's row in its place among the rows built before it.
     void Build(int entry);
-    // The course's progress figures as kept, or worked out from its document when none were.
-    CourseProgress Progress(const QByteArray &lid, const QByteArray &cid);
 
     QVector<Entry> entries;
     // Every watched record, read only when a course's figures must be worked out.

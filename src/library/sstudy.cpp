@@ -1,7 +1,7 @@
 #include "library/sstudy.h"
 
 #include "base/configs.h"
-#include "base/metas.h"
+#include "base/courselibrary.h"
 #include "base/notesmarkdown.h"
 #include "base/stylesheet.h"
 #include "base/wallclock.h"
@@ -20,7 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
-#include <QSqlQuery>
+#include <QSqlError>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtCharts/QBarCategoryAxis>
@@ -65,17 +65,14 @@ SStudy::SStudy(QWidget *parent) : WPane(tr("Study"), parent)
 QList<SStudy::CourseShare> SStudy::Shares()
 {
     QList<CourseShare> shares;
-    const QHash<QByteArray, Watched::Record> records = Watched::All();
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT lid, info, data FROM courses ORDER BY last DESC LIMIT %1").arg(kMostCourses)))
+    QHash<QByteArray, Watched::Record> records; // read once a course's figures must be worked out
+    QList<CourseLibrary::Listed> courses;
+    QSqlError error;
+    if (!CourseLibrary::List(courses, &error))
         return shares;
-    while (query.next()) {
-        const QJsonArray passed = Metas::User(query.value(0).toByteArray()).value(QStringLiteral("exams")).toArray();
-        const CourseProgress progress =
-            CourseProgress::Of(QJsonDocument::fromJson(query.value(2).toByteArray()).array(), passed, records);
-        const QString name =
-            QJsonDocument::fromJson(query.value(1).toByteArray()).object().value(QStringLiteral("name")).toString();
+    for (const CourseLibrary::Listed &course : courses.mid(0, kMostCourses)) {
+        const CourseProgress progress = CourseProgress::Kept(course.lid, course.cid, records);
+        const QString name = QJsonDocument::fromJson(course.info.toUtf8()).object().value(QStringLiteral("name")).toString();
         shares.append({name, progress.Percent(), progress.passed, progress.exams});
     }
     return shares;

@@ -217,12 +217,10 @@ void WCourse::DeleteCourse()
 QString WCourse::NotesText() const
 {
     NotesSource source{title, lid, cid, QDate::currentDate(), {}};
-    QSqlQuery query;
-    query.prepare("SELECT data FROM courses WHERE lid = ? AND cid = ?");
-    query.addBindValue(lid);
-    query.addBindValue(cid);
-    if (query.exec() && query.next()) {
-        const CourseIndex index = CourseIndex::Read(QJsonDocument::fromJson(query.value(0).toByteArray()).array(), {});
+    QByteArray info;
+    QByteArray data;
+    if (CourseLibrary::Document(lid, cid, info, data)) {
+        const CourseIndex index = CourseIndex::Read(QJsonDocument::fromJson(data).array(), {});
         for (const CourseIndex::Item &item : index.items)
             if (item.segment >= 0)
                 source.segments.insert(item.id, QStringLiteral("%1. %2").arg(item.segment + 1).arg(

@@ -1,10 +1,11 @@
 #include "review/reviewexport.h"
 
+#include "base/courselibrary.h"
 #include "base/notesmarkdown.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlQuery>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 
@@ -13,13 +14,12 @@ static const QString kLineEnd = QStringLiteral("\r\n");
 QHash<QByteArray, QString> ReviewExport::CourseNames()
 {
     QHash<QByteArray, QString> names;
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT lid, cid, info FROM courses")))
-        return names;
-    while (query.next())
-        names.insert(query.value(0).toByteArray() + query.value(1).toByteArray(),
-                     QJsonDocument::fromJson(query.value(2).toByteArray()).object().value(QStringLiteral("name")).toString());
+    QList<CourseLibrary::Listed> courses;
+    QSqlError error;
+    CourseLibrary::List(courses, &error);
+    for (const CourseLibrary::Listed &course : courses)
+        names.insert(course.lid + course.cid,
+                     QJsonDocument::fromJson(course.info.toUtf8()).object().value(QStringLiteral("name")).toString());
     return names;
 }
 

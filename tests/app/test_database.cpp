@@ -122,7 +122,7 @@ private slots:
         QVERIFY(QFile::exists(Database::FilePath()));
         QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
                         "ORDER BY name"),
-                 QStringList({"configs", "course_progress", "courseplay", "courses", "downloads", "metas", "notes", "uploads",
+                 QStringList({"configs", "course_list", "courseplay", "courses", "downloads", "metas", "notes", "uploads",
                               "view_state", "watched"}));
         QCOMPARE(Column("SELECT name FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%' "
                         "ORDER BY name"),

@@ -2,6 +2,7 @@
 #include "part.h"
 
 #include "base/configs.h"
+#include "base/courselibrary.h"
 #include "base/coursekey.h"
 #include "base/wdialog.h"
 #include "app/win.h"
@@ -159,6 +160,30 @@ private slots:
         QVERIFY(elided.size() < 40);
         QCOMPARE(rows[3]->nameLabel->toolTip(),
                  QString("a course name much longer than twenty-nine average characters"));
+    }
+
+    // The list shows what the library's own table keeps of each course: changes made through the
+    // library, and rows that another program added to or removed from the courses table.
+    void listFollowsTheLibrary()
+    {
+        QTemporaryDir moved;
+        QVERIFY(CourseLibrary::SetPath(Bytes(1), Bytes(101), moved.path()));
+        QJsonObject info;
+        QJsonArray data;
+        QJsonObject user;
+        const QJsonObject answer{{"crs", QJsonObject{{"info", QJsonObject{{"name", "Algebra again"}}}, {"data", QJsonArray()}}}};
+        CourseLibrary::Answer(Bytes(1), Bytes(101), QJsonDocument(answer).toJson(), info, data, user);
+        QVERIFY(QSqlQuery("DELETE FROM courses WHERE last = 300").exec());
+        AddRow(5, Info("Written elsewhere", ""), 400, storage.path());
+        win->side->Home();
+        QStringList names;
+        for (WCourse *row : Courses())
+            names << row->name + " " + row->path;
+        QCOMPARE(names, QStringList({"written elsewhere " + storage.path(),
+                                     "000000000000000000000003-000000000000000000000067 " + storage.path(),
+                                     "algebra again " + moved.path(), "a course name much longer than "
+                                     "twenty-nine average characters " + storage.path()}));
+        QCOMPARE(CourseLibrary::Path(Bytes(1), Bytes(101)), moved.path());
     }
 
     void searchAfterAPause()

@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,7 +71,7 @@ private slots:
         QSqlQuery("DELETE FROM watched").exec();
         QSqlQuery("DELETE FROM courseplay").exec();
         QSqlQuery("DELETE FROM courses").exec();
-        QSqlQuery("DELETE FROM course_progress").exec();
+        QSqlQuery("DELETE FROM course_list").exec();
         win = std::make_unique<Win>();
     }
     void cleanup() { win.reset(); }
@@ -200,6 +201,8 @@ private slots:
     // Leaving a course keeps the figures of what was done in it for the courses list.
     void leavingKeepsTheFigures()
     {
+        QSqlError error;
+        QVERIFY(CourseLibrary::Add(kLid, kCid, "{\"name\":\"Marks\"}", folder.path(), &error));
         win->lid = kLid;
         win->cid = kCid;
         const QList<WContent *> rows = Open();

@@ -218,8 +218,8 @@ void CourseBench::Afterwards()
     expandAllMs = Timed([view] { view->Expand(true); });
     win->side->Leave();
     largeListMs = Timed([this] { win->side->Home(); });
-    QSqlQuery("DELETE FROM course_progress").exec();
-    largeListUnkeptMs = Timed([this] { win->side->Home(); });
+    QSqlQuery("DELETE FROM course_list").exec();
+    largeListFirstMs = Timed([this] { win->side->Home(); });
     coursesListMs = CoursesListMs(*win, kListCourses);
     downloadsListMs = DownloadsListMs(kListDownloads);
     reviewPaneMs = ReviewPaneMs(*win, kReviewCards);
@@ -241,8 +241,8 @@ QString CourseBench::Figures() const
                .arg(coursesListMs, 0, 'f', 1)
                .arg(downloadsListMs, 0, 'f', 1) +
            QString("review_pane_%1_cards_ms=%2 study_pane_ms=%3 ").arg(kReviewCards).arg(reviewPaneMs, 0, 'f', 1).arg(studyPaneMs, 0, 'f', 1) +
-           QString("courses_list_large_ms=%1 courses_list_large_unkept_ms=%2 ")
+           QString("courses_list_large_ms=%1 courses_list_large_first_ms=%2 ")
                .arg(largeListMs, 0, 'f', 1)
-               .arg(largeListUnkeptMs, 0, 'f', 1) +
+               .arg(largeListFirstMs, 0, 'f', 1) +
            QString("slider_draw_us=%1").arg(SliderDrawMicros(), 0, 'f', 1);
 }

@@ -59,10 +59,11 @@ private:
     double searchMs = 0;
     double expandAllMs = 0;
     double coursesListMs = 0;
-    // The courses list holding the two generated courses, with their progress figures kept, and
-    // without them (worked out from the documents, as a course's first listing does).
+    // The courses list holding the two generated courses, as it is shown from the player's own
+    // table, and the first time after an older build (each row copied past its document, the
+    // figures worked out from it).
     double largeListMs = 0;
-    double largeListUnkeptMs = 0;
+    double largeListFirstMs = 0;
     double downloadsListMs = 0;
     double reviewPaneMs = 0; // the Review pane over ten thousand cards due
     double studyPaneMs = 0;

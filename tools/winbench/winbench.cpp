@@ -1,7 +1,12 @@
 #include "winbench.h"
 
 #include "base/configs.h"
+#include "base/courselibrary.h"
+#include "base/courseplay.h"
 #include "base/database.h"
+#include "base/notes.h"
+#include "base/viewstate.h"
+#include "base/watched.h"
 #include "app/startup.h"
 #include "app/win.h"
 #include "engine/decoder.h"
@@ -13,6 +18,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <sys/resource.h>
 
 extern "C" {
@@ -45,11 +52,21 @@ WinBench::~WinBench()
 bool PrepareBenchWindow()
 {
     Startup::Appearance();
+    // A database file as the player keeps it (write-ahead log, synced commits, the player's own
+    // tables), in a folder of its own, so that reading it costs what it costs the player.
+    static QTemporaryDir folder;
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE");
-    db.setDatabaseName(":memory:");
-    if (!db.open())
+    db.setDatabaseName(folder.filePath("qo5.db"));
+    if (!folder.isValid() || !db.open())
         return false;
+    QSqlQuery("PRAGMA synchronous = FULL").exec();
     Database::CreateSchema();
+    QSqlQuery("PRAGMA journal_mode = WAL").exec();
+    Watched::CreateTable();
+    CoursePlay::CreateTable();
+    CourseLibrary::CreateTable();
+    Notes::CreateTable();
+    ViewState::CreateTable();
     CONFS = new Configs;
     CONFS->ltr = true;
     return true;
