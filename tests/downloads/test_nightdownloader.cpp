@@ -273,7 +273,8 @@ private slots:
     {
         auto sim = simulator({"--scenario", "*:status=400"});
         start();
-        QTest::qWait(2000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim->requests().size(), 4, kTransferMs);
+        QTest::qWait(kHoldMs);
         QCOMPARE(sim->requests().size(), 4);
         QVERIFY(downloader.busy);
         downloader.Stop(false);
@@ -308,7 +309,7 @@ private slots:
         QCOMPARE(got().last().code, fault);
         QCOMPARE(int(got().last().progress * kFileSize + 0.5), head);
         QCOMPARE(onDisk(), content.left(head));
-        QTest::qWait(1000);
+        QTest::qWait(kHoldMs);
         QCOMPARE(sim->requests().size(), 1);
         QVERIFY(downloader.busy);
         downloader.Stop(false);
