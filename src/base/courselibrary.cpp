@@ -3,6 +3,7 @@
 #include "base/configs.h"
 #include "base/globals.h"
 #include "base/metas.h"
+#include "base/owntable.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -64,11 +65,13 @@ void TrackCourses()
 
 int CourseLibrary::answerMs = 180000;
 
-void CourseLibrary::CreateTable()
+bool CourseLibrary::CreateTable()
 {
-    QSqlQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS course_list (lid BLOB, cid BLOB, info TEXT, path TEXT, "
-                             "last INTEGER, media INTEGER, watched INTEGER, exams INTEGER, passed INTEGER, "
-                             "PRIMARY KEY (lid, cid))"));
+    return OwnTable{"course_list",
+                    "CREATE TABLE course_list (lid BLOB, cid BLOB, info TEXT, path TEXT, last INTEGER, "
+                    "media INTEGER, watched INTEGER, exams INTEGER, passed INTEGER, PRIMARY KEY (lid, cid))",
+                    "lid cid info path last media watched exams passed", "lid cid", {}}
+        .Ensure();
 }
 
 bool CourseLibrary::List(QList<Listed> &courses, QSqlError *error)

@@ -43,8 +43,9 @@ public:
         int passed = 0;
     };
 
-    // Creates `course_list` when the database has none; touches nothing else.
-    static void CreateTable();
+    // Makes `course_list` when the database has none and rebuilds one of another shape
+    // (OwnTable); false when that fails.
+    static bool CreateTable();
 
     // Every course, the one opened last first; false (with the error) when the table cannot be read.
     static bool List(QList<Listed> &courses, QSqlError *error);

@@ -1,15 +1,20 @@
 #include "base/courseplay.h"
 
+#include "base/owntable.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
 // Highest rate step: 4.0x.
 static constexpr int kTopRate = 35;
 
-void CoursePlay::CreateTable()
+bool CoursePlay::CreateTable()
 {
-    QSqlQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS courseplay (lid BLOB, cid BLOB, item BLOB, "
-                             "rate INTEGER NOT NULL DEFAULT -1, PRIMARY KEY (lid, cid))"));
+    return OwnTable{"courseplay",
+                    "CREATE TABLE courseplay (lid BLOB, cid BLOB, item BLOB, "
+                    "rate INTEGER NOT NULL DEFAULT -1, PRIMARY KEY (lid, cid))",
+                    "lid cid item rate", "lid cid", {}}
+        .Ensure();
 }
 
 static QVariant Column(const char *column, const QByteArray &lid, const QByteArray &cid)

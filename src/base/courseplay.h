@@ -8,8 +8,9 @@
 class CoursePlay
 {
 public:
-    // Creates the table when the database has none; touches nothing else.
-    static void CreateTable();
+    // Creates the table when the database has none, rebuilds one of another shape; touches
+    // nothing else. False when it could not.
+    static bool CreateTable();
 
     // The id of the item played last; empty when none was.
     static QByteArray LastItem(const QByteArray &lid, const QByteArray &cid);

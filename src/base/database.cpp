@@ -149,12 +149,11 @@ Database::Prepared Database::Prepare(const QDateTime &now)
     const int version = Version();
     if (version == 0)
         CreateSchema();
-    // The player's own tables beside the schema: made when missing, on old files too.
-    Watched::CreateTable();
-    CoursePlay::CreateTable();
-    CourseLibrary::CreateTable();
-    Notes::CreateTable();
-    ViewState::CreateTable();
+    // The player's own tables beside the schema: made when missing, on old files too, and
+    // rebuilt when damaged; a file where that fails is not used.
+    if (!Watched::CreateTable() || !CoursePlay::CreateTable() || !CourseLibrary::CreateTable() ||
+        !Notes::CreateTable() || !ViewState::CreateTable())
+        return Unusable;
     if (version != 0 && version != 1)
         return Ready;
     return Migrate(now) ? Ready : OldKept;

@@ -1,23 +1,23 @@
 #include "base/notes.h"
 
+#include "base/owntable.h"
+
 #include <QSqlQuery>
 #include <QSqlError>
 #include <QVariant>
 
-static const char *const kCreateStatements[] = {
-    "CREATE TABLE IF NOT EXISTS notes (id INTEGER PRIMARY KEY AUTOINCREMENT, lid BLOB, cid BLOB, "
-    "mid BLOB, num INTEGER, item TEXT, at INTEGER, text TEXT)",
-    "CREATE INDEX IF NOT EXISTS notes_course ON notes (lid, cid)",
-};
 
 // Characters of a note that a tool tip shows; the rest is cut with an ellipsis.
 static constexpr int kTipLength = 1000;
 
-void Notes::CreateTable()
+bool Notes::CreateTable()
 {
-    QSqlQuery query;
-    for (const char *statement : kCreateStatements)
-        query.exec(QString::fromLatin1(statement));
+    return OwnTable{"notes",
+                    "CREATE TABLE notes (id INTEGER PRIMARY KEY AUTOINCREMENT, lid BLOB, cid BLOB, "
+                    "mid BLOB, num INTEGER, item TEXT, at INTEGER, text TEXT)",
+                    "id lid cid mid num item at text", "id",
+                    {QStringLiteral("CREATE INDEX IF NOT EXISTS notes_course ON notes (lid, cid)")}}
+        .Ensure();
 }
 
 qint64 Notes::Add(const QByteArray &lid, const QByteArray &cid, const Note &note, QString *error)

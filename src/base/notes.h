@@ -22,8 +22,9 @@ struct Note
 class Notes
 {
 public:
-    // Creates the table and its index when they are missing.
-    static void CreateTable();
+    // Creates the table and its index when they are missing, rebuilds a table of another shape.
+    // False when it could not.
+    static bool CreateTable();
     // Stores a note of the course and returns its row id; 0 when it could not be stored, which
     // `error` then describes.
     static qint64 Add(const QByteArray &lid, const QByteArray &cid, const Note &note,

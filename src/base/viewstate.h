@@ -10,8 +10,9 @@
 class ViewState
 {
 public:
-    // Creates the table when the database has none; touches nothing else.
-    static void CreateTable();
+    // Creates the table when the database has none, rebuilds one of another shape; touches
+    // nothing else. False when it could not.
+    static bool CreateTable();
     // The value stored under `key`; empty when none is.
     static QByteArray Get(const QString &key);
     static void Set(const QString &key, const QByteArray &value);

@@ -1,9 +1,15 @@
 #include "base/watched.h"
 
+#include "base/owntable.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
 #include <utility>
+
+// The stored stretches as read: a text longer than years of viewing could write is damage, read
+// as none (the next stretch stored replaces it).
+static const QString kSpans = QStringLiteral("CASE WHEN length(spans) <= 1048576 THEN spans ELSE '' END");
 
 // Sorts the stretches and joins those that overlap or touch, in one pass.
 static Spans Joined(Spans spans)
@@ -72,16 +78,19 @@ Spans Watched::Decode(const QByteArray &text)
     return Joined(std::move(spans));
 }
 
-void Watched::CreateTable()
+bool Watched::CreateTable()
 {
-    QSqlQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS watched (id BLOB PRIMARY KEY, "
-                             "spans BLOB NOT NULL DEFAULT '', opened INTEGER NOT NULL DEFAULT 0)"));
+    return OwnTable{"watched",
+                    "CREATE TABLE watched (id BLOB PRIMARY KEY, spans BLOB NOT NULL DEFAULT '', "
+                    "opened INTEGER NOT NULL DEFAULT 0)",
+                    "id spans opened", "id", {}}
+        .Ensure();
 }
 
 Spans Watched::Of(const QByteArray &id)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT spans FROM watched WHERE id = ?"));
+    query.prepare(QStringLiteral("SELECT %1 FROM watched WHERE id = ?").arg(kSpans));
     query.addBindValue(id);
     if (!query.exec() || !query.next())
         return Spans();
@@ -91,7 +100,7 @@ Spans Watched::Of(const QByteArray &id)
 Watched::Record Watched::Get(const QByteArray &id)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT spans, opened FROM watched WHERE id = ?"));
+    query.prepare(QStringLiteral("SELECT %1, opened FROM watched WHERE id = ?").arg(kSpans));
     query.addBindValue(id);
     if (!query.exec() || !query.next())
         return Record();
@@ -126,7 +135,7 @@ QHash<QByteArray, Watched::Record> Watched::All()
     QHash<QByteArray, Record> records;
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, spans, opened FROM watched")))
+    if (!query.exec(QStringLiteral("SELECT id, %1, opened FROM watched").arg(kSpans)))
         return records;
     while (query.next())
         records.insert(query.value(0).toByteArray(),

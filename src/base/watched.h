@@ -22,8 +22,9 @@ public:
         bool opened = false;
     };
 
-    // Creates the table when the database has none; touches nothing else.
-    static void CreateTable();
+    // Creates the table when the database has none, rebuilds one of another shape; touches
+    // nothing else. False when it could not.
+    static bool CreateTable();
 
     // The stretches with one more merged in: sorted, overlapping and touching ones joined.
     // An empty or reversed stretch changes nothing.

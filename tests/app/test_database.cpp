@@ -1,5 +1,9 @@
 #include "testhome.h"
+#include "base/courseplay.h"
 #include "base/database.h"
+#include "base/notes.h"
+#include "base/viewstate.h"
+#include "base/watched.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -274,6 +278,81 @@ private slots:
         QCOMPARE(opened, kind.startsWith("CREATE") || kind == "readonly");
         Database::Close();
         QCOMPARE(Contents(Database::FilePath()), before);
+    }
+
+    // A table of our own under its name but of another shape (other columns, no key) is rebuilt
+    // at the start: what it held in the columns both shapes have stays, and writes work again.
+    void ownTablesOfAnotherShapeAreRebuilt_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("kept"); // a value read back through the table's class
+        QTest::newRow("watched without its key")
+            << "CREATE TABLE watched (id BLOB, spans BLOB, opened INTEGER);"
+               "INSERT INTO watched VALUES (x'01', '5-9', 0);INSERT INTO watched VALUES (x'01', '1-2', 0)"
+            << "5-9";
+        QTest::newRow("watched of other columns") << "CREATE TABLE watched (a, b)" << "";
+        QTest::newRow("courseplay without its key")
+            << "CREATE TABLE courseplay (lid BLOB, cid BLOB, item BLOB, rate INTEGER);"
+               "INSERT INTO courseplay VALUES (x'01', x'02', x'03', 7)"
+            << "7";
+        QTest::newRow("notes of other columns") << "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)" << "";
+        QTest::newRow("view_state without its key")
+            << "CREATE TABLE view_state (key TEXT, val BLOB);INSERT INTO view_state VALUES ('pane', 'wide')"
+            << "wide";
+    }
+    void ownTablesOfAnotherShapeAreRebuilt()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, kept);
+        Start(QDateTime::currentDateTime());
+        const QString table = damage.section(' ', 2, 2);
+        QVERIFY(QSqlQuery().exec("DROP TABLE " + table));
+        for (const QString &statement : damage.split(';'))
+            QVERIFY2(QSqlQuery().exec(statement), qPrintable(statement));
+        Database::Close();
+        Start(QDateTime::currentDateTime());
+        const QByteArray one(1, '\1'), two(1, '\2');
+        if (table == "watched") {
+            QCOMPARE(QString(Watched::Encode(Watched::Of(one))), kept);
+            Watched::Add(one, {20, 30});
+            QCOMPARE(Watched::Of(one).last(), Span(20, 30));
+        } else if (table == "courseplay") {
+            QCOMPARE(QString::number(CoursePlay::Rate(one, two)), kept);
+            CoursePlay::SetRate(one, two, 12);
+            QCOMPARE(CoursePlay::Rate(one, two), 12);
+        } else if (table == "notes") {
+            Note note;
+            note.item = one;
+            note.text = "kept";
+            QString error;
+            QVERIFY2(Notes::Add(one, two, note, &error) > 0, qPrintable(error));
+            QCOMPARE(Notes::Course(one, two).size(), 1);
+        } else {
+            QCOMPARE(QString(ViewState::Get("pane")), kept);
+            ViewState::Set("pane", "narrow");
+            QCOMPARE(ViewState::Get("pane"), QByteArray("narrow"));
+        }
+        // The next start finds the table as it must be and leaves it alone.
+        const QStringList schema = Column("SELECT sql FROM sqlite_master ORDER BY name");
+        Database::Close();
+        Start(QDateTime::currentDateTime());
+        QCOMPARE(Column("SELECT sql FROM sqlite_master ORDER BY name"), schema);
+    }
+
+    // Values far larger than any the program writes are read as none, not held in memory.
+    void hugeValuesOfOurOwnAreReadAsNone()
+    {
+        Start(QDateTime::currentDateTime());
+        QSqlQuery q;
+        q.prepare("INSERT INTO view_state (key, val) VALUES ('window', ?)");
+        q.addBindValue(QByteArray(8 * 1024 * 1024, 'x'));
+        QVERIFY(q.exec());
+        q.prepare("INSERT INTO watched (id, spans) VALUES (x'01', ?)");
+        q.addBindValue(QByteArray(8 * 1024 * 1024, '1'));
+        QVERIFY(q.exec());
+        QCOMPARE(ViewState::Get("window"), QByteArray());
+        QCOMPARE(Watched::Of(QByteArray(1, '\1')), Spans());
+        QCOMPARE(Watched::All().value(QByteArray(1, '\1')).spans, Spans());
     }
 
     void duplicateDownloadLeavesOneRow()
