@@ -2,14 +2,25 @@
 
 #include "base/courselink.h"
 
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <algorithm>
 
 // Characters that Markdown or HTML would read as markup anywhere in a line.
 static const QString kMarkup = QStringLiteral("\\`*_[]<>&!|~#");
 
+// Line and paragraph breaks of every kind, tabs and other controls: each reads as a space.
+static bool Break(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
+}
+
 QString NotesMarkdown::Stamp(int seconds)
 {
+    seconds = std::max(seconds, 0); // a damaged moment reads as the item's start
     return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
 }
 
@@ -18,7 +29,7 @@ QString NotesMarkdown::Escaped(const QString &text)
     QString plain;
     plain.reserve(text.size() + text.size() / 8);
     for (const QChar c : text) {
-        if (c == '\n' || c == '\r' || c == '\t') {
+        if (Break(c)) {
             plain += ' ';
             continue;
         }
@@ -54,7 +65,7 @@ QString NotesMarkdown::Text(const NotesSource &source, const QList<Note> &notes)
         }
         text += "- [" + Stamp(note.seconds) + "]";
         if (links)
-            text += "(" + CourseLink::Make(source.lid, source.cid, note.item, note.seconds) + ")";
+            text += "(" + CourseLink::Make(source.lid, source.cid, note.item, std::max(note.seconds, 0)) + ")";
         if (!note.text.isEmpty())
             text += ' ' + Escaped(note.text);
         text += '\n';
@@ -63,11 +74,28 @@ QString NotesMarkdown::Text(const NotesSource &source, const QList<Note> &notes)
     return text;
 }
 
+QString NotesMarkdown::FileName(const QString &courseTitle)
+{
+    static const QRegularExpression reserved(QStringLiteral("[/\\\\:*?\"<>|]"));
+    QString name;
+    for (const QChar c : courseTitle)
+        if (c.category() != QChar::Other_Format)
+            name += Break(c) ? QChar(' ') : c;
+    name.replace(reserved, QStringLiteral(" "));
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' ')))
+        name.remove(0, 1);
+    name = name.trimmed();
+    return (name.isEmpty() ? QStringLiteral("notes") : name) + QStringLiteral(".md");
+}
+
 bool NotesMarkdown::Write(const QString &path, const QString &text, QString *error)
 {
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // Unbuffered, so that a disk that refuses the bytes fails the write itself: a failed flush
+    // inside commit() would go unreported and replace the file with what fitted.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
+        file.flush() && file.commit())
         return true;
     if (error)
         *error = file.errorString();

@@ -26,10 +26,15 @@ class NotesMarkdown
 public:
     // The notes must come in the order Notes::Course gives them.
     static QString Text(const NotesSource &source, const QList<Note> &notes);
-    // A moment as "mm:ss"; the minutes go past 59 in items longer than an hour.
+    // A moment as "mm:ss"; the minutes go past 59 in items longer than an hour, and a moment
+    // before the start reads as 00:00.
     static QString Stamp(int seconds);
     // Text that a Markdown reader shows as it is.
     static QString Escaped(const QString &text);
+    // The name offered for a course's export: the title without what would turn, hide or break
+    // the name (direction marks and overrides, controls, leading dots, folder separators and the
+    // characters other systems refuse), "notes" when nothing is left, and ".md".
+    static QString FileName(const QString &courseTitle);
     // Writes the text to a file in one piece: the file is replaced only once every byte is on
     // disk, and left as it was on failure, which `error` then describes.
     static bool Write(const QString &path, const QString &text, QString *error);

@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTapAndHoldGesture>
 #include <QTimer>
@@ -231,14 +230,12 @@ QString WCourse::NotesText() const
 
 void WCourse::AskExportNotes()
 {
-    QString fileName = title;
-    fileName.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
     // The documents folder, or the home folder where there is none (never the working folder).
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
     const QString chosen = QFileDialog::getSaveFileName(
-        this, tr("Export Notes"), folder + "/" + fileName.trimmed() + ".md", tr("Markdown (*.md)"));
+        this, tr("Export Notes"), folder + "/" + NotesMarkdown::FileName(title), tr("Markdown (*.md)"));
     if (!chosen.isEmpty())
         ExportNotes(chosen);
 }

@@ -122,6 +122,9 @@ private slots:
                               << "- [00:02] \\<b\\>x\\</b\\> \\&amp; \\!\\[i\\](j)";
         QTest::newRow("backslash") << 3 << "a\\*b" << "- [00:03] a\\\\\\*b";
         QTest::newRow("line breaks") << 4 << "one\ntwo\r\nthree" << "- [00:04] one two  three";
+        QTest::newRow("breaks of other kinds")
+            << 5 << QString::fromUtf8("a\u2028b\u2029c\u0085d\ve\ff") << "- [00:05] a b c d e f";
+        QTest::newRow("a damaged moment") << -5 << "x" << "- [00:00] x";
     }
 
     void markdownLines()
@@ -131,6 +134,26 @@ private slots:
         QFETCH(QString, line);
         const QString markdown = NotesMarkdown::Text({"Course"}, {Make(kFirst, 1, "One", seconds, text)});
         QCOMPARE(markdown, "# Course\n\n## 1. One\n\n" + line + "\n");
+    }
+
+    // The name offered for the export shows the title as it reads and names a visible file.
+    void exportNameOfATitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Algebra 1" << "Algebra 1.md";
+        QTest::newRow("right-to-left override") << QString::fromUtf8("\u202Eabc\u202C def") << "abc def.md";
+        QTest::newRow("leading dots") << "..hidden" << "hidden.md";
+        QTest::newRow("separators and reserved characters") << "a/b\\c: d?" << "a b c  d.md";
+        QTest::newRow("line breaks") << QString::fromUtf8("one\ntwo\u2028three") << "one two three.md";
+        QTest::newRow("nothing left") << QString::fromUtf8("\u202E. ") << "notes.md";
+    }
+
+    void exportNameOfATitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(NotesMarkdown::FileName(title), name);
     }
 
     void markdownGroupsByItem()
