@@ -27,9 +27,6 @@ static constexpr int kListSpace = 15;
 // The least height of a row with the space after it, in pixels: the rows built reach at least
 // as far down as this many pixels a row would.
 static constexpr int kFloor = 40;
-// The least height of the screen that rows are built for, and how far beyond its bottom.
-static constexpr int kLeastScreen = 800;
-static constexpr int kBeyond = 400;
 
 SCourses::SCourses(WSide *side) : WSPane(tr("Courses List")), side(side)
 {
@@ -83,7 +80,7 @@ bool SCourses::Fill()
 
 void SCourses::Grow()
 {
-    const int reach = scroll->verticalScrollBar()->value() + qMax(kLeastScreen, scroll->viewport()->height()) + kBeyond;
+    const int reach = ViewReach();
     int y = 0;
     for (int i = 0; i < entries.size() && y < reach; ++i) {
         if (!entries[i].shown)

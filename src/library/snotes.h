@@ -2,12 +2,19 @@
 
 #include "panes/wpane.h"
 
+#include "base/notes.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QSet>
+#include <QTimer>
+
+class QVBoxLayout;
 
 // The notes pane: the open course's notes by item and moment. Items are headed by their number
 // and title; a note whose item has left the course stays, under the title it had, marked as
-// removed.
+// removed. Rows are built as they come in sight, so a course of thousands of notes opens the
+// pane as fast as one of a few.
 class SNotes : public WPane
 {
     Q_OBJECT
@@ -23,7 +30,15 @@ signals:
     void Changed();
 
 private:
+    // Builds the rows down to a little below the view.
+    void Grow();
+    void Build(const Note &note, const Note *previous);
+
     QByteArray lid;
     QByteArray cid;
     QSet<QByteArray> present;
+    QList<Note> notes;
+    int built = 0; // rows of `notes` built, from the first
+    QVBoxLayout *column = nullptr;
+    QTimer growTimer;
 };

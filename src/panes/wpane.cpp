@@ -14,6 +14,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+// The least height of the screen that rows are built for, and how far beyond its bottom.
+static constexpr int kLeastScreen = 800;
+static constexpr int kBeyond = 400;
+
 // Icon and button sides of the head buttons, in pixels.
 static constexpr int kIconSize = 18;
 static constexpr int kButtonSize = 30;
@@ -71,6 +75,11 @@ void WPane::SetContent(QWidget *widget)
         old->deleteLater();
     content = widget;
     scroll->setWidget(widget);
+}
+
+int WPane::ViewReach() const
+{
+    return scroll->verticalScrollBar()->value() + qMax(kLeastScreen, scroll->viewport()->height()) + kBeyond;
 }
 
 void WPane::WatchView(QTimer *timer)

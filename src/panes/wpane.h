@@ -32,6 +32,9 @@ public:
     QWidget *content;
 
 protected:
+    // How far down, in pixels of the content, a pane that builds its rows as they come in sight
+    // builds them: a little below the view, and at least a screen's height.
+    int ViewReach() const;
     // Starts `timer` whenever the view is scrolled or resized: a pane that builds its rows only
     // as they come in sight builds those now in sight when it fires.
     void WatchView(QTimer *timer);
