@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 
 // logind's manager on the system bus.
 static const char *const kLogind = "org.freedesktop.login1";
@@ -30,7 +31,20 @@ void SleepInhibitor::Take(const QString &reason)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kLogind, kLogindPath, kLogindManager, "Inhibit");
     call << QStringLiteral("sleep") << QCoreApplication::applicationName() << reason << QStringLiteral("block");
-    const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, kTimeoutMs);
+    const int request = ++asked;
+    // A child of this object: no answer arrives once it is gone.
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, kTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, request, reason] {
+        watcher->deleteLater();
+        // An answer to an earlier request, or to one let go since, is dropped (and with it
+        // logind's descriptor).
+        if (request == asked && wanted)
+            Taken(watcher->reply(), reason);
+    });
+}
+
+void SleepInhibitor::Taken(const QDBusMessage &reply, const QString &reason)
+{
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
         logind = reply.arguments().first().value<QDBusUnixFileDescriptor>();
         if (logind.isValid())

@@ -19,7 +19,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QSemaphore>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 #include <unistd.h>
 
@@ -66,10 +68,14 @@ class Login1 : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
 public:
     explicit Login1(Record *record) : record(record) {}
+    // While set, Inhibit answers only once the test releases the gate: a logind that hangs.
+    std::atomic<QSemaphore *> gate{nullptr};
 public slots:
     QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why, const QString &mode)
     {
         record->Add(QStringList{"Inhibit", what, who, why, mode}.join(' '));
+        if (QSemaphore *held = gate)
+            held->acquire();
         int ends[2];
         if (pipe(ends) != 0)
             return {};
@@ -252,7 +258,7 @@ private slots:
     {
         SleepInhibitor inhibitor;
         inhibitor.Hold(true, "night");
-        QVERIFY(inhibitor.Held());
+        QTRY_VERIFY(inhibitor.Held());
         inhibitor.Hold(true, "night");
         inhibitor.Hold(false, "night");
         QVERIFY(!inhibitor.Held());
@@ -267,7 +273,7 @@ private slots:
         {
             SleepInhibitor inhibitor;
             inhibitor.Hold(true, "night");
-            QVERIFY(inhibitor.Held());
+            QTRY_VERIFY(inhibitor.Held());
             QCOMPARE(record.Calls().value(0), QString("Inhibit sleep %1 night block").arg(QCoreApplication::applicationName()));
             QTest::qWait(200);
             QCOMPARE(Count("closed"), 0);
@@ -280,13 +286,37 @@ private slots:
         QCOMPARE(Count("ScreenSaver"), 0);
     }
 
+    // A logind that takes its time never holds the window up: Hold returns at once, the inhibitor
+    // is held once logind answers, and an answer that comes after the hold was let go is dropped.
+    void aSlowLogindDoesNotHoldTheWindow()
+    {
+        QSemaphore gate;
+        login1->gate = &gate;
+        SleepInhibitor inhibitor;
+        inhibitor.Hold(true, "night");
+        QTRY_COMPARE(Count("Inhibit sleep"), 1); // asked, and not answered yet
+        QVERIFY(!inhibitor.Held());
+        gate.release();
+        QTRY_VERIFY(inhibitor.Held());
+        inhibitor.Hold(false, "night");
+        QTRY_COMPARE(Count("closed"), 1);
+        inhibitor.Hold(true, "night");
+        QTRY_COMPARE(Count("Inhibit sleep"), 2);
+        inhibitor.Hold(false, "night");
+        gate.release();
+        QTRY_COMPARE(Count("closed"), 2);
+        QVERIFY(!inhibitor.Held());
+        login1->gate = nullptr;
+        QCOMPARE(Count("ScreenSaver"), 0);
+    }
+
     void theNightHoldsItWhileItDownloadsAndTellsWhenDone()
     {
         Serve({"--scenario", "*:rate=1000000"});
         Queue(kMidA);
         OpenAtNoon();
         QTRY_COMPARE_WITH_TIMEOUT(Count("Inhibit sleep"), 1, kQueueMs);
-        QVERIFY(list->inhibitor.Held());
+        QTRY_VERIFY(list->inhibitor.Held());
         // Pausing the list lets the machine sleep; resuming holds it again.
         list->Pause(true, QByteArray());
         QTRY_COMPARE(Count("closed"), 1);
