@@ -63,10 +63,8 @@ bool Startup::Prepare(const QDateTime &now)
     if (!Database::Open())
         return false;
     const Database::Prepared prepared = Database::Prepare(now);
-    if (prepared == Database::Unusable)
+    if (prepared == Database::Unusable || !ReviewCards::CreateTables() || !StudyLog::CreateTable())
         return false;
-    ReviewCards::CreateTables();
-    StudyLog::CreateTable();
     CONFS = new Configs;
     CONFS->Load();
     CONFS->EnsureToken();

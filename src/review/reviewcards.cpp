@@ -1,18 +1,24 @@
 #include "review/reviewcards.h"
 
+#include "base/owntable.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
 
-static const char *const kCreateStatements[] = {
-    "CREATE TABLE IF NOT EXISTS review_cards (note INTEGER PRIMARY KEY, card INTEGER NOT NULL, "
-    "due INTEGER NOT NULL DEFAULT 0, last INTEGER NOT NULL DEFAULT 0, stability REAL NOT NULL "
-    "DEFAULT 0, difficulty REAL NOT NULL DEFAULT 0, reps INTEGER NOT NULL DEFAULT 0, lapses "
-    "INTEGER NOT NULL DEFAULT 0)",
-    "CREATE TABLE IF NOT EXISTS review_answers (id INTEGER PRIMARY KEY AUTOINCREMENT, note "
-    "INTEGER NOT NULL, day INTEGER NOT NULL, rating INTEGER NOT NULL, days INTEGER NOT NULL)",
-};
+// The two tables, each checked at every start for the shape the statements below need.
+static const OwnTable kCards{"review_cards",
+                            "CREATE TABLE review_cards (note INTEGER PRIMARY KEY, card INTEGER NOT NULL, "
+                            "due INTEGER NOT NULL DEFAULT 0, last INTEGER NOT NULL DEFAULT 0, stability REAL "
+                            "NOT NULL DEFAULT 0, difficulty REAL NOT NULL DEFAULT 0, reps INTEGER NOT NULL "
+                            "DEFAULT 0, lapses INTEGER NOT NULL DEFAULT 0)",
+                            "note card due last stability difficulty reps lapses", "note", {}};
+static const OwnTable kAnswers{"review_answers",
+                              "CREATE TABLE review_answers (id INTEGER PRIMARY KEY AUTOINCREMENT, note "
+                              "INTEGER NOT NULL, day INTEGER NOT NULL, rating INTEGER NOT NULL, days INTEGER "
+                              "NOT NULL)",
+                              "id note day rating days", "id", {}};
 
 // Seconds a card's loop starts before the note's moment and ends after it.
 static constexpr int kLoopBefore = 10;
@@ -31,12 +37,7 @@ QPair<int, int> ReviewCard::Loop(int seconds, int length)
     return {qMax(0, at - kLoopBefore), length > 0 ? qMin(length, end) : end};
 }
 
-void ReviewCards::CreateTables()
-{
-    QSqlQuery query;
-    for (const char *statement : kCreateStatements)
-        query.exec(QString::fromLatin1(statement));
-}
+bool ReviewCards::CreateTables() { return kCards.Ensure() && kAnswers.Ensure(); }
 
 bool ReviewCards::SetCard(qint64 note, bool card, const QDate &firstDay)
 {

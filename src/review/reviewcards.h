@@ -44,8 +44,9 @@ struct ReviewTotals
 class ReviewCards
 {
 public:
-    // Creates the tables when they are missing; touches nothing else.
-    static void CreateTables();
+    // Makes the tables when they are missing and rebuilds one of another shape (OwnTable); false
+    // when that fails.
+    static bool CreateTables();
 
     // Makes the note a card or not, keeping any schedule it has. A new card is due on `firstDay`.
     static bool SetCard(qint64 note, bool card, const QDate &firstDay);

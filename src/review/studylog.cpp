@@ -1,14 +1,18 @@
 #include "review/studylog.h"
 
+#include "base/owntable.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
-void StudyLog::CreateTable()
+bool StudyLog::CreateTable()
 {
-    QSqlQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS study_log (day INTEGER NOT NULL, lid BLOB NOT NULL, "
-                             "cid BLOB NOT NULL, mid BLOB NOT NULL, learner REAL NOT NULL DEFAULT 0, "
-                             "media REAL NOT NULL DEFAULT 0, silence REAL NOT NULL DEFAULT 0, "
-                             "PRIMARY KEY (day, lid, cid, mid))"));
+    return OwnTable{"study_log",
+                    "CREATE TABLE study_log (day INTEGER NOT NULL, lid BLOB NOT NULL, cid BLOB NOT NULL, "
+                    "mid BLOB NOT NULL, learner REAL NOT NULL DEFAULT 0, media REAL NOT NULL DEFAULT 0, "
+                    "silence REAL NOT NULL DEFAULT 0, PRIMARY KEY (day, lid, cid, mid))",
+                    "day lid cid mid learner media silence", "day lid cid mid", {}}
+        .Ensure();
 }
 
 bool StudyLog::Add(const Entry &entry)

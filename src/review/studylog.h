@@ -22,8 +22,9 @@ public:
         double silence = 0; // seconds saved by skipping silence
     };
 
-    // Creates the table when it is missing; touches nothing else.
-    static void CreateTable();
+    // Makes the table when it is missing and rebuilds one of another shape (OwnTable); false
+    // when that fails.
+    static bool CreateTable();
     // Adds to the day's row of the item (made when missing); false when the database refused it.
     static bool Add(const Entry &entry);
     // Every row from `from` on, by day.

@@ -339,6 +339,18 @@ private slots:
         QCOMPARE(Column("SELECT sql FROM sqlite_master ORDER BY name"), schema);
     }
 
+    // A name of ours taken by something that cannot be renamed and made anew (a view): the file
+    // is refused at the start rather than used with writes that fail unseen.
+    void anOwnTableThatCannotBeRebuiltRefusesTheFile()
+    {
+        Start(QDateTime::currentDateTime());
+        QVERIFY(QSqlQuery().exec("DROP TABLE watched"));
+        QVERIFY(QSqlQuery().exec("CREATE VIEW watched AS SELECT 1 AS id, 2 AS spans, 3 AS opened"));
+        Database::Close();
+        QVERIFY(Database::Open());
+        QCOMPARE(Database::Prepare(QDateTime::currentDateTime()), Database::Unusable);
+    }
+
     // Values far larger than any the program writes are read as none, not held in memory.
     void hugeValuesOfOurOwnAreReadAsNone()
     {

@@ -245,6 +245,51 @@ private slots:
         QCOMPARE(ReviewCards::Due(Today()).first().note.id, note);
     }
 
+    // A review table under its name but without its key, or of other columns, made every answer
+    // and every write of the log fail unseen: the next start rebuilds it, keeping what it held in
+    // the columns both shapes have, and writes work again.
+    void tablesOfAnotherShapeAreRebuilt_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("review_cards without its key")
+            << "CREATE TABLE review_cards (note INTEGER, card INTEGER, due INTEGER, last INTEGER, "
+               "stability REAL, difficulty REAL, reps INTEGER, lapses INTEGER)";
+        QTest::newRow("review_answers of other columns") << "CREATE TABLE review_answers (id INTEGER, rating TEXT)";
+        QTest::newRow("study_log without its key")
+            << "CREATE TABLE study_log (day INTEGER, lid BLOB, cid BLOB, mid BLOB, learner REAL, media REAL, "
+               "silence REAL)";
+    }
+    void tablesOfAnotherShapeAreRebuilt()
+    {
+        QFETCH(QString, damage);
+        const qint64 unmarked = AddNote(kCid, 10, "not a card");
+        const qint64 card = AddNote(kCid, 20, "a card");
+        const QDate today = Today();
+        QVERIFY(ReviewCards::SetCard(unmarked, false, today));
+        QVERIFY(StudyLog::Add({today, kLid, kCid, kItem, 60, 90, 0}));
+        const QString table = damage.section(' ', 2, 2);
+        QVERIFY(QSqlQuery().exec(QString("CREATE TABLE old AS SELECT * FROM %1").arg(table)));
+        QVERIFY(QSqlQuery().exec("DROP TABLE " + table));
+        QVERIFY(QSqlQuery().exec(damage));
+        if (table != "review_answers")
+            QVERIFY(QSqlQuery().exec(QString("INSERT INTO %1 SELECT * FROM old").arg(table)));
+        QVERIFY(QSqlQuery().exec("DROP TABLE old"));
+        Database::Close();
+        QVERIFY(boot->startup.Prepare());
+
+        QVERIFY(!ReviewCards::IsCard(unmarked, "not a card"));
+        QCOMPARE(StudyLog::All().size(), 1);
+        QCOMPARE(StudyLog::All().first().learner, 60.0);
+        QVERIFY(StudyLog::Add({today, kLid, kCid, kItem, 30, 30, 0}));
+        QCOMPARE(StudyLog::All().first().learner, 90.0);
+        WallClock::Set(WallClock::Now().addDays(1));
+        ReviewCard due = ReviewCards::Due(Today()).first();
+        QCOMPARE(due.note.id, card);
+        QVERIFY(ReviewCards::Answer(due, Fsrs::Good, Today()));
+        QVERIFY(ReviewCards::SetCard(unmarked, true, Today()));
+        QCOMPARE(ReviewCards::Totals().answers, 1);
+    }
+
     // The study clock counts only the time played, on the clock tests move.
     void studyClockCountsPlayingOnly()
     {
