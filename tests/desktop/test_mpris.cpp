@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "dialogs.h"
 #include "enginerig.h"
 #include "part.h"
 
@@ -303,6 +304,27 @@ private slots:
         QCOMPARE(win->Current(), Row(kSecond));
         Call(kPlayer, "Previous");
         QCOMPARE(win->Current(), Row(kFirst));
+    }
+
+    // A link through OpenUri is a link as a later start hands it over: a key the library does
+    // not hold stops and closes the playing course and fills "Add Course" with the key shown,
+    // one dialog however many come.
+    void openUriOfAnUnknownKeyClosesTheCourse()
+    {
+        win->Start(Row(kFirst));
+        QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing(), 10000);
+        const QString key = "00112233445566778899aabb-ccddeeff0011223344556677";
+        for (int i = 0; i < 50; ++i)
+            Call(kPlayer, "OpenUri", {"kaverlon:\u202E" + key});
+        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Controller()->Playing());
+        int shown = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<WDialog *>(widget) && widget->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
+        QVERIFY(AddCourseDialog());
+        QCOMPARE(AddCourseDialog()->key->text(), key);
+        CloseDialogs();
     }
 
     void stopRaiseQuit()

@@ -21,9 +21,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -163,6 +166,49 @@ private slots:
         QCOMPARE(Notes::Course(kLid, kCid).size(), 1);
         QVERIFY(Part<WFoot>(win.get())->seek->ticks.isEmpty());
         win->Stop(false, false);
+    }
+
+    // A course of 10,000 notes: the pane builds the rows of about a screen, more as it is
+    // scrolled down, and a note deleted fills it again without building every row.
+    void manyNotesBuildTheRowsInSight()
+    {
+        const int count = 10000;
+        QSqlDatabase::database().transaction();
+        QSqlQuery insert;
+        insert.prepare("INSERT INTO notes (lid, cid, mid, num, item, at, text) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        for (int i = 0; i < count; ++i) {
+            for (const QVariant &value : {QVariant(kLid), QVariant(kCid), QVariant(QByteArray::fromHex(kClipId.toLatin1())),
+                                          QVariant(1), QVariant("Two seconds"), QVariant(i), QVariant(QString("note %1").arg(i))})
+                insert.addBindValue(value);
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(QSqlDatabase::database().commit());
+
+        QElapsedTimer timer;
+        timer.start();
+        win->side->ShowNotes();
+        auto *pane = Part<SNotes>(win.get());
+        QVERIFY(pane->isVisible());
+        qInfo("notes pane of %d notes shown in %lld ms", count, timer.elapsed());
+        const int first = pane->findChildren<WNote *>().size();
+        QVERIFY2(first > 0 && first < 200, qPrintable(QString::number(first)));
+
+        // Scrolled to its end, the pane builds the rows that come in sight, in order.
+        QScrollBar *bar = pane->scroll->verticalScrollBar();
+        timer.restart();
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(pane->findChildren<WNote *>().size() > first);
+        qInfo("scrolled to the end in %lld ms", timer.elapsed());
+        const QList<WNote *> rows = pane->findChildren<WNote *>();
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows[i]->note.seconds, i);
+        QVERIFY(rows.size() < count / 10);
+
+        timer.restart();
+        rows.last()->Delete();
+        qInfo("a note of %d deleted and the pane filled again in %lld ms", count, timer.elapsed());
+        QCOMPARE(Notes::Course(kLid, kCid).size(), count - 1);
+        QTRY_VERIFY(pane->findChildren<WNote *>().size() < count / 10);
     }
 
     // Export and copy from the course menu give the same Markdown; a folder that cannot take

@@ -521,9 +521,15 @@ private slots:
         WExam *second = rig->Row(ExamRig::Entry("0000000000000000000000ea", {}, ExamRig::FourQuestions()));
         rig->Open(first);
         rig->ClickStart();
-        rig->win->Start(second);
+        // However often it is asked (media keys held down), one dialog says so.
+        for (int i = 0; i < 300; ++i)
+            rig->win->Start(second);
         QCOMPARE(Runner()->exam.data(), first);
         QVERIFY(first->running);
+        int shown = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<WDialog *>(widget) && widget->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
         WDialog *dialog = OpenDialog();
         QVERIFY(dialog);
         bool said = false;
