@@ -11,6 +11,10 @@
 // Characters that Markdown or HTML would read as markup anywhere in a line.
 static const QString kMarkup = QStringLiteral("\\`*_[]<>&!|~#");
 
+// The most bytes of an export's name before ".md": file systems take 255, and the file is first
+// written beside it under the name and a suffix of its own.
+static constexpr int kMaxNameBytes = 200;
+
 // Line and paragraph breaks of every kind, tabs and other controls: each reads as a space.
 static bool Break(QChar c)
 {
@@ -78,12 +82,21 @@ QString NotesMarkdown::FileName(const QString &courseTitle)
 {
     static const QRegularExpression reserved(QStringLiteral("[/\\\\:*?\"<>|]"));
     QString name;
+    name.reserve(courseTitle.size());
     for (const QChar c : courseTitle)
         if (c.category() != QChar::Other_Format)
             name += Break(c) ? QChar(' ') : c;
     name.replace(reserved, QStringLiteral(" "));
-    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' ')))
-        name.remove(0, 1);
+    int start = 0;
+    while (start < name.size() && (name.at(start) == '.' || name.at(start) == ' '))
+        ++start;
+    // Cut to what a file system takes, at a character's end (a UTF-16 unit is at most 3 bytes
+    // of UTF-8, a pair 4).
+    name = name.mid(start, kMaxNameBytes);
+    if (!name.isEmpty() && name.at(name.size() - 1).isHighSurrogate())
+        name.chop(1);
+    while (name.toUtf8().size() > kMaxNameBytes)
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
     name = name.trimmed();
     return (name.isEmpty() ? QStringLiteral("notes") : name) + QStringLiteral(".md");
 }

@@ -33,7 +33,7 @@ public:
     static QString Escaped(const QString &text);
     // The name offered for a course's export: the title without what would turn, hide or break
     // the name (direction marks and overrides, controls, leading dots, folder separators and the
-    // characters other systems refuse), "notes" when nothing is left, and ".md".
+    // characters other systems refuse), cut to 200 bytes, "notes" when nothing is left, and ".md".
     static QString FileName(const QString &courseTitle);
     // Writes the text to a file in one piece: the file is replaced only once every byte is on
     // disk, and left as it was on failure, which `error` then describes.

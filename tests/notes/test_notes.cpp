@@ -147,6 +147,11 @@ private slots:
         QTest::newRow("separators and reserved characters") << "a/b\\c: d?" << "a b c  d.md";
         QTest::newRow("line breaks") << QString::fromUtf8("one\ntwo\u2028three") << "one two three.md";
         QTest::newRow("nothing left") << QString::fromUtf8("\u202E. ") << "notes.md";
+        // Cut to what a file system takes, never inside a character.
+        QTest::newRow("long, two bytes a letter") << QString(300, QChar(0x0628)) << QString(100, QChar(0x0628)) + ".md";
+        QTest::newRow("long, four bytes a letter")
+            << QString::fromUtf8("\U0001F600").repeated(80) << QString::fromUtf8("\U0001F600").repeated(50) + ".md";
+        QTest::newRow("a million dots before it") << QString(1000000, '.') + "x" << "x.md";
     }
 
     void exportNameOfATitle()
