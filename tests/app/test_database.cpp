@@ -1,4 +1,5 @@
 #include "testhome.h"
+#include "base/courselibrary.h"
 #include "base/courseplay.h"
 #include "base/database.h"
 #include "base/notes.h"
@@ -295,6 +296,12 @@ private slots:
             << "CREATE TABLE courseplay (lid BLOB, cid BLOB, item BLOB, rate INTEGER);"
                "INSERT INTO courseplay VALUES (x'01', x'02', x'03', 7)"
             << "7";
+        QTest::newRow("course_list without its key")
+            << "CREATE TABLE course_list (lid BLOB, cid BLOB, info TEXT, path TEXT, last INTEGER, media INTEGER, "
+               "watched INTEGER, exams INTEGER, passed INTEGER);"
+               "INSERT INTO course_list VALUES (x'01', x'02', '{}', '/c', 1, 60, 30, 0, 0);"
+               "INSERT INTO course_list VALUES (x'01', x'02', '{}', '/c', 1, 90, 45, 0, 0)"
+            << "30";
         QTest::newRow("notes of other columns") << "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)" << "";
         QTest::newRow("view_state without its key")
             << "CREATE TABLE view_state (key TEXT, val BLOB);INSERT INTO view_state VALUES ('pane', 'wide')"
@@ -320,6 +327,13 @@ private slots:
             QCOMPARE(QString::number(CoursePlay::Rate(one, two)), kept);
             CoursePlay::SetRate(one, two, 12);
             QCOMPARE(CoursePlay::Rate(one, two), 12);
+        } else if (table == "course_list") {
+            CourseLibrary::Figures figures;
+            QVERIFY(CourseLibrary::Progress(one, two, figures));
+            QCOMPARE(QString::number(figures.watchedSeconds), kept);
+            QSqlQuery rows("SELECT count(*) FROM course_list");
+            QVERIFY(rows.next());
+            QCOMPARE(rows.value(0).toInt(), 1);
         } else if (table == "notes") {
             Note note;
             note.item = one;
