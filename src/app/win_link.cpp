@@ -61,7 +61,12 @@ void Win::Link(const QString &argument)
         return;
     }
     if (courseOpen && linkLid == lid && linkCid == cid) {
-        PlayLinked(link);
+        // While the course still opens (a link clicked twice), the latest moment plays once it is
+        // open.
+        if (courses->Opening())
+            linked = link;
+        else
+            PlayLinked(link);
         return;
     }
     if (courseOpen && !CloseCourse())
@@ -76,7 +81,8 @@ void Win::PlayLinked(const CourseLink &link)
     if (link.item.isEmpty())
         return;
     if (!side->Media(link.item)) {
-        (new WDialog(this))->Button(tr("OK"), nullptr)->Message(tr("Link Item Missing."), true);
+        if (WDialog *dialog = WDialog::Once(this, "link item missing"))
+            dialog->Button(tr("OK"), nullptr)->Message(tr("Link Item Missing."), true);
         return;
     }
     PlayNote(link.item, link.seconds);

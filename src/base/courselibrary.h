@@ -84,6 +84,8 @@ public:
     // Ends an opening still waiting for the course service: its answer is not taken. False when
     // none was waiting.
     bool Cancel();
+    // An opening waits for the course service.
+    bool Opening() const { return !refreshing.isNull(); }
     // Takes a refresh answer for the course: a newer document replaces info and data and is
     // stored, a new user-state object replaces `user` and the stored one. Anything else in it
     // changes nothing.

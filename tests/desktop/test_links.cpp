@@ -102,8 +102,14 @@ private slots:
         query.addBindValue(QJsonDocument(data).toJson(QJsonDocument::Compact));
         QVERIFY(query.exec());
 
-        win->Link(CourseLink::Make(lid, cid, QByteArray::fromHex("0000000000000000000000c9"), 5));
+        // However many such links come, one dialog says so.
+        for (int i = 0; i < 50; ++i)
+            win->Link(CourseLink::Make(lid, cid, QByteArray::fromHex("0000000000000000000000c9"), 5));
         QTRY_VERIFY(MessageDialog());
+        int shown = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<WDialog *>(widget) && widget->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
         QVERIFY(win->courseOpen);
         QStringList texts;
         for (QLabel *label : MessageDialog()->findChildren<QLabel *>())
@@ -112,6 +118,17 @@ private slots:
         CloseDialogs();
 
         win->Link(CourseLink::Make(lid, cid, clip, 42));
+        QTRY_VERIFY(win->media);
+        QCOMPARE(win->media->id, clip);
+        QVERIFY(!MessageDialog());
+
+        // Links that come while the course still opens (a link clicked twice): the latest
+        // moment plays once it is open, and no earlier one is said to be missing.
+        QVERIFY(win->CloseCourse());
+        win->Link(CourseLink::Make(lid, cid, clip, 42));
+        QVERIFY(win->courseOpen);
+        win->Link(CourseLink::Make(lid, cid, QByteArray::fromHex("0000000000000000000000c9"), 5));
+        win->Link(CourseLink::Make(lid, cid, clip, 1));
         QTRY_VERIFY(win->media);
         QCOMPARE(win->media->id, clip);
         QVERIFY(!MessageDialog());
