@@ -126,13 +126,35 @@ function(_kaverlon_pch target owner)
       set_source_files_properties(${_path} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
+  # A target that lists no header has its moc output included by its sources, and its
+  # mocs_compilation.cpp is empty: reading the precompiled header would be all its compiling.
+  _kaverlon_moc_empty(${target} _empty)
+  if(_empty)
+    get_target_property(_bin ${target} BINARY_DIR)
+    set_source_files_properties(${_bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   # Should the precompiled header be refused, the compiler reads the same headers as text.
   target_include_directories(${target} PRIVATE ${_kaverlon_pch_dir})
   target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
+# _kaverlon_moc_empty(target out): whether the target runs moc but lists no header, so that its
+# mocs_compilation.cpp compiles nothing.
+function(_kaverlon_moc_empty target out)
+  get_target_property(_moc ${target} AUTOMOC)
+  get_target_property(_sources ${target} SOURCES)
+  set(_empty ${_moc})
+  foreach(_s ${_sources})
+    if(_s MATCHES "\\.h$")
+      set(_empty OFF)
+    endif()
+  endforeach()
+  set(${out} ${_empty} PARENT_SCOPE)
+endfunction()
+
 # _kaverlon_compiled(target out): how many C++ translation units the target compiles (its own
-# sources, or its unity batches, and the one of its moc output).
+# sources, or its unity batches, and the one of its moc output when that holds anything).
 function(_kaverlon_compiled target out)
   get_target_property(_sources ${target} SOURCES)
   get_target_property(_dir ${target} SOURCE_DIR)
@@ -147,7 +169,8 @@ function(_kaverlon_compiled target out)
     endif()
   endforeach()
   get_target_property(_moc ${target} AUTOMOC)
-  if(_moc)
+  _kaverlon_moc_empty(${target} _empty)
+  if(_moc AND NOT _empty)
     math(EXPR _n "${_n} + 1")
   endif()
   set(${out} ${_n} PARENT_SCOPE)
