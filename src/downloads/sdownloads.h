@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloads/nightsummary.h"
+#include "downloads/nightwindow.h"
 #include "downloads/sleepinhibitor.h"
 #include "panes/wpane.h"
 
@@ -33,10 +34,12 @@ public:
     explicit SDownloads(QWidget *parent = nullptr);
     ~SDownloads() override;
 
-    // The night window from the settings: from −1 turns scheduled downloading off.
+    // The night window from the settings (NightWindow: an end at or before the start runs past
+    // midnight): from −1 turns scheduled downloading off.
     void Set(int from, int till);
-    // Works out whether now lies in the window, arms the timer for its next edge and starts or
-    // stops the queue accordingly. The timer's timeout calls it again.
+    // Works out whether now lies in the window, arms the timer for its next edge (or sooner, to
+    // follow a clock that was set) and starts or stops the queue accordingly. The timer's timeout
+    // calls it again.
     void Schedule();
     // Pauses or resumes the queue. With a media id, waits until the downloader has let go of
     // that file when it is the one being downloaded, so that playback can open it.
@@ -63,6 +66,8 @@ public:
     int from = -1;
     int till = 0;
     bool inWindow = false;
+    // The window that holds now, or the next one (worked out by Schedule).
+    NightWindow::Span window;
     bool paused = false;
     QTimer timer;
     QLabel *empty;

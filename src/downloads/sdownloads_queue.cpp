@@ -7,6 +7,7 @@
 #include "base/metas.h"
 #include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
+#include "downloads/nightwindow.h"
 #include "downloads/wdownload.h"
 #include "engine/fetcher.h"
 #include "engine/mediaitem.h"
@@ -21,21 +22,20 @@
 namespace {
 // The timer fires this long after an edge of the window, so that the edge is behind it.
 constexpr qint64 kEdgeMs = 1000;
+// The edges are worked out again at least this often, so that a clock set forward or back (or a
+// machine that slept) moves them within minutes.
+constexpr qint64 kRecheckMs = 5 * 60 * 1000;
 }
 
 void SDownloads::Schedule()
 {
     const QDateTime now = WallClock::Now();
-    const QDate today = now.date();
-    const QDateTime start(today, QTime(from, 0));
-    const QDateTime end = till >= 24 ? QDateTime(today.addDays(1), QTime(0, 0)) : QDateTime(today, QTime(till, 0));
-    const qint64 toStart = now.msecsTo(start);
-    const qint64 toEnd = now.msecsTo(end);
-    inWindow = toStart <= 0 && toEnd > 0;
+    window = NightWindow::At(from, till, now);
+    inWindow = window.open;
     if (inWindow)
-        summary.Begin(start);
-    const qint64 wait = inWindow ? toEnd : toStart > 0 ? toStart : now.msecsTo(start.addDays(1));
-    timer.start(int(wait + kEdgeMs));
+        summary.Begin(window.start);
+    const qint64 toEdge = now.msecsTo(inWindow ? window.end : window.start) + kEdgeMs;
+    timer.start(int(qBound(kEdgeMs, toEdge, kRecheckMs)));
     Pause(paused, QByteArray());
 }
 

@@ -5,6 +5,7 @@
 #include "base/hosts.h"
 #include "base/relaunch.h"
 #include "base/wdialog.h"
+#include "downloads/nightwindow.h"
 #include "downloads/sdownloads.h"
 #include "widgets/bbutton.h"
 #include "widgets/wslider.h"
@@ -38,7 +39,7 @@ constexpr int kBufferMin = 1;
 constexpr int kBufferMax = 99;
 // Space between the quality choices.
 constexpr int kQualityGap = 25;
-// Hours of a day: the window ends at the latest at midnight (24).
+// Hours of a day: 24 is the midnight that ends it.
 constexpr int kLastHour = 23;
 constexpr int kMidnight = 24;
 }
@@ -205,9 +206,10 @@ void SSettings::From(int index)
     }
     const QSignalBlocker block(tillBox);
     tillBox->clear();
-    for (int h = hour + 1; h <= kMidnight; ++h)
+    for (int h : NightWindow::Ends(hour))
         tillBox->addItem(QString::number(h));
-    const int end = qMin(qMax(CONFS->dltill, hour + 1), kMidnight);
+    // The stored end stays when it makes a window with the new start (past midnight or not).
+    const int end = NightWindow::Valid(hour, CONFS->dltill) ? CONFS->dltill : qMin(hour + 1, kMidnight);
     CONFS->DlTill(end);
     tillBox->setCurrentText(QString::number(end));
     from = hour;

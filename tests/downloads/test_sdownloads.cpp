@@ -152,12 +152,16 @@ private slots:
         QTest::addColumn<bool>("inside");
         QTest::addColumn<qint64>("timerMs");
         const qint64 minute = 60000;
-        const qint64 hour = 60 * minute;
-        QTest::newRow("1-5 at 00:30 waits for 01:00:01") << 1 << 5 << QTime(0, 30) << false << 30 * minute + 1000;
-        QTest::newRow("1-5 at 03:00 runs until 05:00:01") << 1 << 5 << QTime(3, 0) << true << 2 * hour + 1000;
-        QTest::newRow("1-5 at 05:00:01 waits for tomorrow") << 1 << 5 << QTime(5, 0, 1) << false << 20 * hour;
-        QTest::newRow("22-24 at 23:00 ends at 00:00:01") << 22 << 24 << QTime(23, 0) << true << hour + 1000;
-        QTest::newRow("0-24 is always open") << 0 << 24 << QTime(12, 0) << true << 12 * hour + 1000;
+        // The timer fires a second past the next edge, or after five minutes when that is sooner,
+        // so that a clock set forward or back moves the edges.
+        const qint64 recheck = 5 * minute;
+        QTest::newRow("1-5 at 00:59 waits for 01:00:01") << 1 << 5 << QTime(0, 59) << false << minute + 1000;
+        QTest::newRow("1-5 at 00:30 looks again in five minutes") << 1 << 5 << QTime(0, 30) << false << recheck;
+        QTest::newRow("1-5 at 04:58 runs until 05:00:01") << 1 << 5 << QTime(4, 58) << true << 2 * minute + 1000;
+        QTest::newRow("1-5 at 05:00:01 waits for tomorrow") << 1 << 5 << QTime(5, 0, 1) << false << recheck;
+        QTest::newRow("22-24 at 23:59 ends at 00:00:01") << 22 << 24 << QTime(23, 59) << true << minute + 1000;
+        QTest::newRow("22-6 at 03:00 is open") << 22 << 6 << QTime(3, 0) << true << recheck;
+        QTest::newRow("0-24 is always open") << 0 << 24 << QTime(12, 0) << true << recheck;
     }
     void windowDecidesAndArmsTheTimer()
     {

@@ -129,7 +129,37 @@ private slots:
         QCOMPARE(downloads->from, 22);
         QCOMPARE(downloads->till, 23);
         QVERIFY(downloads->off->isHidden());
-        QCOMPARE(Items(pane->tillBox), (QStringList{"23", "24"}));
+        QCOMPARE(Items(pane->tillBox).mid(0, 4), (QStringList{"23", "24", "1", "2"}));
+    }
+
+    // Every other hour ends a window; one at or before the start runs past midnight, and a window
+    // stored before (22 to 23) or past midnight (22 to 6) comes back as it was.
+    void aWindowRunsPastMidnight_data()
+    {
+        QTest::addColumn<QByteArray>("storedTill");
+        QTest::newRow("stored before") << QByteArray("23");
+        QTest::newRow("past midnight") << QByteArray("6");
+    }
+    void aWindowRunsPastMidnight()
+    {
+        QFETCH(QByteArray, storedTill);
+        build({{"dlfrom", "22"}, {"dltill", storedTill}});
+        QCOMPARE(pane->tillBox->count(), 23);
+        QCOMPARE(pane->tillBox->currentText().toUtf8(), storedTill);
+        QCOMPARE(downloads->till, storedTill.toInt());
+        pane->tillBox->setCurrentText("6");
+        QCOMPARE(Stored("dltill"), QByteArray("6"));
+        QCOMPARE(downloads->from, 22);
+        QCOMPARE(downloads->till, 6);
+        QVERIFY(downloads->window.start.secsTo(downloads->window.end) > 7 * 3600);
+        // A start after the stored end keeps it: 23 to 6.
+        pane->fromBox->setCurrentText("23");
+        QCOMPARE(pane->tillBox->currentText(), QString("6"));
+        QCOMPARE(downloads->till, 6);
+        // The start moved onto the end: the window becomes one hour long.
+        pane->fromBox->setCurrentText("6");
+        QCOMPARE(pane->tillBox->currentText(), QString("7"));
+        QCOMPARE(Stored("dltill"), QByteArray("7"));
     }
 
     void fromRefillsTillAndKeepsALaterEnd_data()
@@ -147,10 +177,9 @@ private slots:
         QFETCH(int, expectAt5);
         build({{"dltill", storedTill}});
         pane->fromBox->setCurrentText("22");
-        QCOMPARE(Items(pane->tillBox), (QStringList{"23", "24"}));
         QCOMPARE(pane->tillBox->currentText().toInt(), expectAt22);
         pane->fromBox->setCurrentText("5");
-        QCOMPARE(pane->tillBox->count(), 19);
+        QCOMPARE(pane->tillBox->count(), 23);
         QCOMPARE(pane->tillBox->itemText(0), QString("6"));
         QCOMPARE(pane->tillBox->currentText().toInt(), expectAt5);
         QCOMPARE(Stored("dlfrom"), QByteArray("5"));
