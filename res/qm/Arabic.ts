@@ -390,6 +390,18 @@
         <source>DL Wrong Answer.</source>
         <translation>أرسل خادم التنزيل ردًّا خاطئًا فتم تجاهله. ستُعاد المحاولة قريبًا.</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/ثانية</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>متبقٍ %1</translation>
+    </message>
 </context>
 <context>
     <name>MExam</name>
@@ -1222,6 +1234,40 @@
     <message numerus="yes">
         <source>Review: %n card(s) due today</source>
         <translation><numerusform>مراجعة: لا بطاقات اليوم</numerusform><numerusform>مراجعة: بطاقة واحدة اليوم</numerusform><numerusform>مراجعة: بطاقتان اليوم</numerusform><numerusform>مراجعة: %n بطاقات اليوم</numerusform><numerusform>مراجعة: %n بطاقة اليوم</numerusform><numerusform>مراجعة: %n بطاقة اليوم</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>FileSize</name>
+    <message>
+        <source>Size unknown</source>
+        <translation>الحجم غير معروف</translation>
+    </message>
+    <message>
+        <source>Size unknown, %1 on disk</source>
+        <translation>الحجم غير معروف، %1 على القرص</translation>
+    </message>
+    <message>
+        <source>%1, on disk</source>
+        <translation>%1، على القرص</translation>
+    </message>
+    <message>
+        <source>%1, %2 of it on disk</source>
+        <translation>%1، منها %2 على القرص</translation>
+    </message>
+    <message>
+        <source>%1, not on disk</source>
+        <translation>%1، ليس على القرص</translation>
+    </message>
+</context>
+<context>
+    <name>WDoneList</name>
+    <message>
+        <source>Clear Done</source>
+        <translation>مسح المكتملة</translation>
+    </message>
+    <message>
+        <source>Done (%1)</source>
+        <translation>مكتملة (%1)</translation>
     </message>
 </context>
 </TS>

@@ -403,6 +403,18 @@
         <source>DL Wrong Answer.</source>
         <translation>The download host sent a wrong answer, which was discarded. Trying again shortly.</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
 </context>
 <context>
     <name>MExam</name>
@@ -1235,6 +1247,40 @@
     <message numerus="yes">
         <source>Review: %n card(s) due today</source>
         <translation><numerusform>Review: %n card due today</numerusform><numerusform>Review: %n cards due today</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>FileSize</name>
+    <message>
+        <source>Size unknown</source>
+        <translation>Size unknown</translation>
+    </message>
+    <message>
+        <source>Size unknown, %1 on disk</source>
+        <translation>Size unknown, %1 on disk</translation>
+    </message>
+    <message>
+        <source>%1, on disk</source>
+        <translation>%1, on disk</translation>
+    </message>
+    <message>
+        <source>%1, %2 of it on disk</source>
+        <translation>%1, %2 of it on disk</translation>
+    </message>
+    <message>
+        <source>%1, not on disk</source>
+        <translation>%1, not on disk</translation>
+    </message>
+</context>
+<context>
+    <name>WDoneList</name>
+    <message>
+        <source>Clear Done</source>
+        <translation>Clear Done</translation>
+    </message>
+    <message>
+        <source>Done (%1)</source>
+        <translation>Done (%1)</translation>
     </message>
 </context>
 </TS>

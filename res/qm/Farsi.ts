@@ -401,6 +401,18 @@
         <source>DL Wrong Answer.</source>
         <translation>میزبان دانلود پاسخ نادرستی فرستاد که کنار گذاشته شد. به‌زودی دوباره تلاش می‌شود.</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 از %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/ثانیه</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 مانده</translation>
+    </message>
 </context>
 <context>
     <name>MExam</name>
@@ -1233,6 +1245,40 @@
     <message numerus="yes">
         <source>Review: %n card(s) due today</source>
         <translation><numerusform>مرور: امروز %n کارت</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>FileSize</name>
+    <message>
+        <source>Size unknown</source>
+        <translation>حجم نامشخص</translation>
+    </message>
+    <message>
+        <source>Size unknown, %1 on disk</source>
+        <translation>حجم نامشخص، %1 روی دیسک</translation>
+    </message>
+    <message>
+        <source>%1, on disk</source>
+        <translation>%1، روی دیسک</translation>
+    </message>
+    <message>
+        <source>%1, %2 of it on disk</source>
+        <translation>%1، %2 از آن روی دیسک</translation>
+    </message>
+    <message>
+        <source>%1, not on disk</source>
+        <translation>%1، روی دیسک نیست</translation>
+    </message>
+</context>
+<context>
+    <name>WDoneList</name>
+    <message>
+        <source>Clear Done</source>
+        <translation>پاک کردن تمام‌شده‌ها</translation>
+    </message>
+    <message>
+        <source>Done (%1)</source>
+        <translation>تمام‌شده (%1)</translation>
     </message>
 </context>
 </TS>

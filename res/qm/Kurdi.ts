@@ -397,6 +397,18 @@
         <source>DL Wrong Answer.</source>
         <translation>خانەخوێی داگرتن وەڵامێکی هەڵەی نارد کە فڕێدرا. بەم زووانە هەوڵ دەدرێتەوە.</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 لە %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/چرکە</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 ماوە</translation>
+    </message>
 </context>
 <context>
     <name>MExam</name>
@@ -1229,6 +1241,40 @@
     <message numerus="yes">
         <source>Review: %n card(s) due today</source>
         <translation><numerusform>پێداچوونەوە: ئەمڕۆ %n کارت</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>FileSize</name>
+    <message>
+        <source>Size unknown</source>
+        <translation>قەبارە نەزانراوە</translation>
+    </message>
+    <message>
+        <source>Size unknown, %1 on disk</source>
+        <translation>قەبارە نەزانراوە، %1 لەسەر دیسک</translation>
+    </message>
+    <message>
+        <source>%1, on disk</source>
+        <translation>%1، لەسەر دیسک</translation>
+    </message>
+    <message>
+        <source>%1, %2 of it on disk</source>
+        <translation>%1، %2ی لەسەر دیسکە</translation>
+    </message>
+    <message>
+        <source>%1, not on disk</source>
+        <translation>%1، لەسەر دیسک نییە</translation>
+    </message>
+</context>
+<context>
+    <name>WDoneList</name>
+    <message>
+        <source>Clear Done</source>
+        <translation>سڕینەوەی تەواوبووەکان</translation>
+    </message>
+    <message>
+        <source>Done (%1)</source>
+        <translation>تەواوبوو (%1)</translation>
     </message>
 </context>
 </TS>

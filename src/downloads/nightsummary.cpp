@@ -4,13 +4,14 @@
 
 #include <QCoreApplication>
 
-void NightSummary::Begin(const QDateTime &start)
+bool NightSummary::Begin(const QDateTime &start)
 {
     if (start == night)
-        return;
+        return false;
     night = start;
     finished = failed = 0;
     told = false;
+    return true;
 }
 
 void NightSummary::Ended()

@@ -8,8 +8,9 @@
 class NightSummary
 {
 public:
-    // The window that opened at `start` runs; a window other than the last one starts afresh.
-    void Begin(const QDateTime &start);
+    // The window that opened at `start` runs; a window other than the last one starts afresh
+    // (and answers true).
+    bool Begin(const QDateTime &start);
     void Finished() { ++finished; }
     void Failed() { ++failed; }
     // The queue has nothing left to fetch: shows the desktop notification, once a night, when

@@ -2,6 +2,7 @@
 
 #include "base/hosts.h"
 #include "downloads/nightdownloader.h"
+#include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
 #include "widgets/bbutton.h"
 
@@ -53,6 +54,9 @@ SDownloads::SDownloads(QWidget *parent) : WPane(tr("Download List"), parent)
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(kMargin);
     area->addWidget(holder);
+    done = new WDoneList;
+    connect(done, &WDoneList::Changed, this, &SDownloads::ShowEmpty);
+    area->addWidget(done);
     area->addStretch();
     downloader = new NightDownloader([this](double progress, int kind, int code) { Update(progress, kind, code); });
     growTimer.setSingleShot(true);
@@ -90,7 +94,11 @@ void SDownloads::Load()
     ShowEmpty();
 }
 
-void SDownloads::ShowEmpty() { empty->setVisible(rows->count() == 0 && waiting.isEmpty()); }
+void SDownloads::ShowEmpty()
+{
+    // Files done tonight are something to show: the empty message waits until they are cleared.
+    empty->setVisible(rows->count() == 0 && waiting.isEmpty() && done->Count() == 0);
+}
 
 void SDownloads::Grow()
 {

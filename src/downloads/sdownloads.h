@@ -16,6 +16,7 @@ class BButton;
 class QLabel;
 class QVBoxLayout;
 class NightDownloader;
+class WDoneList;
 class WDownload;
 
 // The side panel's "Download List": the queue of files to download inside the night window,
@@ -76,6 +77,8 @@ public:
     BButton *pauseButton;
     BButton *helpButton;
     QVBoxLayout *rows;
+    // The files finished tonight.
+    WDoneList *done;
     NightDownloader *downloader;
     WDownload *current = nullptr;
     std::atomic<int> currentId{0};

@@ -8,6 +8,7 @@
 #include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
 #include "downloads/nightwindow.h"
+#include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
 #include "engine/fetcher.h"
 #include "engine/mediaitem.h"
@@ -32,8 +33,9 @@ void SDownloads::Schedule()
     const QDateTime now = WallClock::Now();
     window = NightWindow::At(from, till, now);
     inWindow = window.open;
-    if (inWindow)
-        summary.Begin(window.start);
+    // The files done in an earlier window leave the Done section when a new one opens.
+    if (inWindow && summary.Begin(window.start))
+        done->Night(window.start);
     const qint64 toEdge = now.msecsTo(inWindow ? window.end : window.start) + kEdgeMs;
     timer.start(int(qBound(kEdgeMs, toEdge, kRecheckMs)));
     Pause(paused, QByteArray());
@@ -120,6 +122,7 @@ void SDownloads::Apply(int id, int transfer, double progress, int kind, int code
     }
     if (progress >= 1) {
         summary.Finished();
+        done->Add(window.start, row->name, row->size);
         Delete(row);
     } else {
         row->Progress(progress);

@@ -4,6 +4,7 @@
 #include "base/session.h"
 #include "base/shorttitle.h"
 #include "base/wdialog.h"
+#include "downloads/filesize.h"
 #include "downloads/sdownloads.h"
 #include "library/scourse.h"
 #include "library/waction.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTapAndHoldGesture>
+#include <QToolTip>
 
 WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *gate,
                SCourse *pane, const QDir &folder)
@@ -37,6 +39,23 @@ WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *g
                       part.value(QStringLiteral("time")).toInt()});
     }
     grabGesture(Qt::TapAndHoldGesture);
+    // The name's tool tip adds the size and what is on disk, read when it shows.
+    nameLabel->installEventFilter(this);
+}
+
+bool WMedia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == nameLabel && event->type() == QEvent::ToolTip) {
+        ShowTip(static_cast<QHelpEvent *>(event)->globalPos());
+        return true;
+    }
+    return WContent::eventFilter(watched, event);
+}
+
+void WMedia::ShowTip(const QPoint &globalPos)
+{
+    QToolTip::showText(globalPos, QStringLiteral("<p>") + ShortTitle::Html(title) + QStringLiteral("<br>") +
+                                      SizeState().toHtmlEscaped() + QStringLiteral("</p>"), this);
 }
 
 QString WMedia::FileName(bool low) const
@@ -61,6 +80,10 @@ bool WMedia::event(QEvent *event)
         }
         return false;
     }
+    if (event->type() == QEvent::ToolTip) {
+        ShowTip(static_cast<QHelpEvent *>(event)->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::Gesture) {
         auto *gestures = static_cast<QGestureEvent *>(event);
         QGesture *hold = gestures->gesture(Qt::TapAndHoldGesture);
@@ -71,13 +94,24 @@ bool WMedia::event(QEvent *event)
     return false;
 }
 
+QString WMedia::SizeState() const
+{
+    const bool low = Low(CONFS->vlow);
+    const QFileInfo file(folder.filePath(FileName(low)));
+    return FileSize::State(sizes[low ? 1 : 0], file.exists() ? file.size() : 0);
+}
+
 QMenu *WMedia::MakeMenu()
 {
-    const bool low = CONFS->vlow && sizes[1] != 0;
+    const bool low = Low(CONFS->vlow);
     const QFileInfo file(folder.filePath(FileName(low)));
     const qint64 have = file.exists() ? file.size() : 0;
     auto *menu = new QMenu(this);
-    if (have < sizes[low ? 1 : 0]) {
+    // The first line says what the file takes and how much of it is here.
+    auto *size = new WAction(FileSize::State(sizes[low ? 1 : 0], have), menu);
+    size->setEnabled(false);
+    menu->addAction(size);
+    if (FileSize::Known(sizes[low ? 1 : 0]) && have < sizes[low ? 1 : 0]) {
         auto *add = new WAction(tr("Add to Download List"), menu);
         connect(add, &QAction::triggered, this, [this, low] { Queue(low); });
         menu->addAction(add);
@@ -86,10 +120,6 @@ QMenu *WMedia::MakeMenu()
         auto *remove = new WAction(tr("Delete File"), menu);
         connect(remove, &QAction::triggered, this, &WMedia::AskDelete);
         menu->addAction(remove);
-    }
-    if (menu->actions().isEmpty()) {
-        delete menu;
-        return nullptr;
     }
     return menu;
 }

@@ -24,7 +24,10 @@ public:
     bool Low(bool preferLow) const { return preferLow && sizes[1] != 0; }
     // The media file's name for a variant: hexadecimal id, "L" for the low variant, ".qiro".
     QString FileName(bool low) const;
-    // Builds the context menu for the file that the settings choose; null when it offers nothing.
+    // The size of the file that the settings choose and how much of it is on disk.
+    QString SizeState() const;
+    // Builds the context menu for the file that the settings choose: its size and what is on
+    // disk, then what can be done with it.
     QMenu *MakeMenu();
     // Runs the context menu at a point in screen coordinates.
     void Menu(const QPoint &globalPos);
@@ -46,4 +49,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The tool tip: the title, the size and what is on disk.
+    void ShowTip(const QPoint &globalPos);
 };

@@ -10,6 +10,7 @@
 #include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
 #include "downloads/sdownloads.h"
+#include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
 #include "engine/decoder.h"
 #include "library/scourse.h"
@@ -146,8 +147,8 @@ private slots:
         // The row's menu queues the file; outside the window nothing is fetched.
         std::unique_ptr<QMenu> menu(row->MakeMenu());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
-        menu->actions().first()->trigger();
+        QCOMPARE(menu->actions().size(), 2);
+        menu->actions().at(1)->trigger();
         QCOMPARE(list->Rows().size(), 1);
         QVERIFY(list->empty->isHidden());
         menu->actions().first()->trigger();
@@ -193,7 +194,8 @@ private slots:
         win->Stop(false, false);
         QVERIFY(!list->paused);
         QTRY_VERIFY_WITH_TIMEOUT(list->Rows().isEmpty(), kWaitMs);
-        QVERIFY(!list->empty->isHidden());
+        QCOMPARE(list->done->Count(), 1);
+        QVERIFY(list->empty->isHidden());
         QCOMPARE(Scheduled(*sim).size(), scheduled);
         QCOMPARE(Read(Local()), clip);
         QSqlQuery count("SELECT count(*) FROM downloads");
@@ -211,7 +213,7 @@ private slots:
         win->Remove(row);
         QVERIFY(!QFile::exists(Local()));
         std::unique_ptr<QMenu> menu(row->MakeMenu());
-        menu->actions().first()->trigger();
+        menu->actions().at(1)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(Local()).size() > 10000, kWaitMs);
         QVERIFY(list->downloader->busy);
 

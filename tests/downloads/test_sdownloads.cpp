@@ -8,6 +8,7 @@
 #include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
 #include "downloads/sdownloads.h"
+#include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
 #include "engine/errorcode.h"
 #include "engine/fetcher.h"
@@ -202,6 +203,12 @@ private slots:
         QVERIFY(list->empty->isHidden());
         QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
         QCOMPARE(storedRows(), 0);
+        // The finished files stay in the Done section until it is cleared.
+        QCOMPARE(list->done->Count(), 3);
+        QVERIFY(list->empty->isHidden());
+        list->done->clearButton->click();
+        QCOMPARE(list->done->Count(), 0);
+        QVERIFY(list->done->isHidden());
         QVERIFY(!list->empty->isHidden());
         QCOMPARE(requestedFiles(), (QStringList{fileName(kMidA), fileName(kMidB), fileName(kMidA, true)}));
         for (const bool low : {false, true})
@@ -275,6 +282,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(onDisk(local(kMidA)), content[fileName(kMidA)], kQueueMs);
         QTRY_COMPARE(list->Rows().size(), gone);
         QCOMPARE(list->Rows().last()->state, int(kDlOpenFailed));
+    }
+
+    // Under the name: the size, then while it runs the bytes done, the speed and the time left
+    // (on the steady clock); a stop takes speed and time away.
+    void rowShowsSizeSpeedAndTimeLeft()
+    {
+        const QDateTime t0(kDay, QTime(3, 0));
+        WDownload row(nullptr, 1, kLid, kCid, kMidA, 0, 10000000, "Lesson");
+        QCOMPARE(row.detail->text(), QString("10.0 MB"));
+        WallClock::Set(t0);
+        row.Progress(0.1);
+        QCOMPARE(row.detail->text(), QString("1.0 MB of 10.0 MB"));
+        WallClock::Set(t0.addSecs(2));
+        row.Progress(0.3);
+        QCOMPARE(row.detail->text(), QString("3.0 MB of 10.0 MB · 1.0 MB/s · 0:07 left"));
+        row.Pause(true);
+        QCOMPARE(row.detail->text(), QString("3.0 MB of 10.0 MB"));
+        QCOMPARE(WDownload::Clock(3725), QString("1:02:05"));
+        WDownload unknown(nullptr, 2, kLid, kCid, kMidB, 0, -1, "Odd");
+        unknown.Progress(0.5);
+        QCOMPARE(unknown.detail->text(), QString("Size unknown"));
     }
 
     void failureShowsThePercentReachedAndABareStatusHasNoTip()
@@ -359,6 +387,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(requestedFiles().value(1), fileName(kMidB), kQueueMs);
         QVERIFY(QFileInfo(local(kMidA)).size() < kFileSize);
         QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
+        QCOMPARE(list->done->Count(), 1);
+    }
+
+    // The night's finished files, with their sizes, outlive a restart during the night and the
+    // morning, and go when the next window opens.
+    void doneSectionLastsUntilTheNextWindow()
+    {
+        serve({});
+        queue(kMidA);
+        open(1, 5, QTime(2, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(list->done->Count(), 1, kQueueMs);
+        QCOMPARE(list->done->head->text(), QString("Done (1)"));
+        QCOMPARE(list->done->findChild<QLabel *>("size")->text(), QString("3.0 MB"));
+        list.reset();
+        open(1, 5, QTime(9, 0));
+        QCOMPARE(list->done->Count(), 1);
+        QVERIFY(!list->done->isHidden() && list->empty->isHidden());
+        list.reset();
+        WallClock::Set(QDateTime(kDay.addDays(1), QTime(1, 30)));
+        list = std::make_unique<SDownloads>();
+        list->Set(1, 5);
+        QCOMPARE(list->done->Count(), 0);
         QVERIFY(!list->empty->isHidden());
     }
 

@@ -283,23 +283,32 @@ private slots:
         QVERIFY(!segments[0]->isHidden() && !segments[1]->isHidden());
     }
 
+    // The menu's first line gives the size from the document and what is on disk; a size that
+    // cannot be right (none, negative, a petabyte) reads as unknown and is not queued.
     void mediaMenu_data()
     {
+        QTest::addColumn<double>("size");
         QTest::addColumn<int>("have");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("no file") << -1 << QStringList{"Add to Download List"};
-        QTest::newRow("partial") << 500 << QStringList{"Add to Download List", "Delete File"};
-        QTest::newRow("complete") << 1000 << QStringList{"Delete File"};
+        QTest::newRow("no file") << 1000.0 << -1 << QStringList{"1.0 kB, not on disk", "Add to Download List"};
+        QTest::newRow("partial") << 1000.0 << 500
+                                 << QStringList{"1.0 kB, 500 bytes of it on disk", "Add to Download List", "Delete File"};
+        QTest::newRow("complete") << 1000.0 << 1000 << QStringList{"1.0 kB, on disk", "Delete File"};
+        QTest::newRow("larger on disk") << 1000.0 << 1200 << QStringList{"1.0 kB, on disk", "Delete File"};
+        QTest::newRow("size zero") << 0.0 << -1 << QStringList{"Size unknown"};
+        QTest::newRow("size negative") << -300.0 << 200 << QStringList{"Size unknown, 200 bytes on disk", "Delete File"};
+        QTest::newRow("a petabyte") << 1e15 << -1 << QStringList{"Size unknown"};
     }
 
     void mediaMenu()
     {
+        QFETCH(double, size);
         QFETCH(int, have);
         QFETCH(QStringList, entries);
         CONFS->vlow = false;
         QTemporaryDir dir;
         QJsonObject entry = Entry("vid", 5, "Clip");
-        entry.insert("size", QJsonArray{1000, 400});
+        entry.insert("size", QJsonArray{size, 400});
         WMedia row(1, entry, nullptr, nullptr, nullptr, QDir(dir.path()));
         if (have >= 0) {
             QFile file(dir.filePath(row.FileName(false)));
@@ -311,10 +320,13 @@ private slots:
         for (QAction *action : menu->actions())
             texts << action->text();
         QCOMPARE(texts, entries);
+        QVERIFY(!menu->actions().first()->isEnabled());
+        QCOMPARE(row.SizeState(), entries.first());
         // The low variant is chosen when preferred and present: its file is missing here.
         CONFS->vlow = true;
         std::unique_ptr<QMenu> low(row.MakeMenu());
-        QCOMPARE(low->actions().first()->text(), QString("Add to Download List"));
+        QCOMPARE(low->actions().at(0)->text(), QString("400 bytes, not on disk"));
+        QCOMPARE(low->actions().at(1)->text(), QString("Add to Download List"));
         CONFS->vlow = false;
     }
 
