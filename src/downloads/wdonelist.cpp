@@ -11,33 +11,33 @@
 
 namespace {
 // Clear button: icon side and button side.
-constexpr int kClearIcon = 10;
-constexpr int kClearButton = 18;
+constexpr int kDoneClearIcon = 10;
+constexpr int kDoneClearButton = 18;
 // Width the name is elided to, in pixels.
-constexpr int kNameWidth = 200;
+constexpr int kDoneNameWidth = 200;
 // Space above the section and between its lines.
-constexpr int kTop = 20;
-constexpr int kGap = 6;
+constexpr int kDoneTop = 20;
+constexpr int kDoneGap = 6;
 }
 
 WDoneList::WDoneList(QWidget *parent) : QWidget(parent)
 {
     NightDone::CreateTable();
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, kTop, 0, 0);
-    column->setSpacing(kGap);
+    column->setContentsMargins(0, kDoneTop, 0, 0);
+    column->setSpacing(kDoneGap);
     auto *top = new QHBoxLayout;
     head = new QLabel;
     head->setObjectName(QStringLiteral("sect"));
     top->addWidget(head);
     top->addStretch();
-    clearButton = new BButton(QStringLiteral("close"), tr("Clear Done"), kClearIcon, kClearButton);
+    clearButton = new BButton(QStringLiteral("close"), tr("Clear Done"), kDoneClearIcon, kDoneClearButton);
     clearButton->setFocusPolicy(Qt::StrongFocus);
     connect(clearButton, &QPushButton::clicked, this, &WDoneList::Clear);
     top->addWidget(clearButton);
     column->addLayout(top);
     lines = new QVBoxLayout;
-    lines->setSpacing(kGap);
+    lines->setSpacing(kDoneGap);
     column->addLayout(lines);
     Load();
 }
@@ -56,7 +56,7 @@ void WDoneList::Line(const QString &name, qint64 size)
     row->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel;
     label->setTextFormat(Qt::PlainText);
-    label->setText(label->fontMetrics().elidedText(ShortTitle::Cut(name), Qt::ElideRight, kNameWidth));
+    label->setText(label->fontMetrics().elidedText(ShortTitle::Cut(name), Qt::ElideRight, kDoneNameWidth));
     label->setToolTip(ShortTitle::Tip(name));
     row->addWidget(label);
     row->addStretch();
