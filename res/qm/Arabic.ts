@@ -174,6 +174,14 @@
         <source>Delete %1 File?</source>
         <translation>هل أنت متأكد من أنك تريد حذف ملفات %1؟</translation>
     </message>
+    <message>
+        <source>Download Segment</source>
+        <translation>تنزيل القسم</translation>
+    </message>
+    <message>
+        <source>Download Course</source>
+        <translation>تنزيل الدورة</translation>
+    </message>
 </context>
 <context>
     <name>WPane</name>
@@ -723,6 +731,14 @@
         <source>Daily Review Reminder</source>
         <translation>تذكير يومي بالمراجعة</translation>
     </message>
+    <message>
+        <source>Automatic (2 GB or 5 %)</source>
+        <translation>تلقائي (2 غيغابايت أو 5 %)</translation>
+    </message>
+    <message>
+        <source>Keep Free</source>
+        <translation>إبقاء مساحة فارغة</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1268,6 +1284,45 @@
     <message>
         <source>Done (%1)</source>
         <translation>مكتملة (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>Every media file here is on disk already.</source>
+        <translation>كل ملفات الوسائط هنا موجودة على القرص بالفعل.</translation>
+    </message>
+    <message>
+        <source>The storage folder cannot be written: %1</source>
+        <translation>لا يمكن الكتابة في مجلد التخزين: %1</translation>
+    </message>
+    <message>
+        <source>Not enough free space: %1 to download would leave less than %2 free on this disk (%3 free now).</source>
+        <translation>لا توجد مساحة كافية: تنزيل %1 سيترك أقل من %2 فارغة على هذا القرص (%3 فارغة الآن).</translation>
+    </message>
+    <message>
+        <source>Files to download: %1, %2 in all.</source>
+        <translation>الملفات المراد تنزيلها: %1، %2 إجمالًا.</translation>
+    </message>
+    <message>
+        <source>Free on this disk: %1.</source>
+        <translation>المساحة الفارغة على هذا القرص: %1.</translation>
+    </message>
+    <message>
+        <source>Files of unknown size left out: %1.</source>
+        <translation>ملفات بحجم غير معروف تم استبعادها: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,14 @@
         <source>Delete %1 File?</source>
         <translation>Do you want to delete the file of %1?</translation>
     </message>
+    <message>
+        <source>Download Segment</source>
+        <translation>Download Segment</translation>
+    </message>
+    <message>
+        <source>Download Course</source>
+        <translation>Download Course</translation>
+    </message>
 </context>
 <context>
     <name>WPane</name>
@@ -736,6 +744,14 @@
         <source>Daily Review Reminder</source>
         <translation>Daily Review Reminder</translation>
     </message>
+    <message>
+        <source>Automatic (2 GB or 5 %)</source>
+        <translation>Automatic (2 GB or 5 %)</translation>
+    </message>
+    <message>
+        <source>Keep Free</source>
+        <translation>Keep Free</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1281,6 +1297,45 @@
     <message>
         <source>Done (%1)</source>
         <translation>Done (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>Every media file here is on disk already.</source>
+        <translation>Every media file here is on disk already.</translation>
+    </message>
+    <message>
+        <source>The storage folder cannot be written: %1</source>
+        <translation>The storage folder cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Not enough free space: %1 to download would leave less than %2 free on this disk (%3 free now).</source>
+        <translation>Not enough free space: %1 to download would leave less than %2 free on this disk (%3 free now).</translation>
+    </message>
+    <message>
+        <source>Files to download: %1, %2 in all.</source>
+        <translation>Files to download: %1, %2 in all.</translation>
+    </message>
+    <message>
+        <source>Free on this disk: %1.</source>
+        <translation>Free on this disk: %1.</translation>
+    </message>
+    <message>
+        <source>Files of unknown size left out: %1.</source>
+        <translation>Files of unknown size left out: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,14 @@
         <source>Delete %1 File?</source>
         <translation>آیا مطمئن هستید که می‌خواهید فایل‌های %1 را حذف کنید؟</translation>
     </message>
+    <message>
+        <source>Download Segment</source>
+        <translation>دانلود بخش</translation>
+    </message>
+    <message>
+        <source>Download Course</source>
+        <translation>دانلود دوره</translation>
+    </message>
 </context>
 <context>
     <name>WPane</name>
@@ -734,6 +742,14 @@
         <source>Daily Review Reminder</source>
         <translation>یادآوری روزانهٔ مرور</translation>
     </message>
+    <message>
+        <source>Automatic (2 GB or 5 %)</source>
+        <translation>خودکار (۲ گیگابایت یا ۵ ٪)</translation>
+    </message>
+    <message>
+        <source>Keep Free</source>
+        <translation>فضای خالی نگه‌دار</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1279,6 +1295,45 @@
     <message>
         <source>Done (%1)</source>
         <translation>تمام‌شده (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>Every media file here is on disk already.</source>
+        <translation>همهٔ فایل‌های رسانه‌ای اینجا از قبل روی دیسک هستند.</translation>
+    </message>
+    <message>
+        <source>The storage folder cannot be written: %1</source>
+        <translation>در پوشهٔ ذخیره‌سازی نمی‌توان نوشت: %1</translation>
+    </message>
+    <message>
+        <source>Not enough free space: %1 to download would leave less than %2 free on this disk (%3 free now).</source>
+        <translation>فضای خالی کافی نیست: دانلود %1 کمتر از %2 فضای خالی روی این دیسک باقی می‌گذارد (اکنون %3 خالی است).</translation>
+    </message>
+    <message>
+        <source>Files to download: %1, %2 in all.</source>
+        <translation>فایل‌های دانلودی: %1، روی هم %2.</translation>
+    </message>
+    <message>
+        <source>Free on this disk: %1.</source>
+        <translation>فضای خالی این دیسک: %1.</translation>
+    </message>
+    <message>
+        <source>Files of unknown size left out: %1.</source>
+        <translation>فایل‌های با حجم نامشخص کنار گذاشته شدند: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>دانلود</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشه</translation>
     </message>
 </context>
 </TS>

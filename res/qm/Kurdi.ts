@@ -181,6 +181,14 @@
         <source>Delete %1 File?</source>
         <translation>دڵنیایت کە دەتەوێت فایلەکانی %1 بسڕیتەوە؟</translation>
     </message>
+    <message>
+        <source>Download Segment</source>
+        <translation>داگرتنی بەش</translation>
+    </message>
+    <message>
+        <source>Download Course</source>
+        <translation>داگرتنی خول</translation>
+    </message>
 </context>
 <context>
     <name>WPane</name>
@@ -730,6 +738,14 @@
         <source>Daily Review Reminder</source>
         <translation>بیرخستنەوەی ڕۆژانەی پێداچوونەوە</translation>
     </message>
+    <message>
+        <source>Automatic (2 GB or 5 %)</source>
+        <translation>خۆکار (2 گێگابایت یان 5 %)</translation>
+    </message>
+    <message>
+        <source>Keep Free</source>
+        <translation>شوێنی بەتاڵ بهێڵەوە</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1275,6 +1291,45 @@
     <message>
         <source>Done (%1)</source>
         <translation>تەواوبوو (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>Every media file here is on disk already.</source>
+        <translation>هەموو فایلە میدیاییەکانی ئێرە پێشتر لەسەر دیسکن.</translation>
+    </message>
+    <message>
+        <source>The storage folder cannot be written: %1</source>
+        <translation>ناتوانرێت لە بوخچەی هەڵگرتن بنووسرێت: %1</translation>
+    </message>
+    <message>
+        <source>Not enough free space: %1 to download would leave less than %2 free on this disk (%3 free now).</source>
+        <translation>شوێنی بەتاڵ بەس نییە: داگرتنی %1 کەمتر لە %2 شوێنی بەتاڵ لەسەر ئەم دیسکە دەهێڵێتەوە (ئێستا %3 بەتاڵە).</translation>
+    </message>
+    <message>
+        <source>Files to download: %1, %2 in all.</source>
+        <translation>فایلەکانی داگرتن: %1، بە گشتی %2.</translation>
+    </message>
+    <message>
+        <source>Free on this disk: %1.</source>
+        <translation>شوێنی بەتاڵی ئەم دیسکە: %1.</translation>
+    </message>
+    <message>
+        <source>Files of unknown size left out: %1.</source>
+        <translation>فایلەکانی قەبارە نەزانراو لابران: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>داگرتن</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>باشە</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "base/hosts.h"
 #include "downloads/nightdownloader.h"
+#include "downloads/nightsettings.h"
 #include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
 #include "widgets/bbutton.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlDatabase>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -54,6 +56,7 @@ SDownloads::SDownloads(QWidget *parent) : WPane(tr("Download List"), parent)
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(kMargin);
     area->addWidget(holder);
+    settings = new NightSettings(this);
     done = new WDoneList;
     connect(done, &WDoneList::Changed, this, &SDownloads::ShowEmpty);
     area->addWidget(done);
@@ -115,26 +118,46 @@ WDownload *SDownloads::BuildNext()
     return row;
 }
 
-bool SDownloads::Queue(const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low, qint64 size,
-                       const QString &name)
+int SDownloads::Insert(const QByteArray &lid, const QByteArray &cid, const File &file)
 {
     query.prepare("INSERT INTO downloads (lid, cid, mid, low, size, name) VALUES (?, ?, ?, ?, ?, ?)");
-    for (const QVariant &value : {QVariant(lid), QVariant(cid), QVariant(mid), QVariant(low), QVariant(size),
-                                  QVariant(name)})
+    for (const QVariant &value : {QVariant(lid), QVariant(cid), QVariant(file.mid), QVariant(file.low),
+                                  QVariant(file.size), QVariant(file.name)})
         query.addBindValue(value);
     // The unique index refuses a file that is queued already.
     const bool added = query.exec();
     const int id = query.lastInsertId().toInt();
     query.finish();
     if (!added)
-        return false;
-    waiting.append({id, lid, cid, mid, low, size, name});
+        return 0;
+    waiting.append({id, lid, cid, file.mid, file.low, file.size, file.name});
     // Built at once when every file before it has its row.
     if (waiting.size() == 1)
         BuildNext();
-    empty->hide();
+    return id;
+}
+
+bool SDownloads::Queue(const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low, qint64 size,
+                       const QString &name)
+{
+    return QueueMany(lid, cid, {{mid, low, size, name}}) == 1;
+}
+
+int SDownloads::QueueMany(const QByteArray &lid, const QByteArray &cid, const QList<File> &files)
+{
+    // One commit for the lot: each statement on its own would wait for the disk.
+    QSqlDatabase db = QSqlDatabase::database();
+    const bool batch = files.size() > 1 && db.transaction();
+    int added = 0;
+    for (const File &file : files)
+        added += Insert(lid, cid, file) != 0 ? 1 : 0;
+    if (batch)
+        db.commit();
+    if (added == 0)
+        return 0;
+    ShowEmpty();
     Next();
-    return true;
+    return added;
 }
 
 QList<WDownload *> SDownloads::Rows() const

@@ -16,6 +16,7 @@ class BButton;
 class QLabel;
 class QVBoxLayout;
 class NightDownloader;
+class NightSettings;
 class WDoneList;
 class WDownload;
 
@@ -60,6 +61,15 @@ public:
     // moves the queue on; false, changing nothing, when that file is queued already.
     bool Queue(const QByteArray &lid, const QByteArray &cid, const QByteArray &mid, int low, qint64 size,
                const QString &name);
+    // A file to queue.
+    struct File {
+        QByteArray mid;
+        int low;
+        qint64 size;
+        QString name;
+    };
+    // Queues files of a course in one transaction, skipping those queued already; the number added.
+    int QueueMany(const QByteArray &lid, const QByteArray &cid, const QList<File> &files);
 
     // The rows built so far, in list order; the files still waiting for their rows follow them.
     QList<WDownload *> Rows() const;
@@ -79,6 +89,8 @@ public:
     QVBoxLayout *rows;
     // The files finished tonight.
     WDoneList *done;
+    // The downloads' own settings (the reserve of free space).
+    NightSettings *settings;
     NightDownloader *downloader;
     WDownload *current = nullptr;
     std::atomic<int> currentId{0};
@@ -106,6 +118,8 @@ private:
 
     // Builds waiting rows down to somewhat beyond the visible part of the list.
     void Grow();
+    // Inserts a file's row into `downloads`; its id, or 0 when it is queued already.
+    int Insert(const QByteArray &lid, const QByteArray &cid, const File &file);
     // Builds the first waiting file's row at the end of the list.
     WDownload *BuildNext();
     // Shows the empty message when no file is queued.

@@ -1,5 +1,6 @@
 #include "library/scourse.h"
 
+#include "base/configs.h"
 #include "base/session.h"
 #include "base/viewstate.h"
 
@@ -132,6 +133,30 @@ QSet<QByteArray> SCourse::MediaIds() const
         if (item.type == WContent::MEDIA)
             ids.insert(item.id);
     return ids;
+}
+
+DownloadBatch SCourse::Batch(const WContent *row, bool course) const
+{
+    int first = 0;
+    int end = index.items.size();
+    for (const CourseIndex::Item &item : index.items) {
+        if (item.row != row || course)
+            continue;
+        if (item.segment < 0) {
+            end = index.top;
+        } else {
+            first = index.segments.at(item.segment).first;
+            end = index.segments.at(item.segment).end;
+        }
+        break;
+    }
+    return DownloadBatch::Of(index, first, end, folder, CONFS->vlow);
+}
+
+void SCourse::AskDownload(const WContent *row, bool course)
+{
+    if (SESSION && downloads)
+        Batch(row, course).Ask(this, downloads, SESSION->Lid(), SESSION->Cid());
 }
 
 // Share of an item's length watched from which it counts as done, in percent.

@@ -2,6 +2,7 @@
 
 #include "base/watched.h"
 #include "library/courseindex.h"
+#include "library/downloadbatch.h"
 #include "panes/wspane.h"
 
 #include <QDir>
@@ -65,6 +66,12 @@ public:
     WMedia *Media(const QByteArray &id);
     // The ids of the course's media items.
     QSet<QByteArray> MediaIds() const;
+
+    // The media files not wholly on disk of the segment holding `row` (the rows above the first
+    // segment for one of those), or of the whole course when `course`.
+    DownloadBatch Batch(const WContent *row, bool course) const;
+    // Asks to queue them, with their size and the free space (DownloadBatch::Ask).
+    void AskDownload(const WContent *row, bool course);
 
     // The download list that the media rows queue their files in (set by the side panel).
     SDownloads *downloads = nullptr;

@@ -80,6 +80,11 @@ bool WMedia::event(QEvent *event)
         }
         return false;
     }
+    // The menu key, or Shift+F10, on a focused row.
+    if (event->type() == QEvent::ContextMenu) {
+        Menu(mapToGlobal(rect().center()));
+        return true;
+    }
     if (event->type() == QEvent::ToolTip) {
         ShowTip(static_cast<QHelpEvent *>(event)->globalPos());
         return true;
@@ -115,6 +120,13 @@ QMenu *WMedia::MakeMenu()
         auto *add = new WAction(tr("Add to Download List"), menu);
         connect(add, &QAction::triggered, this, [this, low] { Queue(low); });
         menu->addAction(add);
+    }
+    if (pane) {
+        auto *segmentFiles = new WAction(tr("Download Segment"), menu);
+        connect(segmentFiles, &QAction::triggered, this, [this] { pane->AskDownload(this, false); });
+        auto *courseFiles = new WAction(tr("Download Course"), menu);
+        connect(courseFiles, &QAction::triggered, this, [this] { pane->AskDownload(this, true); });
+        menu->addActions({segmentFiles, courseFiles});
     }
     if (file.exists()) {
         auto *remove = new WAction(tr("Delete File"), menu);

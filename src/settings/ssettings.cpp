@@ -5,6 +5,7 @@
 #include "base/hosts.h"
 #include "base/relaunch.h"
 #include "base/wdialog.h"
+#include "downloads/nightsettings.h"
 #include "downloads/nightwindow.h"
 #include "downloads/sdownloads.h"
 #include "widgets/bbutton.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -141,12 +143,27 @@ void SSettings::InitNight(QFormLayout *form)
     auto *warning = new QLabel("<div>" + tr("Dl Warn.") + "</div>");
     warning->setWordWrap(true);
     form->addRow(warning);
+    InitReserve(form);
     connect(fromBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SSettings::From);
     connect(tillBox, &QComboBox::currentTextChanged, this, &SSettings::Till);
     if (CONFS->dlfrom < 0 || CONFS->dlfrom > kLastHour)
         downloads->Set(-1, CONFS->dltill);
     else
         fromBox->setCurrentIndex(CONFS->dlfrom + 1);
+}
+
+void SSettings::InitReserve(QFormLayout *form)
+{
+    NightSettings *night = downloads->settings;
+    reserveBox = new QComboBox;
+    reserveBox->addItem(tr("Automatic (2 GB or 5 %)"), 0);
+    for (int gb : {1, 2, 5, 10, 20, 50})
+        reserveBox->addItem(QLocale().formattedDataSize(qint64(gb) << 30, 0, QLocale::DataSizeTraditionalFormat), gb);
+    Pick(reserveBox, night->ReserveGb());
+    reserveBox->setAccessibleName(tr("Keep Free"));
+    form->addRow(tr("Keep Free"), reserveBox);
+    connect(reserveBox, QOverload<int>::of(&QComboBox::activated), this,
+            [this, night] { night->SetReserveGb(reserveBox->currentData().toInt()); });
 }
 
 void SSettings::InitNetwork(QFormLayout *form)

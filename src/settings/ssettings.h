@@ -40,6 +40,7 @@ public:
     QCheckBox *quiet; // also set from the foot bar's toggle
     QComboBox *fromBox;
     QComboBox *tillBox;
+    QComboBox *reserveBox; // free space the downloads keep on a disk
     QLabel *bufferLabel;
     WSlider *buffer;
     QCheckBox *low;
@@ -55,6 +56,7 @@ public:
 private:
     void InitGeneral(QFormLayout *form);
     void InitNight(QFormLayout *form);
+    void InitReserve(QFormLayout *form);
     void InitNetwork(QFormLayout *form);
     void InitVideo(QFormLayout *form);
     void Section(QFormLayout *form, const QString &text, bool first = false);

@@ -147,7 +147,7 @@ private slots:
         // The row's menu queues the file; outside the window nothing is fetched.
         std::unique_ptr<QMenu> menu(row->MakeMenu());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().size(), 4);
         menu->actions().at(1)->trigger();
         QCOMPARE(list->Rows().size(), 1);
         QVERIFY(list->empty->isHidden());

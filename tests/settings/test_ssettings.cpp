@@ -4,6 +4,7 @@
 #include "base/database.h"
 #include "base/resources.h"
 #include "base/wdialog.h"
+#include "downloads/nightsettings.h"
 #include "downloads/sdownloads.h"
 #include "widgets/wslider.h"
 #include "settings/ssettings.h"
@@ -189,6 +190,21 @@ private slots:
         pane->tillBox->setCurrentText("9");
         QCOMPARE(Stored("dltill"), QByteArray("9"));
         QCOMPARE(downloads->till, 9);
+    }
+
+    // The free space downloads keep: by default the smaller of 2 GB and 5 % of the disk; a choice
+    // is stored in the downloads' own table and read again at the next start.
+    void reserveIsChosenAndKept()
+    {
+        build();
+        QCOMPARE(pane->reserveBox->currentData().toInt(), 0);
+        QCOMPARE(pane->reserveBox->currentText(), QString("Automatic (2 GB or 5 %)"));
+        pane->reserveBox->setFocus();
+        QTest::keyClick(pane->reserveBox, Qt::Key_Down);
+        QTest::keyClick(pane->reserveBox, Qt::Key_Down);
+        QCOMPARE(downloads->settings->ReserveGb(), 2);
+        QCOMPARE(NightSettings().ReserveGb(), 2);
+        QCOMPARE(pane->reserveBox->accessibleName(), QString("Keep Free"));
     }
 
     void offDisablesTillAndTurnsTheListOff()
