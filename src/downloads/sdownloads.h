@@ -131,6 +131,8 @@ private:
     void Load();
     void Apply(int id, int transfer, double progress, int kind, int code);
     WDownload *Find(int id) const;
+    // Whether the rest of a file of `size` bytes at `path` leaves the disk its reserve.
+    bool Leaves(const QString &path, qint64 size) const;
     // The folder of a row's course, or an empty string when the course is not in the library.
     QString Folder(const WDownload *row);
     void ShowPauseIcon();

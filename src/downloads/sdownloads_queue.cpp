@@ -6,7 +6,9 @@
 #include "base/hosts.h"
 #include "base/metas.h"
 #include "base/wallclock.h"
+#include "downloads/diskroom.h"
 #include "downloads/nightdownloader.h"
+#include "downloads/nightsettings.h"
 #include "downloads/nightwindow.h"
 #include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -63,10 +66,14 @@ void SDownloads::Next()
         return;
     }
     const QString folder = Folder(row);
-    if (folder.isEmpty()) {
-        // The course has left the library: there is nowhere to put the file.
-        row->state = kDlOpenFailed;
-        row->Fail(row->state, QFileDevice::OpenError);
+    const QString name = MediaItem::FileName(row->mid, row->low == 1);
+    const QString path = QDir(folder).absoluteFilePath(name);
+    // The course has left the library (there is nowhere to put the file), or the rest of the
+    // file would leave the disk less than the reserve.
+    const int refused = folder.isEmpty() ? kDlOpenFailed : Leaves(path, row->size) ? 0 : kDlNoSpace;
+    if (refused != 0) {
+        row->state = refused;
+        row->Fail(refused, QFileDevice::OpenError);
         summary.Failed();
         resetButton->show();
         Next();
@@ -74,8 +81,6 @@ void SDownloads::Next()
     }
     current = row;
     currentId = row->id;
-    const QString name = MediaItem::FileName(row->mid, row->low == 1);
-    const QString path = QDir(folder).absoluteFilePath(name);
     const QString address = "http%1://dl%2." + Hosts::dlDomain +
                             Fetcher::CoursePrefix(row->lid, Metas::Access(Metas::User(row->lid)), row->cid) + name;
     const qint64 size = row->size;
@@ -86,6 +91,14 @@ void SDownloads::Next()
     QMetaObject::invokeMethod(d, [=] { d->Start(address, path, size); }, Qt::QueuedConnection);
     row->Pause(false);
     KeepAwake();
+}
+
+bool SDownloads::Leaves(const QString &path, qint64 size) const
+{
+    const QFileInfo file(path);
+    const DiskRoom::Room room = DiskRoom::Of(file.path());
+    // Nothing measured (the folder cannot be written): the downloader's open says why.
+    return !room.usable || DiskRoom::Fits(size - (file.exists() ? file.size() : 0), room, settings->ReserveGb());
 }
 
 QString SDownloads::Folder(const WDownload *row) { return CourseLibrary::Path(row->lid, row->cid); }

@@ -7,6 +7,7 @@
 #include "base/resources.h"
 #include "base/wallclock.h"
 #include "downloads/nightdownloader.h"
+#include "downloads/nightsettings.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
@@ -435,6 +436,20 @@ private slots:
         QCOMPARE(row->state, int(kDlOpenFailed));
         QVERIFY(!list->resetButton->isHidden());
         QVERIFY(!list->downloader->busy);
+    }
+
+    // A file whose rest would leave the disk less than the reserve is not asked for.
+    void rowThatWouldEatTheReserveFails()
+    {
+        serve({});
+        NightSettings().SetReserveGb(1024);
+        queue(kMidA);
+        open(0, 24, QTime(12, 0));
+        WDownload *row = list->Rows().first();
+        QCOMPARE(row->state, int(kDlNoSpace));
+        QCOMPARE(row->detail->text(), QString("File Space."));
+        QVERIFY(!list->downloader->busy);
+        QVERIFY(sim->requests().isEmpty());
     }
 
     // Playback of the file being downloaded: the list lets go of it before Pause returns, the
