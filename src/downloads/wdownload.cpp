@@ -54,6 +54,8 @@ WDownload::WDownload(SDownloads *list, int id, const QByteArray &lid, const QByt
     detail = new QLabel(FileSize::Known(size) ? FileSize::Text(size) : FileSize::State(size, 0));
     detail->setObjectName(QStringLiteral("detail"));
     detail->setTextFormat(Qt::PlainText);
+    // A long reason wraps instead of widening the row past the panel.
+    detail->setWordWrap(true);
     detail->setStyleSheet(QStringLiteral("color: #AAA;"));
     detail->setContentsMargins(kDeleteButton, 0, 0, 0);
     column->addWidget(detail);

@@ -5,6 +5,7 @@
 #include "app/win.h"
 #include "base/wallclock.h"
 #include "downloads/sdownloads.h"
+#include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
 #include "engine/errorcode.h"
 #include "library/wside.h"
@@ -32,8 +33,15 @@ static void Rows(Win &win, const QString &prefix, const std::function<void(const
     for (int i = 0; i < names.size(); ++i)
         list->Queue(Id(1), Id(51), Id(i + 1), 0, 4000000, names[i]);
     const QList<WDownload *> rows = list->Rows();
+    // Two reports three seconds apart: the first row shows its speed and the time left.
+    rows[0]->Progress(0.30);
+    WallClock::Set(WallClock::Now().addSecs(3));
     rows[0]->Progress(0.42);
     rows[0]->Pause(false);
+    // What the night has fetched so far.
+    const QDateTime night(kNoon.date(), QTime(1, 0));
+    list->done->Add(night, "Course overview", 52400000);
+    list->done->Add(night, "Lesson 1: Lines and points", 187300000);
     rows[1]->Progress(0.07);
     rows[1]->Pause(true);
     rows[1]->Fail(499, 0);
@@ -60,6 +68,9 @@ static void Rows(Win &win, const QString &prefix, const std::function<void(const
     for (WDownload *row : rows)
         list->Delete(row);
     list->resetButton->hide();
+    Settle();
+    save(prefix + "downloads-done", &win);
+    list->done->Clear();
 }
 
 void DownloadShots(Win &win, const QString &prefix, const std::function<void(const QString &, QWidget *)> &save)

@@ -88,6 +88,7 @@ void LibraryShots::Run()
     CourseMenu();
     CourseView("course-view");
     MediaMenu();
+    BatchDialog("download-segment-ask");
     Offline();
     LinkDialog("add-course-from-link", "kaverlon:" + Id(90) + "-" + Id(91));
     LinkDialog("add-course-malformed", "kaverlon:" + Id(90));
@@ -176,6 +177,20 @@ void LibraryShots::MediaMenu()
     SaveMenu("media-menu", row->MakeMenu(), row);
 }
 
+void LibraryShots::BatchDialog(const QString &name)
+{
+    WMedia *row = shots.win->side->course->content->findChild<WMedia *>();
+    shots.win->side->course->AskDownload(row, false);
+    Settle();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<WDialog *>(widget); dialog && dialog->isVisible()) {
+            shots.Save(name, dialog);
+            delete dialog;
+            return;
+        }
+    ++shots.failures;
+}
+
 void LibraryShots::Offline()
 {
     const QString origin = Hosts::apiOrigin;
@@ -203,6 +218,7 @@ void LibraryShots::RightToLeft()
     AddCourse(3, "عکاسی: نور و ترکیب‌بندی در مکان‌های روزمره", "دوازده گردش با دوربین.", 100);
     CoursesList("rtl-farsi-courses-list");
     CourseView("rtl-farsi-course-view");
+    BatchDialog("rtl-farsi-download-segment-ask");
     LinkDialog("rtl-farsi-add-course-from-link", "kaverlon:" + Id(90) + "-" + Id(91));
     LinkDialog("rtl-farsi-add-course-malformed", "kaverlon:" + Id(90));
     KnownCourse("rtl-farsi-add-course-known");

@@ -26,6 +26,8 @@ private:
     // The course view with a row in every state and a lock, all segments open.
     void CourseView(const QString &name);
     void MediaMenu();
+    // The confirmation of "Download Segment", with the size and the free space.
+    void BatchDialog(const QString &name);
     void Offline();
     // "Add Course" as a kaverlon: link opens it, key filled in (and said to be malformed where
     // it is).
