@@ -1251,6 +1251,10 @@
         <source>Review: %n card(s) due today</source>
         <translation><numerusform>مراجعة: لا بطاقات اليوم</numerusform><numerusform>مراجعة: بطاقة واحدة اليوم</numerusform><numerusform>مراجعة: بطاقتان اليوم</numerusform><numerusform>مراجعة: %n بطاقات اليوم</numerusform><numerusform>مراجعة: %n بطاقة اليوم</numerusform><numerusform>مراجعة: %n بطاقة اليوم</numerusform></translation>
     </message>
+    <message>
+        <source>Storage</source>
+        <translation>التخزين</translation>
+    </message>
 </context>
 <context>
     <name>FileSize</name>
@@ -1323,6 +1327,41 @@
     <message>
         <source>OK</source>
         <translation>حسنًا</translation>
+    </message>
+</context>
+<context>
+    <name>SStorage</name>
+    <message>
+        <source>Storage</source>
+        <translation>التخزين</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>الدورة</translation>
+    </message>
+    <message>
+        <source>On Disk</source>
+        <translation>على القرص</translation>
+    </message>
+    <message>
+        <source>To Fetch</source>
+        <translation>للتنزيل</translation>
+    </message>
+    <message>
+        <source>Free on %1: %2</source>
+        <translation>المساحة الفارغة على %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>حذف الملفات</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Delete the files of %1 (%2)?</source>
+        <translation>حذف ملفات %1 (%2)؟</translation>
     </message>
 </context>
 </TS>

@@ -1264,6 +1264,10 @@
         <source>Review: %n card(s) due today</source>
         <translation><numerusform>Review: %n card due today</numerusform><numerusform>Review: %n cards due today</numerusform></translation>
     </message>
+    <message>
+        <source>Storage</source>
+        <translation>Storage</translation>
+    </message>
 </context>
 <context>
     <name>FileSize</name>
@@ -1336,6 +1340,41 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SStorage</name>
+    <message>
+        <source>Storage</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>On Disk</source>
+        <translation>On Disk</translation>
+    </message>
+    <message>
+        <source>To Fetch</source>
+        <translation>To Fetch</translation>
+    </message>
+    <message>
+        <source>Free on %1: %2</source>
+        <translation>Free on %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Delete Files</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete the files of %1 (%2)?</source>
+        <translation>Delete the files of %1 (%2)?</translation>
     </message>
 </context>
 </TS>

@@ -1262,6 +1262,10 @@
         <source>Review: %n card(s) due today</source>
         <translation><numerusform>مرور: امروز %n کارت</numerusform></translation>
     </message>
+    <message>
+        <source>Storage</source>
+        <translation>فضای ذخیره‌سازی</translation>
+    </message>
 </context>
 <context>
     <name>FileSize</name>
@@ -1334,6 +1338,41 @@
     <message>
         <source>OK</source>
         <translation>باشه</translation>
+    </message>
+</context>
+<context>
+    <name>SStorage</name>
+    <message>
+        <source>Storage</source>
+        <translation>فضای ذخیره‌سازی</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>دوره</translation>
+    </message>
+    <message>
+        <source>On Disk</source>
+        <translation>روی دیسک</translation>
+    </message>
+    <message>
+        <source>To Fetch</source>
+        <translation>مانده برای دانلود</translation>
+    </message>
+    <message>
+        <source>Free on %1: %2</source>
+        <translation>فضای خالی %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>حذف فایل‌ها</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Delete the files of %1 (%2)?</source>
+        <translation>فایل‌های %1 (%2) حذف شوند؟</translation>
     </message>
 </context>
 </TS>

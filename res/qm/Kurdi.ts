@@ -1258,6 +1258,10 @@
         <source>Review: %n card(s) due today</source>
         <translation><numerusform>پێداچوونەوە: ئەمڕۆ %n کارت</numerusform></translation>
     </message>
+    <message>
+        <source>Storage</source>
+        <translation>هەڵگرتن</translation>
+    </message>
 </context>
 <context>
     <name>FileSize</name>
@@ -1330,6 +1334,41 @@
     <message>
         <source>OK</source>
         <translation>باشە</translation>
+    </message>
+</context>
+<context>
+    <name>SStorage</name>
+    <message>
+        <source>Storage</source>
+        <translation>هەڵگرتن</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>خول</translation>
+    </message>
+    <message>
+        <source>On Disk</source>
+        <translation>لەسەر دیسک</translation>
+    </message>
+    <message>
+        <source>To Fetch</source>
+        <translation>بۆ داگرتن</translation>
+    </message>
+    <message>
+        <source>Free on %1: %2</source>
+        <translation>شوێنی بەتاڵ لە %1: %2</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>سڕینەوەی فایلەکان</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <source>Delete the files of %1 (%2)?</source>
+        <translation>فایلەکانی %1 (%2) بسڕدرێنەوە؟</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@ DiskRoom::Room DiskRoom::Of(const QString &folder)
     room.free = qMax<qint64>(volume.bytesAvailable(), 0);
     room.total = qMax<qint64>(volume.bytesTotal(), 0);
     room.usable = !volume.isReadOnly() && QFileInfo(path).isWritable();
+    room.root = volume.rootPath();
     return room;
 }
 

@@ -14,6 +14,8 @@ public:
         qint64 free = 0;
         qint64 total = 0;
         bool usable = false;
+        QString root; // where the file system is mounted
+
     };
 
     static Room Of(const QString &folder);

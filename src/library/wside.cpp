@@ -9,6 +9,7 @@
 #include "library/wcontent.h"
 #include "library/snotes.h"
 #include "library/sreview.h"
+#include "library/sstorage.h"
 #include "library/sstudy.h"
 #include "widgets/bbutton.h"
 #include "settings/ssettings.h"
@@ -53,7 +54,7 @@ void WSide::Init()
 
 void WSide::HidePanes()
 {
-    for (QWidget *pane : {static_cast<QWidget *>(review), static_cast<QWidget *>(study),
+    for (QWidget *pane : {static_cast<QWidget *>(review), static_cast<QWidget *>(study), static_cast<QWidget *>(storage),
                           static_cast<QWidget *>(notes), static_cast<QWidget *>(course),
                           static_cast<QWidget *>(settings),
                           static_cast<QWidget *>(downloads), static_cast<QWidget *>(courses)})
@@ -110,7 +111,13 @@ void WSide::Course(const QDir &folder, const QJsonObject &info, const QJsonArray
 
 void WSide::CoursesEnabled(bool enabled) { courses->setEnabled(enabled); }
 
-void WSide::PauseDownloads(bool pause, const QByteArray &id) { downloads->Pause(pause, id); }
+void WSide::PauseDownloads(bool pause, const QByteArray &id)
+{
+    downloads->Pause(pause, id);
+    // Playback pauses the queue with the id of the item it opens and resumes it when it stops.
+    if (storage)
+        storage->playing = pause ? id : QByteArray();
+}
 
 WContent *WSide::Neighbour(WContent *from, int step) const { return course->Neighbour(from, step); }
 

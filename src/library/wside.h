@@ -19,6 +19,7 @@ class SCourses;
 class SDownloads;
 class SNotes;
 class SReview;
+class SStorage;
 class SStudy;
 class SSettings;
 class WContent;
@@ -77,6 +78,8 @@ public:
     // its back button returns to the pane shown before it.
     void ShowReview(bool fill = true);
     void ShowStudy();
+    // The Storage pane, read afresh.
+    void ShowStorage();
     // A key for the Review pane while it is shown; false when it does not take it.
     bool ReviewKey(int key);
     // The card on show in the Review pane could not be played.
@@ -102,8 +105,10 @@ public:
     SNotes *notes = nullptr;
     SReview *review = nullptr;
     SStudy *study = nullptr;
+    SStorage *storage = nullptr;
     BButton *reviewButton = nullptr;
     BButton *studyButton = nullptr;
+    BButton *storageButton = nullptr;
 
 private:
     void InitReview();

@@ -5,7 +5,9 @@
 #include "library/scourses.h"
 #include "library/snotes.h"
 #include "library/sreview.h"
+#include "library/sstorage.h"
 #include "library/sstudy.h"
+#include "downloads/sdownloads.h"
 #include "review/reviewcards.h"
 #include "widgets/bbutton.h"
 
@@ -20,15 +22,19 @@ void WSide::InitReview()
 {
     reviewButton = new BButton("review", tr("Review"), kIconSize, kButtonSize);
     studyButton = new BButton("study", tr("Study"), kIconSize, kButtonSize);
-    for (BButton *button : {reviewButton, studyButton}) {
+    storageButton = new BButton("folder", tr("Storage"), kIconSize, kButtonSize);
+    for (BButton *button : {reviewButton, studyButton, storageButton}) {
         button->setFocusPolicy(Qt::TabFocus);
         courses->titleLayout->insertWidget(courses->titleLayout->indexOf(courses->download), button);
     }
     connect(reviewButton, &QPushButton::clicked, this, [this] { ShowReview(); });
     connect(studyButton, &QPushButton::clicked, this, &WSide::ShowStudy);
+    connect(storageButton, &QPushButton::clicked, this, &WSide::ShowStorage);
     review = new SReview;
     study = new SStudy;
-    for (WPane *pane : {static_cast<WPane *>(review), static_cast<WPane *>(study)}) {
+    storage = new SStorage;
+    storage->withoutDownloads = [this](const std::function<void()> &change) { downloads->WithoutFiles(change); };
+    for (WPane *pane : {static_cast<WPane *>(review), static_cast<WPane *>(study), static_cast<WPane *>(storage)}) {
         layout->addWidget(pane);
         connect(pane->back, &QPushButton::clicked, this, [this, pane] {
             pane->hide();
@@ -69,6 +75,15 @@ void WSide::ShowStudy()
     HidePanes();
     study->Fill();
     study->show();
+}
+
+void WSide::ShowStorage()
+{
+    if (QWidget *shown = Shown({courses, course, notes}))
+        beforeReview = shown;
+    HidePanes();
+    storage->Fill();
+    storage->show();
 }
 
 bool WSide::ReviewKey(int key) { return review && review->Key(key); }

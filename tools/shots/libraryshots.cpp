@@ -86,6 +86,7 @@ void LibraryShots::Run()
     CoursesList("courses-list");
     SearchBusy();
     CourseMenu();
+    StoragePane("storage");
     CourseView("course-view");
     MediaMenu();
     BatchDialog("download-segment-ask");
@@ -177,6 +178,15 @@ void LibraryShots::MediaMenu()
     SaveMenu("media-menu", row->MakeMenu(), row);
 }
 
+void LibraryShots::StoragePane(const QString &name)
+{
+    shots.win->side->ShowStorage();
+    Settle();
+    shots.Save(name, shots.win.get());
+    shots.win->side->Home();
+    Settle();
+}
+
 void LibraryShots::BatchDialog(const QString &name)
 {
     WMedia *row = shots.win->side->course->content->findChild<WMedia *>();
@@ -217,6 +227,7 @@ void LibraryShots::RightToLeft()
     AddCourse(2, "Algebra basics", "Numbers, equations and graphs.", 200);
     AddCourse(3, "عکاسی: نور و ترکیب‌بندی در مکان‌های روزمره", "دوازده گردش با دوربین.", 100);
     CoursesList("rtl-farsi-courses-list");
+    StoragePane("rtl-farsi-storage");
     CourseView("rtl-farsi-course-view");
     BatchDialog("rtl-farsi-download-segment-ask");
     LinkDialog("rtl-farsi-add-course-from-link", "kaverlon:" + Id(90) + "-" + Id(91));

@@ -26,6 +26,8 @@ private:
     // The course view with a row in every state and a lock, all segments open.
     void CourseView(const QString &name);
     void MediaMenu();
+    // The Storage pane over the library's courses.
+    void StoragePane(const QString &name);
     // The confirmation of "Download Segment", with the size and the free space.
     void BatchDialog(const QString &name);
     void Offline();

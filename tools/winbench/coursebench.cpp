@@ -41,6 +41,9 @@ static const QString kTenthQuery = QStringLiteral("7 of the");
 // The courses list and the download list are timed with this many rows.
 static constexpr int kListCourses = 500;
 static constexpr int kListDownloads = 1000;
+// The Storage pane over this many courses of this many media items in all.
+static constexpr int kStorageCourses = 50;
+static constexpr int kStorageItems = 5000;
 // Review cards due in the Review pane's figure.
 static constexpr int kReviewCards = 10000;
 
@@ -222,6 +225,7 @@ void CourseBench::Afterwards()
     largeListFirstMs = Timed([this] { win->side->Home(); });
     coursesListMs = CoursesListMs(*win, kListCourses);
     downloadsListMs = DownloadsListMs(kListDownloads);
+    storagePaneMs = StoragePaneMs(*win, kStorageCourses, kStorageItems);
     reviewPaneMs = ReviewPaneMs(*win, kReviewCards);
     studyPaneMs = StudyPaneMs(*win);
 }
@@ -241,6 +245,7 @@ QString CourseBench::Figures() const
                .arg(coursesListMs, 0, 'f', 1)
                .arg(downloadsListMs, 0, 'f', 1) +
            QString("review_pane_%1_cards_ms=%2 study_pane_ms=%3 ").arg(kReviewCards).arg(reviewPaneMs, 0, 'f', 1).arg(studyPaneMs, 0, 'f', 1) +
+           QString("storage_pane_%1_courses_%2_items_ms=%3 ").arg(kStorageCourses).arg(kStorageItems).arg(storagePaneMs, 0, 'f', 1) +
            QString("courses_list_large_ms=%1 courses_list_large_first_ms=%2 ")
                .arg(largeListMs, 0, 'f', 1)
                .arg(largeListFirstMs, 0, 'f', 1) +

@@ -65,6 +65,7 @@ private:
     double largeListMs = 0;
     double largeListFirstMs = 0;
     double downloadsListMs = 0;
+    double storagePaneMs = 0;
     double reviewPaneMs = 0; // the Review pane over ten thousand cards due
     double studyPaneMs = 0;
 };

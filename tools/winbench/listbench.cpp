@@ -21,17 +21,17 @@ static constexpr int kPanelHeight = 700;
 
 static QByteArray Key(int n, int kind) { return QByteArray::fromHex(QString("%1%2").arg(kind, 2, 16, QChar('0')).arg(n, 22, 16, QChar('0')).toLatin1()); }
 
-static QByteArray Document(int course)
+static QByteArray Document(int course, int items = kCourseItems)
 {
     QJsonArray data{QJsonObject{{"type", "seg"}, {"name", "Segment"}, {"stat", 1}}};
-    for (int n = 0; n < kCourseItems; ++n)
+    for (int n = 0; n < items; ++n)
         data.append(QJsonObject{{"type", "vid"}, {"_id", QString::fromLatin1(Key(course * kCourseItems + n, 3).toHex())},
                                 {"name", QString("Lesson %1").arg(n)}, {"stat", 1}, {"time", 300000},
                                 {"cdn", QJsonArray{1}}, {"size", QJsonArray{1000000, 0}}});
     return QJsonDocument(data).toJson(QJsonDocument::Compact);
 }
 
-static void StoreCourses(int courses)
+static void StoreCourses(int courses, int items = kCourseItems)
 {
     QSqlDatabase::database().transaction();
     QSqlQuery query;
@@ -42,7 +42,7 @@ static void StoreCourses(int courses)
         query.addBindValue(QString::fromUtf8(QJsonDocument(QJsonObject{
             {"name", QString("Library course %1").arg(n)},
             {"desc", QString("What course %1 teaches, with <b>a word</b> in bold.").arg(n)}}).toJson(QJsonDocument::Compact)));
-        query.addBindValue(Document(n));
+        query.addBindValue(Document(n, items));
         query.addBindValue(QString("/tmp/kaverlon-listbench/%1").arg(n));
         query.addBindValue(n);
         query.exec();
@@ -73,6 +73,20 @@ static void QueueFiles(int files)
         query.exec();
     }
     QSqlDatabase::database().commit();
+}
+
+double StoragePaneMs(Win &win, int courses, int items)
+{
+    QSqlQuery("DELETE FROM courses").exec();
+    QSqlQuery("DELETE FROM course_list").exec();
+    StoreCourses(courses, items / courses);
+    QElapsedTimer clock;
+    clock.start();
+    win.side->ShowStorage();
+    win.repaint();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    win.side->Home();
+    return ms;
 }
 
 double DownloadsListMs(int files)
