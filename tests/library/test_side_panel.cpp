@@ -15,6 +15,7 @@
 #include "library/sstudy.h"
 #include "library/wcourse.h"
 #include "library/wmedia.h"
+#include "library/sstorage.h"
 #include "library/wside.h"
 #include "widgets/bbutton.h"
 #include "widgets/wload.h"
@@ -122,7 +123,7 @@ private slots:
     void panesInOrder()
     {
         WSide *side = win->side;
-        QCOMPARE(side->layout->count(), 7);
+        QCOMPARE(side->layout->count(), 8);
         QCOMPARE(side->layout->itemAt(0)->widget(), side->courses);
         QCOMPARE(side->layout->itemAt(1)->widget(), static_cast<QWidget *>(side->downloads));
         QCOMPARE(side->layout->itemAt(2)->widget(), static_cast<QWidget *>(side->settings));
@@ -130,6 +131,7 @@ private slots:
         QCOMPARE(side->layout->itemAt(4)->widget(), static_cast<QWidget *>(side->notes));
         QCOMPARE(side->layout->itemAt(5)->widget(), static_cast<QWidget *>(side->review));
         QCOMPARE(side->layout->itemAt(6)->widget(), static_cast<QWidget *>(side->study));
+        QCOMPARE(side->layout->itemAt(7)->widget(), static_cast<QWidget *>(side->storage));
         QVERIFY(side->courses->isVisible());
         Part<SCourses>(side)->download->click();
         QVERIFY(side->downloads->isVisible() && side->courses->isHidden());
