@@ -298,6 +298,10 @@
         <source>Notes Written: %1</source>
         <translation>حُفظت الملاحظات في %1</translation>
     </message>
+    <message>
+        <source>Storage</source>
+        <translation>التخزين</translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>

@@ -305,6 +305,10 @@
         <source>Notes Written: %1</source>
         <translation>The notes were saved to %1</translation>
     </message>
+    <message>
+        <source>Storage</source>
+        <translation>Storage</translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>

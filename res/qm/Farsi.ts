@@ -305,6 +305,10 @@
         <source>Notes Written: %1</source>
         <translation>یادداشت‌ها در %1 ذخیره شدند</translation>
     </message>
+    <message>
+        <source>Storage</source>
+        <translation>فضای ذخیره‌سازی</translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>

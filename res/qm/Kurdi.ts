@@ -305,6 +305,10 @@
         <source>Notes Written: %1</source>
         <translation>تێبینییەکان لە %1 پاشەکەوت کران</translation>
     </message>
+    <message>
+        <source>Storage</source>
+        <translation>هەڵگرتن</translation>
+    </message>
 </context>
 <context>
     <name>SDownloads</name>

@@ -126,6 +126,7 @@ QMenu *WCourse::MakeMenu()
     const std::pair<QString, void (WCourse::*)()> entries[] = {
         {tr("Support Page"), &WCourse::SupportPage},
         {tr("Download Page"), &WCourse::DownloadPage},
+        {tr("Storage"), &WCourse::StoragePane},
         {tr("Show Storage Location"), &WCourse::ShowStorage},
         {tr("Change Storage Location"), &WCourse::ChangeStorage},
         {tr("Export Notes"), &WCourse::AskExportNotes},
@@ -158,6 +159,8 @@ void WCourse::DownloadPage()
     Browser::Open(
         QUrl("https://" + Hosts::helpHost + "/" + lid.toHex() + "/download/#" + cid.toHex()));
 }
+
+void WCourse::StoragePane() { side->ShowStorage(); }
 
 void WCourse::ShowStorage()
 {

@@ -28,6 +28,8 @@ public:
     // Menu actions.
     void SupportPage();
     void DownloadPage();
+    // The Storage pane: what each course takes on disk.
+    void StoragePane();
     void ShowStorage();
     void ChangeStorage();
     void AskDeleteFiles();

@@ -240,7 +240,7 @@ private slots:
         QStringList texts;
         for (QAction *action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts, QStringList({"Package Support Page", "Download Page", "Show Storage Location",
+        QCOMPARE(texts, QStringList({"Package Support Page", "Download Page", "Storage", "Show Storage Location",
                                      "Change Storage Location", "Export Notes", "Copy Notes",
                                      "Delete Files", "Delete Course"}));
         menu.reset();
