@@ -743,6 +743,10 @@
         <source>Keep Free</source>
         <translation>إبقاء مساحة فارغة</translation>
     </message>
+    <message>
+        <source>Play the Next Item Automatically</source>
+        <translation>تشغيل العنصر التالي تلقائيًا</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1366,6 +1370,28 @@
     <message>
         <source>Delete the files of %1 (%2)?</source>
         <translation>حذف ملفات %1 (%2)؟</translation>
+    </message>
+</context>
+<context>
+    <name>MNext</name>
+    <message>
+        <source>Up Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>تشغيل الآن</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFeedback</name>
+    <message>
+        <source>Muted</source>
+        <translation>مكتوم</translation>
     </message>
 </context>
 </TS>

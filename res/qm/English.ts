@@ -756,6 +756,10 @@
         <source>Keep Free</source>
         <translation>Keep Free</translation>
     </message>
+    <message>
+        <source>Play the Next Item Automatically</source>
+        <translation>Play the next item automatically</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1379,6 +1383,28 @@
     <message>
         <source>Delete the files of %1 (%2)?</source>
         <translation>Delete the files of %1 (%2)?</translation>
+    </message>
+</context>
+<context>
+    <name>MNext</name>
+    <message>
+        <source>Up Next</source>
+        <translation>Up next</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>Play now</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFeedback</name>
+    <message>
+        <source>Muted</source>
+        <translation>Muted</translation>
     </message>
 </context>
 </TS>

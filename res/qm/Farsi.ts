@@ -754,6 +754,10 @@
         <source>Keep Free</source>
         <translation>فضای خالی نگه‌دار</translation>
     </message>
+    <message>
+        <source>Play the Next Item Automatically</source>
+        <translation>پخش خودکار مورد بعدی</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1377,6 +1381,28 @@
     <message>
         <source>Delete the files of %1 (%2)?</source>
         <translation>فایل‌های %1 (%2) حذف شوند؟</translation>
+    </message>
+</context>
+<context>
+    <name>MNext</name>
+    <message>
+        <source>Up Next</source>
+        <translation>مورد بعدی</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>پخش اکنون</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFeedback</name>
+    <message>
+        <source>Muted</source>
+        <translation>بی‌صدا</translation>
     </message>
 </context>
 </TS>

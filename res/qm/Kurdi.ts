@@ -750,6 +750,10 @@
         <source>Keep Free</source>
         <translation>شوێنی بەتاڵ بهێڵەوە</translation>
     </message>
+    <message>
+        <source>Play the Next Item Automatically</source>
+        <translation>لێدانی خۆکاری بڕگەی دواتر</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1373,6 +1377,28 @@
     <message>
         <source>Delete the files of %1 (%2)?</source>
         <translation>فایلەکانی %1 (%2) بسڕدرێنەوە؟</translation>
+    </message>
+</context>
+<context>
+    <name>MNext</name>
+    <message>
+        <source>Up Next</source>
+        <translation>دواتر</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>ئێستا لێبدە</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFeedback</name>
+    <message>
+        <source>Muted</source>
+        <translation>بێدەنگ</translation>
     </message>
 </context>
 </TS>

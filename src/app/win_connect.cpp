@@ -1,5 +1,6 @@
 #include "app/win.h"
 
+#include "app/autonext.h"
 #include "app/reviewsession.h"
 
 #include "base/configs.h"
@@ -26,6 +27,7 @@ void Win::Connect()
     ConnectError();
     ConnectNotes();
     reviews = new ReviewSession(this);
+    new AutoNext(this);
 }
 
 void Win::ConnectHead()

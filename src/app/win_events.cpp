@@ -1,5 +1,6 @@
 #include "app/win.h"
 
+#include "app/keyfeedback.h"
 #include "app/reviewsession.h"
 
 #include "base/configs.h"
@@ -104,7 +105,8 @@ void Win::Act(KeyAction action)
         break;
     case KeyAction::StepBack:
     case KeyAction::StepForward:
-        Step(action == KeyAction::StepBack ? -kStepSeconds : kStepSeconds);
+        if (playback->Step(action == KeyAction::StepBack ? -kStepSeconds : kStepSeconds))
+            KeyFeedback::Show(main, *playback, action);
         break;
     case KeyAction::ToStart:
         Step(-playback->Position());
@@ -115,9 +117,11 @@ void Win::Act(KeyAction action)
     case KeyAction::VolumeUp:
     case KeyAction::VolumeDown:
         playback->StepVolume(action == KeyAction::VolumeUp ? 1 : -1);
+        KeyFeedback::Show(main, *playback, action);
         break;
     case KeyAction::Mute:
         playback->ToggleMute();
+        KeyFeedback::Show(main, *playback, action);
         break;
     case KeyAction::PlayPause:
         Toggle();
@@ -125,6 +129,7 @@ void Win::Act(KeyAction action)
     case KeyAction::Slower:
     case KeyAction::Faster:
         playback->StepRate(action == KeyAction::Faster ? 1 : -1);
+        KeyFeedback::Show(main, *playback, action);
         break;
     case KeyAction::NextItem:
     case KeyAction::PreviousItem:

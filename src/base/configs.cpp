@@ -36,7 +36,8 @@ void Configs::Load()
 // Keys read as integers; a flag becomes true when its value is not 0.
 static const std::pair<const char *, bool Configs::*> kFlags[] = {
     {"ppause", &Configs::ppause}, {"pcont", &Configs::pcont}, {"pratea", &Configs::pratea},
-    {"vhwd", &Configs::vhwd}, {"pskip", &Configs::pskip}, {"rnotify", &Configs::rnotify}};
+    {"vhwd", &Configs::vhwd}, {"pskip", &Configs::pskip}, {"rnotify", &Configs::rnotify},
+    {"pnext", &Configs::pnext}};
 static const std::pair<const char *, std::atomic<bool> Configs::*> kSharedFlags[] = {
     {"vlow", &Configs::vlow}, {"vgpu", &Configs::vgpu}};
 static const std::pair<const char *, int Configs::*> kNumbers[] = {

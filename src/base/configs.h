@@ -50,6 +50,7 @@ public:
     bool pratea = false;
     bool pskip = false; // quiet stretches of the sound played faster
     bool rnotify = false; // a desktop reminder once a day when review cards are due
+    bool pnext = true; // the next item of the course starts after a countdown at an item's end
     bool ltr = false; // interface written left to right; derived at start-up, never stored
     int prate = 5;
     int pgain = 50;

@@ -104,6 +104,8 @@ void Playback::Report(int seconds, bool seeked)
         SetPlaying(false);
     }
     emit StateReported();
+    if (seconds == Decoder::ITEM_ENDS && !decoder->Stopping())
+        emit Ended();
 }
 
 void Playback::SetPlaying(bool on)

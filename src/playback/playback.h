@@ -123,6 +123,8 @@ signals:
     void SkipSilenceChanged(bool on);
     // The engine reported a change of state (begun, ended, stopped), whatever it changed.
     void StateReported();
+    // The item played to its end (not stopped).
+    void Ended();
 
 private:
     friend class PlaybackProbe; // the window tests' stand-in for an item the engine plays

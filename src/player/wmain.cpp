@@ -7,6 +7,7 @@
 #include "player/mhelp.h"
 #include "player/mimage.h"
 #include "player/mload.h"
+#include "player/mnext.h"
 #include "player/mnote.h"
 #include "player/mtext.h"
 #include "player/mvideoc.h"
@@ -17,6 +18,7 @@
 #include "player/wlogo.h"
 #include "engine/mediaitem.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QResizeEvent>
@@ -47,10 +49,14 @@ void WMain::Init()
     error = new MError(this);
     foot = new WFoot(this);
     note = new MNote(this);
+    next = new MNext(this);
+    indicator = new MIndicator(this);
     side = new BButton("side_on", tr("Toggle Sidebar"), 22, 34, 34, 0, this);
     side->setStyleSheet("background: rgba(0, 0, 0, 0.4); border-radius: 3px");
     side->hide();
     help = new MHelp(this);
+    foot->installEventFilter(this);
+    head->installEventFilter(this);
     logo->raise();
     head->raise();
     Relay();
@@ -65,6 +71,7 @@ void WMain::HideAll()
 {
     active = false;
     note->Close();
+    next->Cancel();
     load->Down();
     for (QWidget *widget : {static_cast<QWidget *>(error), static_cast<QWidget *>(exam),
                             static_cast<QWidget *>(text), static_cast<QWidget *>(image),
@@ -74,9 +81,27 @@ void WMain::HideAll()
         surface->Show(0, 0);
 }
 
+bool WMain::ControlsInUse() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    for (const QWidget *bar : {static_cast<const QWidget *>(foot), static_cast<const QWidget *>(head)})
+        if (bar && bar->isVisible() && (hovered.contains(bar) || (focus && bar->isAncestorOf(focus))))
+            return true;
+    return false;
+}
+
+bool WMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter)
+        hovered.insert(watched);
+    else if (event->type() == QEvent::Leave)
+        hovered.remove(watched);
+    return false;
+}
+
 void WMain::Controls(bool show)
 {
-    if (show || (note && note->IsOpen())) {
+    if (show || (note && note->IsOpen()) || ControlsInUse()) {
         idle = 0;
         show = true;
     } else if (++idle != kIdleTicks) {
@@ -178,6 +203,7 @@ void WMain::resizeEvent(QResizeEvent *)
     side->move(width() - kSideInset, height() - kSideInset);
     foot->setGeometry(0, height() - foot->height(), width(), foot->height());
     note->Place(width(), foot->y());
+    next->Place(width(), foot->y());
 }
 
 void WMain::Relay()
@@ -191,6 +217,7 @@ void WMain::Relay()
     connect(foot, &WFoot::NoteClicked, this, &WMain::NoteClicked);
     connect(foot, &WFoot::QuietClicked, this, &WMain::QuietClicked);
     connect(note, &MNote::Kept, this, &WMain::NoteKept);
+    connect(next, &MNext::Due, this, &WMain::NextDue);
     connect(side, &QPushButton::clicked, this, &WMain::SideClicked);
     connect(head, &WHead::PinClicked, this, &WMain::PinClicked);
     connect(head, &WHead::MinimizeClicked, this, &WMain::MinimizeClicked);
@@ -302,3 +329,11 @@ void WMain::Loop(double from, double to) { foot->SetLoop(from, to); }
 void WMain::Quiet(bool on) { foot->SetQuiet(on); }
 
 void WMain::Saved(double seconds) { foot->SetSaved(seconds); }
+
+void WMain::CountDown(const QString &title) { next->Start(title); }
+
+void WMain::CancelCountDown() { next->Cancel(); }
+
+bool WMain::CountingDown() const { return next->Counting(); }
+
+void WMain::Indicate(MIndicator::Kind kind, const QString &text, int volume) { indicator->Show(kind, text, volume); }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/watched.h"
+#include "player/mindicator.h"
 
 #include <QIcon>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +18,7 @@ class MExam;
 class MHelp;
 class MImage;
 class MLoad;
+class MNext;
 class MNote;
 class MText;
 class MVideo;
@@ -37,8 +40,10 @@ public:
     // Puts every overlay down, hides the foot bar and clears the video surface.
     void HideAll();
     // Shows the controls on activity; without it, counts an idle tick and hides the controls
-    // after the third one in a row.
+    // after the third one in a row, unless the pointer rests on a bar or a control of one has the
+    // keyboard focus.
     void Controls(bool show);
+    bool ControlsInUse() const;
     // Slot for the engine's frames: the surface takes ownership.
     void Paint(AVFrame *frame);
     // Slot for the engine's waits: the loading overlay at fraction with the fetcher's status.
@@ -99,6 +104,12 @@ public:
     void Loop(double from, double to);
     void Quiet(bool on);
     void Saved(double seconds);
+    // The countdown to the next item, titled `title`, over the picture; NextDue when it ends.
+    void CountDown(const QString &title);
+    void CancelCountDown();
+    bool CountingDown() const;
+    // The short answer to a playing key over the picture (the volume icon drawn at `volume`).
+    void Indicate(MIndicator::Kind kind, const QString &text, int volume = 0);
 
 signals:
     // What the learner asks of the window through the player area's bars and overlays.
@@ -123,6 +134,8 @@ signals:
     void QuietClicked();
     // The note editor closed with this text (empty: a mark without text).
     void NoteKept(const QString &text, bool review);
+    // The countdown to the next item ran out, or the learner asked for the item now.
+    void NextDue();
 
 public:
 
@@ -144,6 +157,8 @@ public:
     WFoot *foot = nullptr;
     MError *error = nullptr;
     MNote *note = nullptr;
+    MNext *next = nullptr;
+    MIndicator *indicator = nullptr;
     MText *text = nullptr;
     MExam *exam = nullptr;
     MHelp *help = nullptr;
@@ -155,9 +170,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Follows the pointer over the bars.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void PlaceSurface();
+    QSet<const QObject *> hovered; // the bars under the pointer
     // Passes the bars' and the error overlay's requests on as the player area's own.
     void Relay();
 };

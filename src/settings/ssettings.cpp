@@ -120,6 +120,7 @@ void SSettings::InitGeneral(QFormLayout *form)
     cont = Switch(form, tr("Continue Playback"), CONFS->pcont, QStringLiteral("pcont"));
     focus = Switch(form, tr("Pause on Focus Lost"), CONFS->ppause, QStringLiteral("ppause"));
     quiet = Switch(form, tr("Speed Up Silence"), CONFS->pskip, QStringLiteral("pskip"));
+    Switch(form, tr("Play the Next Item Automatically"), CONFS->pnext, QStringLiteral("pnext"));
     Switch(form, tr("Daily Review Reminder"), CONFS->rnotify, QStringLiteral("rnotify"));
     connect(CONFS, &Configs::Changed, quiet, [this](const QString &key) {
         if (key != QLatin1String("pskip"))

@@ -15,6 +15,7 @@
 #include "library/wside.h"
 #include "player/keytable.h"
 #include "player/mhelp.h"
+#include "player/mindicator.h"
 #include "player/wfoot.h"
 #include "player/wgain.h"
 #include "player/wmain.h"
@@ -241,6 +242,50 @@ private slots:
         EngineProbe::Open(*win->engine, 120);
         QTest::keyClick(win.get(), Qt::Key_End);
         QCOMPARE(decoder->SeekTarget(), 115);
+        EngineProbe::Close(*win->engine);
+        PlaybackProbe::Clear(*win->Controller());
+        win->content = win->media = nullptr;
+    }
+
+    // Volume, mute, rate and step keys answer with their value over the picture; a step that
+    // cannot move shows nothing.
+    void playingKeysAnswerOverThePicture()
+    {
+        WMedia item(1, QJsonObject{{"_id", "00112233445566778899aabb"}, {"type", "vid"}, {"time", 120000}},
+                    nullptr, nullptr, nullptr, QDir(folder.path()));
+        win->content = win->media = &item;
+        EngineProbe::Open(*win->engine, 100);
+        PlaybackProbe::Play(*win->Controller(), item.Value(), 40);
+        win->Controller()->SetVolume(50);
+        win->Controller()->SetRateStep(Playback::kNormalStep);
+        auto *indicator = Find<MIndicator>();
+        using Kind = MIndicator::Kind;
+        const struct {
+            int key;
+            Kind kind;
+            const char *text;
+        } cases[] = {
+            {Qt::Key_Up, Kind::Volume, "51%"},   {Qt::Key_Down, Kind::Volume, "50%"},
+            {Qt::Key_M, Kind::Muted, "Muted"},   {Qt::Key_M, Kind::Volume, "50%"},
+            {Qt::Key_BracketRight, Kind::Rate, "1.1x"}, {Qt::Key_BracketLeft, Kind::Rate, "1.0x"},
+            {Qt::Key_Right, Kind::Forward, "10 seconds forward"},
+        };
+        for (const auto &c : cases) {
+            indicator->hide();
+            Press(win.get(), c.key);
+            QVERIFY2(indicator->isVisible(), c.text);
+            QCOMPARE(indicator->Shown(), c.kind);
+            QCOMPARE(indicator->Text(), QString(c.text));
+        }
+        EngineProbe::TakeSeek(*win->decoder);
+        QTest::keyClick(win.get(), Qt::Key_Left);
+        QCOMPARE(indicator->Shown(), Kind::Back);
+        // The file is there up to 100 s: a step from 95 s cannot go forward.
+        EngineProbe::TakeSeek(*win->decoder);
+        PlaybackProbe::Play(*win->Controller(), item.Value(), 95);
+        indicator->hide();
+        QTest::keyClick(win.get(), Qt::Key_Right);
+        QVERIFY(indicator->isHidden());
         EngineProbe::Close(*win->engine);
         PlaybackProbe::Clear(*win->Controller());
         win->content = win->media = nullptr;

@@ -275,6 +275,30 @@ private slots:
         QVERIFY(main.head->isVisible());
         QVERIFY(main.foot->isVisible());
     }
+
+    // The bars stay while the pointer rests on one of them, and go three ticks after it left.
+    void controlsStayUnderThePointer()
+    {
+        WMain main;
+        main.resize(640, 360);
+        main.Init();
+        main.show();
+        main.active = true;
+        for (QWidget *bar : {static_cast<QWidget *>(main.foot), static_cast<QWidget *>(main.head)}) {
+            main.Controls(true);
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(bar, &enter);
+            for (int tick = 0; tick < 10; ++tick)
+                main.Controls(false);
+            QVERIFY(main.foot->isVisible());
+            QVERIFY(main.head->isVisible());
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(bar, &leave);
+            for (int tick = 0; tick < 3; ++tick)
+                main.Controls(false);
+            QVERIFY(!main.foot->isVisible());
+        }
+    }
 };
 
 QTEST_MAIN(TestPlayerWidgets)

@@ -6,6 +6,7 @@
 
 #include "libraryshots.h"
 #include "notesshots.h"
+#include "playingshots.h"
 #include "practiceshots.h"
 #include "reviewshots.h"
 
@@ -82,6 +83,7 @@ int Shots::Run()
             {"Welcome", "Setting up the workspace", "First steps"});
     NotesShots(*win, *item, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     PracticeShots(*win, "", [this](const QString &name, QWidget *w) { Save(name, w); });
+    PlayingShots(*win, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     ReviewShots(*win, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     Narrow();
     Errors();
@@ -214,6 +216,7 @@ void Shots::RightToLeft()
             {"خوش‌آمد", "آماده‌سازی محیط کار", "نخستین گام‌ها"});
     NotesShots(*win, *item, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     PracticeShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
+    PlayingShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     ReviewShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     NoBrowser("rtl-farsi-");
 }
