@@ -85,6 +85,14 @@ MExam::MExam(QWidget *parent) : QScrollArea(parent), timer(new QLabel("00:00:00"
     timer->setFixedHeight(34);
     timer->setContentsMargins(15, 0, 15, 0);
     timer->hide();
+    timer->installEventFilter(this);
+}
+
+bool MExam::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == timer && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        setViewportMargins(0, 0, 0, event->type() == QEvent::Show ? kTimerBottom : 0);
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void MExam::resizeEvent(QResizeEvent *event)

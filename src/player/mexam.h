@@ -70,6 +70,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // While the countdown shows, the page scrolls above it, so that it covers no answer.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Build();

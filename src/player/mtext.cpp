@@ -16,8 +16,6 @@
 
 // Margin around the page.
 static constexpr int kDocumentMargin = 20;
-// Room above the page's heading for the head bar (its height).
-static constexpr int kHeadClearance = 70;
 // Line height of every block, in percent.
 static constexpr int kLineHeight = 125;
 // Margins above and below a picture block.
@@ -55,15 +53,35 @@ void MText::Show(const QString &name, QString &text, const QDir &folder)
     data = folder;
     images.clear();
     text.replace(lineBreak, QStringLiteral("<\\1"));
-    setHtml("<h2 style='text-align: center;'>" + ShortTitle::Html(name) + "</h2>" + text);
-    // The page begins below the head bar that floats over the player area.
-    QTextFrameFormat page = document()->rootFrame()->frameFormat();
-    page.setTopMargin(kHeadClearance);
-    document()->rootFrame()->setFrameFormat(page);
+    // A page that opens with its own title as a heading is not given the title a second time.
+    const QString heading = OpensWith(text, name) ? QString()
+                            : "<h2 style='text-align: center;'>" + ShortTitle::Html(name) + "</h2>";
+    setHtml(heading + text);
     FindImages();
     Blocks();
     show();
     resizeEvent(nullptr);
+}
+
+bool MText::OpensWith(const QString &html, const QString &title)
+{
+    static const QRegularExpression firstHeading(
+        QStringLiteral("^\\s*(?:<(?:div|section|header|article)[^>]*>\\s*)*<h[1-6][^>]*>(.*?)</h[1-6]>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = firstHeading.match(html);
+    if (!match.hasMatch())
+        return false;
+    // The heading's words only: its tags dropped (nothing it names is loaded) and the common
+    // entities read.
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString words = match.captured(1).remove(tag);
+    words.replace(QLatin1String("&nbsp;"), QLatin1String(" "))
+        .replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&#39;"), QLatin1String("'"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return words.simplified().compare(title.simplified(), Qt::CaseInsensitive) == 0;
 }
 
 void MText::FindImages()

@@ -196,10 +196,12 @@ void WMain::resizeEvent(QResizeEvent *)
     if (!ready)
         return;
     PlaceSurface();
-    for (QWidget *overlay : {static_cast<QWidget *>(load), static_cast<QWidget *>(exam),
-                             static_cast<QWidget *>(text), static_cast<QWidget *>(image),
+    for (QWidget *overlay : {static_cast<QWidget *>(load), static_cast<QWidget *>(image),
                              static_cast<QWidget *>(error), static_cast<QWidget *>(help)})
         overlay->resize(size());
+    // Pages begin below the head bar, so that its shade never lies over what they say.
+    for (QWidget *page : {static_cast<QWidget *>(exam), static_cast<QWidget *>(text)})
+        page->setGeometry(0, head->height(), width(), height() - head->height());
     side->move(width() - kSideInset, height() - kSideInset);
     foot->setGeometry(0, height() - foot->height(), width(), foot->height());
     note->Place(width(), foot->y());

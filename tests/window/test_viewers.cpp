@@ -121,6 +121,28 @@ private slots:
         QTest::newRow("upper case") << "a<BR><img src='x.png'>" << "a<BR><img src='x.png'>";
     }
 
+    void titleOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("titles");
+        QTest::newRow("no heading") << "<p>lesson one</p>" << 2;
+        QTest::newRow("own heading") << "<h2>Lesson One</h2><p>text</p>" << 1;
+        QTest::newRow("inside a div, with markup") << " <div>\n<h1 class='t'><b>lesson</b>&nbsp;one</h1>" << 1;
+        QTest::newRow("another heading") << "<h2>Lesson two</h2>" << 2;
+        QTest::newRow("heading later") << "<p>intro</p><h2>lesson one</h2>" << 2;
+    }
+
+    // The title is shown once: a page that opens with it as a heading is not given it again.
+    void titleOnce()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, titles);
+        auto viewer = Page(text);
+        QCOMPARE(viewer->toPlainText().count("lesson one", Qt::CaseInsensitive) +
+                     viewer->toPlainText().count("lesson two", Qt::CaseInsensitive),
+                 titles);
+    }
+
     // A line break directly before a pre or img element goes, in the row's own text.
     void lineBreakRule()
     {
