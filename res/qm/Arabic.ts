@@ -435,11 +435,11 @@
     </message>
     <message>
         <source>Exam Server Failed.</source>
-        <translation>› تعذر الاتصال بالخادم.</translation>
+        <translation>‹ تعذر الاتصال بالخادم.</translation>
     </message>
     <message>
         <source>Exam Time Up.</source>
-        <translation>› انتهى وقت الاختبار.</translation>
+        <translation>‹ انتهى وقت الاختبار.</translation>
     </message>
     <message>
         <source>Exam Mark Reached.</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Exam Wait %1</source>
-        <translation>› إعادة الاختبار بعد: %1</translation>
+        <translation>‹ إعادة الاختبار بعد: %1</translation>
     </message>
     <message>
         <source>End Exam</source>
@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>10 seconds back</source>
-        <translation>الرجوع ١٠ ثوانٍ</translation>
+        <translation>الرجوع 10 ثوانٍ</translation>
     </message>
     <message>
         <source>10 seconds forward</source>
-        <translation>التقدم ١٠ ثوانٍ</translation>
+        <translation>التقدم 10 ثوانٍ</translation>
     </message>
     <message>
         <source>Start of the item</source>
@@ -903,6 +903,54 @@
         <source>Previous frame (while paused)</source>
         <translation>الإطار السابق (أثناء الإيقاف المؤقت)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>البداية (Home)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>النهاية (End)</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>خروج (Esc)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>إدخال</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>إدخال لوحة الأرقام</translation>
+    </message>
+    <message>
+        <source>Media Play</source>
+        <translation>مفتاح التشغيل</translation>
+    </message>
+    <message>
+        <source>Media Play/Pause</source>
+        <translation>مفتاح التشغيل/الإيقاف المؤقت</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>
@@ -930,11 +978,11 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1٪</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1% watched</source>
-        <translation>شوهد %1٪</translation>
+        <translation>شوهد %1%</translation>
     </message>
 </context>
 <context>
@@ -952,7 +1000,7 @@
     <name>CourseProgress</name>
     <message>
         <source>%1% watched</source>
-        <translation>شوهد %1٪</translation>
+        <translation>شوهد %1%</translation>
     </message>
     <message>
         <source>exams passed: %1 of %2</source>
@@ -1151,11 +1199,11 @@
     </message>
     <message>
         <source>% watched</source>
-        <translation>٪ مُشاهَد</translation>
+        <translation>% مُشاهَد</translation>
     </message>
     <message>
         <source>% of exams passed</source>
-        <translation>٪ من الاختبارات المجتازة</translation>
+        <translation>% من الاختبارات المجتازة</translation>
     </message>
     <message>
         <source>Where the media time went</source>

@@ -916,6 +916,54 @@
         <source>Previous frame (while paused)</source>
         <translation>Previous frame (while paused)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Keypad Enter</translation>
+    </message>
+    <message>
+        <source>Media Play</source>
+        <translation>Media Play</translation>
+    </message>
+    <message>
+        <source>Media Play/Pause</source>
+        <translation>Media Play/Pause</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>

@@ -446,11 +446,11 @@
     </message>
     <message>
         <source>Exam Server Failed.</source>
-        <translation>› ارتباط با سرور برقرار نشد.</translation>
+        <translation>‹ ارتباط با سرور برقرار نشد.</translation>
     </message>
     <message>
         <source>Exam Time Up.</source>
-        <translation>› زمان آزمون پایان یافت.</translation>
+        <translation>‹ زمان آزمون پایان یافت.</translation>
     </message>
     <message>
         <source>Exam Mark Reached.</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>Exam Wait %1</source>
-        <translation>› شرکت مجدد در آزمون پس از: %1</translation>
+        <translation>‹ شرکت مجدد در آزمون پس از: %1</translation>
     </message>
     <message>
         <source>End Exam</source>
@@ -825,7 +825,7 @@
     <name>CourseKey</name>
     <message>
         <source>Course Key Invalid.</source>
-        <translation>این کلید دوره نیست. کلید دوره دو گروه ۲۴ نویسه‌ای از حروف و ارقام است که با خط تیره به هم وصل شده‌اند.</translation>
+        <translation>این کلید دوره نیست. کلید دوره دو گروه 24 نویسه‌ای از حروف و ارقام است که با خط تیره به هم وصل شده‌اند.</translation>
     </message>
     <message>
         <source>Folder %1 Failed.</source>
@@ -844,11 +844,11 @@
     </message>
     <message>
         <source>10 seconds back</source>
-        <translation>۱۰ ثانیه به عقب</translation>
+        <translation>10 ثانیه به عقب</translation>
     </message>
     <message>
         <source>10 seconds forward</source>
-        <translation>۱۰ ثانیه به جلو</translation>
+        <translation>10 ثانیه به جلو</translation>
     </message>
     <message>
         <source>Start of the item</source>
@@ -914,6 +914,54 @@
         <source>Previous frame (while paused)</source>
         <translation>فریم قبلی (هنگام توقف)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>فاصله</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>چپ</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>راست</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>بالا</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>پایین</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ابتدا (Home)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>انتها (End)</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>گریز (Esc)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>اینتر</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>اینتر صفحه‌کلید عددی</translation>
+    </message>
+    <message>
+        <source>Media Play</source>
+        <translation>کلید پخش</translation>
+    </message>
+    <message>
+        <source>Media Play/Pause</source>
+        <translation>کلید پخش/توقف</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>
@@ -941,11 +989,11 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1٪</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1% watched</source>
-        <translation>%1٪ دیده شده</translation>
+        <translation>%1% دیده شده</translation>
     </message>
 </context>
 <context>
@@ -963,7 +1011,7 @@
     <name>CourseProgress</name>
     <message>
         <source>%1% watched</source>
-        <translation>%1٪ دیده شده</translation>
+        <translation>%1% دیده شده</translation>
     </message>
     <message>
         <source>exams passed: %1 of %2</source>
@@ -1162,11 +1210,11 @@
     </message>
     <message>
         <source>% watched</source>
-        <translation>٪ تماشاشده</translation>
+        <translation>% تماشاشده</translation>
     </message>
     <message>
         <source>% of exams passed</source>
-        <translation>٪ آزمون‌های قبول‌شده</translation>
+        <translation>% آزمون‌های قبول‌شده</translation>
     </message>
     <message>
         <source>Where the media time went</source>

@@ -442,11 +442,11 @@
     </message>
     <message>
         <source>Exam Server Failed.</source>
-        <translation>› پەیوەندی بە ڕاژەکارەوە نەکرا.</translation>
+        <translation>‹ پەیوەندی بە ڕاژەکارەوە نەکرا.</translation>
     </message>
     <message>
         <source>Exam Time Up.</source>
-        <translation>› کاتی تاقیکردنەوە تەواو بوو.</translation>
+        <translation>‹ کاتی تاقیکردنەوە تەواو بوو.</translation>
     </message>
     <message>
         <source>Exam Mark Reached.</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Exam Wait %1</source>
-        <translation>› دووبارە بەشداری لە تاقیکردنەوە دوای: %1</translation>
+        <translation>‹ دووبارە بەشداری لە تاقیکردنەوە دوای: %1</translation>
     </message>
     <message>
         <source>End Exam</source>
@@ -821,7 +821,7 @@
     <name>CourseKey</name>
     <message>
         <source>Course Key Invalid.</source>
-        <translation>ئەمە کلیلی خول نییە. کلیلی خول دوو کۆمەڵەی ٢٤ پیت و ژمارەیە کە بە هێڵێک پێکەوە بەستراون.</translation>
+        <translation>ئەمە کلیلی خول نییە. کلیلی خول دوو کۆمەڵەی 24 پیت و ژمارەیە کە بە هێڵێک پێکەوە بەستراون.</translation>
     </message>
     <message>
         <source>Folder %1 Failed.</source>
@@ -840,11 +840,11 @@
     </message>
     <message>
         <source>10 seconds back</source>
-        <translation>١٠ چرکە بۆ دواوە</translation>
+        <translation>10 چرکە بۆ دواوە</translation>
     </message>
     <message>
         <source>10 seconds forward</source>
-        <translation>١٠ چرکە بۆ پێشەوە</translation>
+        <translation>10 چرکە بۆ پێشەوە</translation>
     </message>
     <message>
         <source>Start of the item</source>
@@ -910,6 +910,54 @@
         <source>Previous frame (while paused)</source>
         <translation>چوارچێوەی پێشوو (لە کاتی وەستاندندا)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>بۆشایی</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>چەپ</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>ڕاست</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>سەرەوە</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>خوارەوە</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>سەرەتا (Home)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>کۆتایی (End)</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>دەرچوون (Esc)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>ئینتەر</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>ئینتەری ژمارەکان</translation>
+    </message>
+    <message>
+        <source>Media Play</source>
+        <translation>دوگمەی لێدان</translation>
+    </message>
+    <message>
+        <source>Media Play/Pause</source>
+        <translation>دوگمەی لێدان/ڕاگرتن</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>
@@ -937,11 +985,11 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1٪</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1% watched</source>
-        <translation>%1٪ بینراوە</translation>
+        <translation>%1% بینراوە</translation>
     </message>
 </context>
 <context>
@@ -959,7 +1007,7 @@
     <name>CourseProgress</name>
     <message>
         <source>%1% watched</source>
-        <translation>%1٪ بینراوە</translation>
+        <translation>%1% بینراوە</translation>
     </message>
     <message>
         <source>exams passed: %1 of %2</source>
@@ -1158,11 +1206,11 @@
     </message>
     <message>
         <source>% watched</source>
-        <translation>٪ سەیرکراو</translation>
+        <translation>% سەیرکراو</translation>
     </message>
     <message>
         <source>% of exams passed</source>
-        <translation>٪ی تاقیکردنەوە دەرچووەکان</translation>
+        <translation>%ی تاقیکردنەوە دەرچووەکان</translation>
     </message>
     <message>
         <source>Where the media time went</source>

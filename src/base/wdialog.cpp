@@ -1,5 +1,7 @@
 #include "base/wdialog.h"
 
+#include "base/configs.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,6 +24,9 @@ WDialog::WDialog(QWidget *parent)
 {
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // A window takes the application's direction, not its parent's: the dialog runs in the
+    // interface's, its buttons and rows mirrored in a right-to-left language.
+    setLayoutDirection(CONFS && !CONFS->ltr ? Qt::RightToLeft : Qt::LeftToRight);
     setMinimumSize(kMinWidth, kMinHeight);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

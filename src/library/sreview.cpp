@@ -1,5 +1,6 @@
 #include "library/sreview.h"
 
+#include "base/digits.h"
 #include "base/notesmarkdown.h"
 #include "base/wallclock.h"
 #include "base/wdialog.h"
@@ -10,7 +11,6 @@
 
 #include <QFileDialog>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -112,7 +112,7 @@ void SReview::Answer(Fsrs::Rating rating)
         return;
     }
     queue.removeFirst();
-    const QString next = QLocale().toString(QDate::fromJulianDay(answeredCard.due), QLocale::ShortFormat);
+    const QString next = Digits::Date(QDate::fromJulianDay(answeredCard.due), QLocale::ShortFormat);
     auto *line = new QLabel(WSearch::Elide(WSearch::DirectionMark() + NotesMarkdown::Stamp(answeredCard.note.seconds) +
                                            "  " + answeredCard.note.title) +
                             "\n" + tr("Next review: %1").arg(next));

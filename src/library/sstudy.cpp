@@ -2,6 +2,7 @@
 
 #include "base/configs.h"
 #include "base/courselibrary.h"
+#include "base/digits.h"
 #include "base/notesmarkdown.h"
 #include "base/stylesheet.h"
 #include "base/wallclock.h"
@@ -19,7 +20,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLocale>
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -105,11 +105,10 @@ void SStudy::Draw(const StudyFigures &figures, const QList<CourseShare> &courses
     column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     column->setSpacing(kMargin);
     auto *tiles = new QGridLayout;
-    const QLocale locale;
-    tiles->addWidget(Tile(locale.toString(figures.streak), tr("days studied in a row")), 0, 0);
-    tiles->addWidget(Tile(locale.toString(qRound(figures.learnerSeconds / kSecondsPerMinute)), tr("minutes studied in all")), 0, 1);
-    tiles->addWidget(Tile(locale.toString(figures.answers), tr("review answers")), 1, 0);
-    tiles->addWidget(Tile(figures.answers ? locale.toString(qRound(figures.recallRate * 100)) + locale.percent() : QStringLiteral("–"),
+    tiles->addWidget(Tile(Digits::Number(figures.streak), tr("days studied in a row")), 0, 0);
+    tiles->addWidget(Tile(Digits::Number(qRound(figures.learnerSeconds / kSecondsPerMinute)), tr("minutes studied in all")), 0, 1);
+    tiles->addWidget(Tile(Digits::Number(figures.answers), tr("review answers")), 1, 0);
+    tiles->addWidget(Tile(figures.answers ? Digits::Number(qRound(figures.recallRate * 100)) + QLatin1Char('%') : QStringLiteral("–"),
                           tr("of the cards recalled")), 1, 1);
     column->addLayout(tiles);
     charts.clear();
@@ -161,11 +160,10 @@ static void Style(QAbstractAxis *axis)
 
 QChartView *SStudy::Days(const StudyFigures &figures)
 {
-    const QLocale locale;
     // The bars are too narrow for dates under each: the title gives the days they span.
     QChartView *view = View(tr("Minutes studied per day, %1 to %2")
-                                .arg(locale.toString(figures.today.addDays(1 - figures.minutes.size()), "d MMM"),
-                                     locale.toString(figures.today, "d MMM")),
+                                .arg(Digits::Date(figures.today.addDays(1 - figures.minutes.size()), "d MMM"),
+                                     Digits::Date(figures.today, "d MMM")),
                             kDaysHeight);
     auto *set = new QBarSet(tr("minutes"));
     set->setColor(StyleColours::Accent());
@@ -242,9 +240,8 @@ QChartView *SStudy::Saved(const StudyFigures &figures)
 {
     QChartView *view = View(tr("Where the media time went"), kSavedHeight);
     auto *series = new QPieSeries;
-    const QLocale locale;
     const auto slice = [&](const QString &label, double seconds, const QColor &colour) {
-        QPieSlice *part = series->append(label.arg(locale.toString(qRound(seconds / kSecondsPerMinute))), qMax(0.0, seconds));
+        QPieSlice *part = series->append(label.arg(Digits::Number(qRound(seconds / kSecondsPerMinute))), qMax(0.0, seconds));
         part->setColor(colour);
         part->setBorderColor(StyleColours::Side());
         part->setLabelColor(StyleColours::Muted());

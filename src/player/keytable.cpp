@@ -45,11 +45,39 @@ bool KeyTable::Find(int key, KeyAction &action)
     return false;
 }
 
+// Keys named by a word, in the interface's language; the others (letters, signs, F1) by what
+// their cap shows.
+static const struct {
+    int key;
+    const char *name; // translation key, context "KeyTable"
+} kNamed[] = {
+    {Qt::Key_Space, QT_TRANSLATE_NOOP("KeyTable", "Space")},
+    {Qt::Key_Left, QT_TRANSLATE_NOOP("KeyTable", "Left")},
+    {Qt::Key_Right, QT_TRANSLATE_NOOP("KeyTable", "Right")},
+    {Qt::Key_Up, QT_TRANSLATE_NOOP("KeyTable", "Up")},
+    {Qt::Key_Down, QT_TRANSLATE_NOOP("KeyTable", "Down")},
+    {Qt::Key_Home, QT_TRANSLATE_NOOP("KeyTable", "Home")},
+    {Qt::Key_End, QT_TRANSLATE_NOOP("KeyTable", "End")},
+    {Qt::Key_Escape, QT_TRANSLATE_NOOP("KeyTable", "Esc")},
+    {Qt::Key_Return, QT_TRANSLATE_NOOP("KeyTable", "Enter")},
+    {Qt::Key_Enter, QT_TRANSLATE_NOOP("KeyTable", "Keypad Enter")},
+    {Qt::Key_MediaPlay, QT_TRANSLATE_NOOP("KeyTable", "Media Play")},
+    {Qt::Key_MediaTogglePlayPause, QT_TRANSLATE_NOOP("KeyTable", "Media Play/Pause")},
+};
+
+QString KeyTable::Name(int key)
+{
+    for (const auto &named : kNamed)
+        if (named.key == key)
+            return QCoreApplication::translate("KeyTable", named.name);
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
 QString KeyTable::Names(const Entry &entry)
 {
     QStringList names;
     for (int key : entry.keys)
-        names << QKeySequence(key).toString(QKeySequence::NativeText);
+        names << Name(key);
     return names.join(QStringLiteral(", "));
 }
 

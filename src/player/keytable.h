@@ -42,7 +42,9 @@ public:
     static const QVector<Entry> &Entries();
     // The action of a key; false when the window does not handle it.
     static bool Find(int key, KeyAction &action);
-    // The entry's keys as the keyboard names them, in the interface's language.
+    // A key's name in the interface's language.
+    static QString Name(int key);
+    // The entry's keys, named so.
     static QString Names(const Entry &entry);
     // What the entry does, in the interface's language.
     static QString Text(const Entry &entry);

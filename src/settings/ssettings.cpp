@@ -103,7 +103,6 @@ void SSettings::Pick(QComboBox *box, const QVariant &stored)
 {
     if (stored.isValid())
         box->setCurrentIndex(qMax(0, box->findData(stored)));
-    box->setLayoutDirection(Qt::LeftToRight);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

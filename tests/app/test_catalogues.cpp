@@ -1,8 +1,10 @@
+#include "base/digits.h"
 #include "base/globals.h"
 #include "base/resources.h"
 #include "testpaths.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -98,6 +100,47 @@ private slots:
                 missing << key.context + " \"" + key.source + "\"";
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
+    void digitsRule_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("ownScript"); // month names in the Arabic script
+        for (const QString &language : langs)
+            QTest::newRow(qPrintable(language)) << language << (language != QLatin1String("English"));
+    }
+    // Numbers read alike everywhere in every language: the catalogues write the Latin digits and
+    // "%", and so do the numbers and dates the interface formats, which keep the language's own
+    // month names.
+    void digitsRule()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, ownScript);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(":/qm/" + language + ".qm"));
+        QStringList foreign;
+        for (const Key &key : keys) {
+            const QByteArray context = key.context.toUtf8();
+            const QByteArray source = key.source.toUtf8();
+            QStringList texts{catalogue.translate(context, source)};
+            if (key.numerus)
+                for (int n : kCounts)
+                    texts << catalogue.translate(context, source, nullptr, n);
+            for (const QString &text : texts)
+                if (Digits::Latin(text) != text)
+                    foreign << text;
+        }
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(" | ")));
+        const QLocale locale = Digits::LocaleOf(language);
+        QCOMPARE(Digits::Latin(locale.toString(1234567)).remove(QChar(0x200F)).remove(QChar(0x061C)),
+                 QString("1,234,567"));
+        const QString date = Digits::Latin(locale.toString(QDate(2026, 12, 18), "d MMMM yyyy"));
+        QVERIFY2(date.contains("18") && date.contains("2026"), qPrintable(date));
+        QVERIFY2(Digits::Latin(date) == date, qPrintable(date));
+        const bool arabicScript = std::any_of(date.begin(), date.end(), [](QChar c) {
+            return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF;
+        });
+        QVERIFY2(arabicScript == ownScript, qPrintable(date));
     }
 };
 

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -108,6 +109,14 @@ private slots:
             QCOMPARE(text->text(), KeyTable::Text(entries[row]));
         }
         QVERIFY(help->grid->itemAtPosition(0, 0)->widget()->property("text").toString().contains("Space"));
+        // Keys with a name are named in the interface's language, letters by their caps.
+        QTranslator farsi;
+        QVERIFY(farsi.load(":/qm/Farsi.qm"));
+        QCoreApplication::installTranslator(&farsi);
+        QCOMPARE(KeyTable::Name(Qt::Key_Space), QString("فاصله"));
+        QCOMPARE(KeyTable::Name(Qt::Key_Escape), QString("گریز (Esc)"));
+        QCOMPARE(KeyTable::Name(Qt::Key_N), QString("N"));
+        QCoreApplication::removeTranslator(&farsi);
         // Any key closes it and does nothing else; so does a click.
         const int volume = Gain()->value();
         QVERIFY(Press(win.get(), Qt::Key_Up));
