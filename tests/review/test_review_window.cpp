@@ -4,6 +4,7 @@
 #include "part.h"
 
 #include "app/win.h"
+#include "base/digits.h"
 #include "base/configs.h"
 #include "base/notes.h"
 #include "base/wallclock.h"
@@ -145,7 +146,7 @@ private slots:
         QStringList lines;
         for (QLabel *label : pane->findChildren<QLabel *>())
             lines << label->text();
-        QVERIFY(lines.join('|').contains("Next review: " + QLocale().toString(Today().addDays(3), QLocale::ShortFormat)));
+        QVERIFY(lines.join('|').contains("Next review: " + Digits::Date(Today().addDays(3), QLocale::ShortFormat)));
         QVERIFY(lines.join('|').contains("No cards are due today."));
         QVERIFY(win->side->reviewButton->accessibleName() == "Review");
     }

@@ -31,7 +31,7 @@
 #include <QtTest>
 
 namespace {
-const QString kWaitPrefix = "› شرکت مجدد در آزمون پس از: ";
+const QString kWaitPrefix = "‹ شرکت مجدد در آزمون پس از: ";
 
 // The grid cell (row * 2 + column) of every option of a question.
 QList<int> CellsOf(const WQuestion *question)

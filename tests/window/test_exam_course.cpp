@@ -33,7 +33,7 @@ const QString kFirstQuestion = "0000000000000000000000d1";
 const QString kSecondQuestion = "0000000000000000000000d2";
 // The shortest wait a course document can ask for: one minute.
 const QJsonObject kSettings{{"preq", 1}, {"online", 1}, {"mark", 100}, {"wait", 1}};
-const QString kWaitPrefix = "› شرکت مجدد در آزمون پس از: ";
+const QString kWaitPrefix = "‹ شرکت مجدد در آزمون پس از: ";
 
 QJsonArray Document()
 {
