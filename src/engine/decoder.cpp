@@ -84,8 +84,10 @@ void Decoder::TakeLiveSettings()
     QMutexLocker hold(&settingsLock);
     settings.cacheMiB = handed.cacheMiB;
     settings.amplify = handed.amplify;
-    if (handed.skipSilence && !settings.skipSilence)
+    if (handed.skipSilence && !settings.skipSilence) {
         silence.Reset(); // what was heard while it was off does not count as quiet
+        motion.Reset();  // nor what was seen
+    }
     settings.skipSilence = handed.skipSilence;
 }
 
@@ -122,6 +124,7 @@ void Decoder::Reset()
     lowAudioDrops = 0;
     silenceSaved = 0;
     silence.Reset();
+    motion.Reset();
     soundHeard = false;
     speed = rate;
     audioFrom = videoFrom = kNoTime;

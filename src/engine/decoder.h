@@ -4,6 +4,7 @@
 #include "engine/ex.h"
 #include "engine/mediaclock.h"
 #include "engine/mediaitem.h"
+#include "engine/picturemotion.h"
 #include "engine/silenceskip.h"
 
 #include <QFile>
@@ -287,6 +288,8 @@ private:
     int decodeError = 0;        // the decoders' last failure in this item (an FFmpeg error)
     MediaClock clock;           // media time of the frames pushed to the audio thread
     SilenceSkip silence;        // the quiet stretches of the sound decoded
+    // Whether the picture moves: a quiet stretch is sped up only while it is still.
+    PictureMotion motion;
     // The item has made a sound: before it, nothing counts as a quiet stretch (the silent track
     // of a video packed without sound plays at its rate).
     bool soundHeard = false;

@@ -74,8 +74,10 @@ void Decoder::FeedAudio(int64_t start, int from, int to)
     const double chosen = rate;
     if (settings.skipSilence && !soundHeard)
         soundHeard = SilenceSkip::AnyLoud(audioFrame, from, to);
-    const SilenceSkip::Cut cut = settings.skipSilence && soundHeard ? silence.Scan(audioFrame, from, to, chosen)
-                                                                    : SilenceSkip::Cut{to, to, 0};
+    const SilenceSkip::Cut scanned = settings.skipSilence && soundHeard ? silence.Scan(audioFrame, from, to, chosen)
+                                                                        : SilenceSkip::Cut{to, to, 0};
+    // A quiet stretch over a moving picture (a silent demonstration) plays at the chosen rate.
+    const SilenceSkip::Cut cut = motion.Moving() ? SilenceSkip::Cut{to, to, 0} : scanned;
     const bool whole = from == 0 && to == audioFrame->nb_samples && cut.keep == cut.to - cut.from;
     AVFrame *in = whole ? audioFrame : Join(audioFrame, from, cut.from + cut.keep, cut.to, to);
     if (!in || av_buffersrc_add_frame_flags(audioIn, in, kSourceFlags) < 0) {
@@ -133,5 +135,6 @@ void Decoder::LoopBack()
     SeekExact(activeFrom);
     player->Jump();
     silence.Reset();
+    motion.Reset();
     seeked = true;
 }

@@ -69,6 +69,7 @@ void Decoder::HandleSeek()
         player->Seek();
     clock.AudioFlush();
     silence.Reset();
+    motion.Reset();
     seekPending = false;
     seeked = true;
 }
@@ -238,6 +239,8 @@ void Decoder::FilterVideo(int64_t sentPts)
     }
     videoCount += 1;
     ++decodedFrames;
+    if (settings.skipSilence)
+        motion.Take(videoFrame);
     const bool known = time != MediaClock::kUnknown;
     const bool early = exact && known && time < videoFrom;
     const bool late = activeTo != kNoTime && known && time > activeTo;

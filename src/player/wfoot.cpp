@@ -58,7 +58,6 @@ WFoot::WFoot(QWidget *parent)
     seek->setAccessibleDescription(tr("The parts already watched are marked under the bar."));
     seek->loadedPart = 0;
     quietButton->setCheckable(true);
-    saved->setStyleSheet("font-size: 13px");
     saved->hide();
     QHBoxLayout *transport = new QHBoxLayout;
     transport->setContentsMargins(0, 0, 0, 0);
@@ -107,7 +106,8 @@ void WFoot::Start(const QString &name, int seconds, const Chapters &chapters)
     seek->ticks.clear();
     seek->loopFrom = seek->loopTo = -1;
     seek->repaint();
-    saved->hide();
+    savedSeconds = 0;
+    ShowSaved();
     marks = chapters;
     chapter = -1;
     title->setStyleSheet("font-size: 17px; font-weight: bold");
@@ -194,11 +194,21 @@ void WFoot::SetQuiet(bool on)
 {
     quietButton->setChecked(on);
     quietButton->SetIcon(on ? QStringLiteral("quiet_on") : QStringLiteral("quiet"));
+    ShowSaved();
 }
 
 void WFoot::SetSaved(double seconds)
 {
-    const int whole = int(seconds);
-    saved->setVisible(whole > 0);
-    saved->setText(tr("%1 saved").arg(QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'))));
+    savedSeconds = int(seconds);
+    ShowSaved();
+}
+
+void WFoot::ShowSaved()
+{
+    // While skipping is on the time saved stays in sight, from 0:00, in the toggle's colour; once
+    // it is off, what it saved in this item stays until the next one.
+    const bool on = quietButton->isChecked();
+    saved->setVisible(on || savedSeconds > 0);
+    saved->setStyleSheet(on ? "font-size: 13px; font-weight: bold; color: #4d8dff" : "font-size: 13px");
+    saved->setText(tr("%1 saved").arg(QStringLiteral("%1:%2").arg(savedSeconds / 60).arg(savedSeconds % 60, 2, 10, QLatin1Char('0'))));
 }

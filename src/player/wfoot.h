@@ -35,7 +35,8 @@ public:
     void SetTicks(const Ticks &ticks);
     // The A-B loop on the seek slider, in seconds (WSlider::loopFrom, loopTo).
     void SetLoop(double from, double to);
-    // The skip-silence toggle, and the time it saved in the item playing (hidden while 0).
+    // The skip-silence toggle, and the time it saved in the item playing (shown while skipping is
+    // on, and after it while not 0).
     void SetQuiet(bool on);
     void SetSaved(double seconds);
 
@@ -61,6 +62,7 @@ public:
     BButton *noteButton;
     BButton *quietButton;
     QLabel *saved;
+    int savedSeconds = 0; // time skipping silence saved in the item playing
     WSlider *seek;
     LTime *time;
     WRate *rate;
@@ -73,4 +75,5 @@ public:
 private:
     void Connect();
     void Chapter(int seconds);
+    void ShowSaved();
 };

@@ -10,6 +10,7 @@
 #include "player/mnext.h"
 #include "player/mnote.h"
 #include "player/mtext.h"
+#include "player/seekpreview.h"
 #include "player/mvideoc.h"
 #include "player/mvideog.h"
 #include "player/wfoot.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QResizeEvent>
 #include <cmath>
@@ -51,6 +53,8 @@ void WMain::Init()
     note = new MNote(this);
     next = new MNext(this);
     indicator = new MIndicator(this);
+    preview = new SeekPreview(foot->seek, this);
+    foot->seek->chapterTips = false;
     side = new BButton("side_on", tr("Toggle Sidebar"), 22, 34, 34, 0, this);
     side->setStyleSheet("background: rgba(0, 0, 0, 0.4); border-radius: 3px");
     side->hide();
@@ -240,6 +244,9 @@ void WMain::Started(const MediaItem &item, int width, int height)
     videoWidth = width;
     videoHeight = height;
     foot->Start(item.title, item.seconds, item.parts);
+    // The picture file the engine plays: the low-complexity variant when it is preferred and there.
+    const QString file = QDir(item.folder).filePath(item.fileNames[item.Low(CONFS->vlow) ? 1 : 0]);
+    preview->Start(item.audio ? QString() : file, item.seconds);
     LoadDone();
     image->hide();
     if (item.audio)
@@ -256,7 +263,11 @@ void WMain::Position(int seconds) { foot->Playing(seconds); }
 
 void WMain::Watched(const Spans &spans) { foot->Watched(spans); }
 
-void WMain::Loaded(int seconds) { foot->Loaded(seconds); }
+void WMain::Loaded(int seconds)
+{
+    foot->Loaded(seconds);
+    preview->Loaded(seconds);
+}
 
 void WMain::PlayState(bool playing) { foot->Play(playing); }
 

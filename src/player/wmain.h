@@ -22,6 +22,7 @@ class MNext;
 class MNote;
 class MText;
 class MVideo;
+class SeekPreview;
 class WFoot;
 class WHead;
 class WLogo;
@@ -159,6 +160,7 @@ public:
     MNote *note = nullptr;
     MNext *next = nullptr;
     MIndicator *indicator = nullptr;
+    SeekPreview *preview = nullptr; // what lies under the pointer on the seek bar
     MText *text = nullptr;
     MExam *exam = nullptr;
     MHelp *help = nullptr;

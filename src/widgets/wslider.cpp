@@ -171,7 +171,7 @@ bool WSlider::event(QEvent *event)
     // Chapter names come from the course document and tick texts from the learner: shown as
     // plain text, whatever they hold. A long tick text wraps.
     const QString *tickText = TickAt(help->x());
-    const QString *name = tickText ? tickText : ChapterAt(help->x());
+    const QString *name = tickText ? tickText : chapterTips ? ChapterAt(help->x()) : nullptr;
     if (name)
         QToolTip::showText(help->globalPos(),
                            Qt::convertFromPlainText(ShortTitle::Cut(*name), tickText ? Qt::WhiteSpaceNormal

@@ -37,6 +37,9 @@ public:
     // while loopFrom < 0.
     double loopFrom = -1;
     double loopTo = -1;
+    // Whether resting on the bar names the chapter in a tool tip (the seek bar's preview names it
+    // instead); a tick's text is shown either way.
+    bool chapterTips = true;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

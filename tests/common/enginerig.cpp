@@ -131,11 +131,12 @@ QString Media::MuteClip()
     return Pack(name, args) ? name + ".qiro" : QString();
 }
 
-QString Media::QuietClip()
+QString Media::QuietClip(const QString &picture)
 {
     const QString folder = QStringLiteral(KAVERLON_BUILD_DIR "/tests/media");
     QDir().mkpath(folder);
-    const QString name = folder + "/quiet";
+    const QString name = folder + (picture.isEmpty() ? QStringLiteral("/quiet")
+                                                     : QStringLiteral("/quiet-%1").arg(qHash(picture), 8, 16, QChar('0')));
     if (QFile::exists(name + ".qiro"))
         return name + ".qiro";
     QString quiet;
@@ -145,8 +146,13 @@ QString Media::QuietClip()
     const QString sound = QStringLiteral("aevalsrc='if(%1,0.003*between(t,4,5.5)*sin(2*PI*50*t),0.5*sin(2*PI*440*t))':s=%2")
                               .arg(quiet.mid(1))
                               .arg(kSampleRate);
-    const QStringList args{"-y", "-v", "error", "-f", "lavfi", "-i", sound, "-t", "8",
-                           "-c:a", "aac", "-ac", "2"};
+    QStringList args{"-y", "-v", "error"};
+    if (!picture.isEmpty())
+        args << "-f" << "lavfi" << "-i" << picture;
+    args << "-f" << "lavfi" << "-i" << sound << "-t" << "8";
+    if (!picture.isEmpty())
+        args << "-c:v" << "libx264" << "-preset" << "ultrafast" << "-pix_fmt" << "yuv420p";
+    args << "-c:a" << "aac" << "-ac" << "2";
     return Pack(name, args) ? name + ".qiro" : QString();
 }
 

@@ -23,9 +23,10 @@ QString FlashClip(int sampleRate, int channels);
 // Media time (microseconds of sound from the start of the file) of every beep onset of a
 // ".qiro" clip, read from its decoded audio.
 QList<qint64> BeepOnsets(const QString &clip);
-// An 8 s audio-only clip of tone and quiet: the quiet stretches (silence, or a hum at -50 dBFS)
-// are listed with their start and length in microseconds.
-QString QuietClip();
+// An 8 s clip of tone and quiet: the quiet stretches (silence, or a hum at -50 dBFS) are listed
+// with their start and length in microseconds. Audio only, or over the picture of a lavfi video
+// source ("color=c=gray:size=320x180:rate=25").
+QString QuietClip(const QString &picture = QString());
 // A 4 s video at 320x180 made without any sound: the packer gives it a silent track.
 QString MuteClip();
 const QList<QPair<qint64, qint64>> &QuietStretches();

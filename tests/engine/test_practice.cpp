@@ -26,6 +26,7 @@ private slots:
     void frameStepAcrossKeyFrame();
     void quietSamplesCut_data();
     void quietSamplesCut();
+    void quietStretchesSaveTheirTime_data();
     void quietStretchesSaveTheirTime();
     void skipOnItemWithoutQuiet_data();
     void skipOnItemWithoutQuiet();
@@ -34,7 +35,6 @@ private:
     TestHome home;
     QString video; // 4 s, 320x180, 30 frames per second
     QString flash; // 6 s, a white frame (a key frame) at every second, 25 frames per second
-    QString quiet; // 8 s, tone and quiet stretches
 };
 
 namespace {
@@ -53,8 +53,7 @@ void TestPractice::initTestCase()
 {
     video = Media::Clip(4, 320, 180);
     flash = Media::FlashClip(44100, 2);
-    quiet = Media::QuietClip();
-    QVERIFY(!video.isEmpty() && !flash.isEmpty() && !quiet.isEmpty());
+    QVERIFY(!video.isEmpty() && !flash.isEmpty());
 }
 
 void TestPractice::loopReturnsToItsStart_data()
@@ -237,13 +236,27 @@ void TestPractice::quietSamplesCut()
     QCOMPARE((QList<int>{last.from, last.to, last.keep}), cut);
 }
 
+void TestPractice::quietStretchesSaveTheirTime_data()
+{
+    QTest::addColumn<QString>("picture"); // a lavfi video source, or none
+    QTest::addColumn<bool>("skipped");
+    QTest::newRow("sound alone") << QString() << true;
+    QTest::newRow("over a still picture") << "color=c=gray:size=320x180:rate=25" << true;
+    // A silent demonstration: its quiet stretches play at the chosen rate.
+    QTest::newRow("over a moving picture") << "testsrc2=size=320x180:rate=25" << false;
+}
+
 void TestPractice::quietStretchesSaveTheirTime()
 {
+    QFETCH(QString, picture);
+    QFETCH(bool, skipped);
+    const QString clip = Media::QuietClip(picture);
+    QVERIFY(!clip.isEmpty());
     EngineRig rig;
     EngineSettings settings;
     settings.skipSilence = true;
     rig.Configure(settings);
-    rig.decoder.Start(rig.Item(quiet, true));
+    rig.decoder.Start(rig.Item(clip, picture.isEmpty()));
     const auto ended = [&] {
         for (const QList<QVariant> &args : rig.playing)
             if (args.at(0).toInt() == Decoder::ITEM_ENDS)
@@ -256,7 +269,10 @@ void TestPractice::quietStretchesSaveTheirTime()
     for (const auto &stretch : Media::QuietStretches())
         expected += qMax<double>(0, stretch.second / 1e6 - 0.5) * 0.75;
     const double saved = rig.decoder.SilenceSaved();
-    QVERIFY2(std::abs(saved - expected) <= expected * 0.1, qPrintable(QString::number(saved)));
+    if (skipped)
+        QVERIFY2(std::abs(saved - expected) <= expected * 0.1, qPrintable(QString::number(saved)));
+    else
+        QCOMPARE(saved, 0.0);
     QCOMPARE(rig.errors.size(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "appboot.h"
+#include "enginerig.h"
 
 #include "base/configs.h"
 #include "player/ltime.h"
@@ -7,6 +8,7 @@
 #include "player/mvideo.h"
 #include "player/mvideoc.h"
 #include "player/mvideog.h"
+#include "player/seekpreview.h"
 #include "player/wfoot.h"
 #include "player/wgain.h"
 #include "player/whead.h"
@@ -274,6 +276,43 @@ private slots:
         main.Controls(true);
         QVERIFY(main.head->isVisible());
         QVERIFY(main.foot->isVisible());
+    }
+
+    // Over the seek bar the preview names the time and the chapter there, and shows the key
+    // frame of that moment once the file holds it.
+    void seekPreview()
+    {
+        const QString clip = Media::Clip(6, 320, 180);
+        QVERIFY(!clip.isEmpty());
+        QWidget area;
+        area.resize(640, 360);
+        auto *slider = new WSlider(0, 6, 0, &area);
+        slider->marks = {{"Intro", 0}, {"Middle", 3}};
+        slider->setGeometry(20, 300, 600, 12);
+        SeekPreview preview(slider, &area);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        preview.Start(clip, 6);
+        preview.Loaded(2);
+        Press(slider, QEvent::MouseMove, 450, Qt::NoButton); // 4.5 s: past what the file holds
+        QVERIFY(preview.isVisible());
+        QCOMPARE(preview.Text(), QString("0:04  Middle"));
+        QTest::qWait(400);
+        QVERIFY(!preview.HasPicture());
+        Press(slider, QEvent::MouseMove, 150, Qt::NoButton);
+        QCOMPARE(preview.Text(), QString("0:01  Intro"));
+        QTRY_VERIFY_WITH_TIMEOUT(preview.HasPicture(), 10000);
+        // Above the bar, inside the area.
+        QVERIFY(preview.geometry().bottom() < slider->y());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(slider, &leave);
+        QVERIFY(preview.isHidden());
+        // An item without pictures (audio) shows the time alone.
+        preview.Start(QString(), 6);
+        preview.Loaded(6);
+        Press(slider, QEvent::MouseMove, 150, Qt::NoButton);
+        QTest::qWait(400);
+        QVERIFY(!preview.HasPicture());
     }
 
     // The bars stay while the pointer rests on one of them, and go three ticks after it left.

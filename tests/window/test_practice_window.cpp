@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QtTest>
 #include <memory>
 
@@ -118,14 +119,20 @@ private slots:
         BButton *toggle = Part<WFoot>(win)->quietButton;
         QCheckBox *box = Part<SSettings>(win)->quiet;
         QVERIFY(!toggle->isChecked() && !box->isChecked());
+        QLabel *saved = Part<WFoot>(win)->saved;
+        Part<WFoot>(win)->show();
         toggle->click();
         QVERIFY(CONFS->pskip);
         QVERIFY(toggle->isChecked() && box->isChecked());
         QVERIFY(win->decoder->Configured().skipSilence);
+        // While on, the time saved is in sight from 0:00.
+        QVERIFY(saved->isVisible());
+        QCOMPARE(saved->text(), QString("0:00 saved"));
         box->click();
         QVERIFY(!CONFS->pskip);
         QVERIFY(!toggle->isChecked());
         QVERIFY(!win->decoder->Configured().skipSilence);
+        QVERIFY(saved->isHidden());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "preview.h"
 #include "scheduled.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 // --skip-silence plays quiet stretches faster and adds silence_saved_s (tools/bench/silence.sh
 // makes a clip of speech with pauses).
 // kaverlon-bench --scheduled DOMAIN FILE times the scheduled downloader instead (see scheduled.h).
+// kaverlon-bench --preview FILE measures the seek bar's pictures while hovering (see preview.h).
 namespace {
 bool Parse(const QStringList &args, BenchOptions &options)
 {
@@ -60,6 +62,13 @@ int main(int argc, char **argv)
             return 2;
         }
         return RunScheduled(args[2], args[3]);
+    }
+    if (args.value(1) == "--preview") {
+        if (args.size() != 3) {
+            QTextStream(stderr) << "usage: kaverlon-bench --preview FILE\n";
+            return 2;
+        }
+        return RunPreview(args[2]);
     }
     BenchOptions options;
     QTextStream out(stdout);
