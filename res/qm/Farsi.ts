@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>Automatic (2 GB or 5 %)</source>
-        <translation>خودکار (۲ گیگابایت یا ۵ ٪)</translation>
+        <translation>خودکار (2 گیگابایت یا 5 %)</translation>
     </message>
     <message>
         <source>Keep Free</source>
