@@ -5,6 +5,8 @@
 #include "app/win.h"
 #include "player/keytable.h"
 #include "player/mindicator.h"
+#include "player/seekpreview.h"
+#include "player/wfoot.h"
 #include "player/wmain.h"
 #include "playback/playback.h"
 
@@ -20,6 +22,13 @@ void PlayingShots(Win &win, const QString &prefix,
     Settle();
     save(prefix + "key-step-forward", &win);
     win.main->indicator->hide();
+
+    // The pointer over the seek bar: the time and the chapter there (the shots' item has no file).
+    WSlider *seek = win.main->foot->seek;
+    win.main->preview->Hover(seek->width() * 3 / 10);
+    Settle();
+    save(prefix + "seek-preview", &win);
+    win.main->preview->hide();
 
     win.main->CountDown(prefix.isEmpty() ? "Lesson 4: Lines and curves" : "درس ۴: خط‌ها و منحنی‌ها");
     Settle();
