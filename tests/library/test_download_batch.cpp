@@ -131,8 +131,8 @@ private slots:
         QFETCH(qint64, reserve);
         QFETCH(bool, fits);
         QCOMPARE(DiskRoom::Reserve(total, settingGb), reserve);
-        QCOMPARE(DiskRoom::Fits(bytes, {free, total, true}, settingGb), fits);
-        QVERIFY(!DiskRoom::Fits(bytes, {free, total, false}, settingGb));
+        QCOMPARE(DiskRoom::Fits(bytes, {free, total, true, {}}, settingGb), fits);
+        QVERIFY(!DiskRoom::Fits(bytes, {free, total, false, {}}, settingGb));
     }
 
     // A folder that is gone is measured where it would be made again; one that cannot be

@@ -191,14 +191,7 @@ void LibraryShots::BatchDialog(const QString &name)
 {
     WMedia *row = shots.win->side->course->content->findChild<WMedia *>();
     shots.win->side->course->AskDownload(row, false);
-    Settle();
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<WDialog *>(widget); dialog && dialog->isVisible()) {
-            shots.Save(name, dialog);
-            delete dialog;
-            return;
-        }
-    ++shots.failures;
+    SaveShownDialog(name);
 }
 
 void LibraryShots::Offline()
@@ -276,6 +269,12 @@ void LibraryShots::KnownCourse(const QString &name)
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(form->key, &enter);
         }
+    SaveShownDialog(name);
+}
+
+// Takes the message dialog that is showing and closes it; a missing one counts as a failure.
+void LibraryShots::SaveShownDialog(const QString &name)
+{
     Settle();
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *dialog = qobject_cast<WDialog *>(widget); dialog && dialog->isVisible()) {

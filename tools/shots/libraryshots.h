@@ -39,6 +39,7 @@ private:
     void UnknownKey(const QString &name);
     // Pops the menu up over the window and saves the screen area of the window.
     void SaveMenu(const QString &name, QMenu *menu, QWidget *over);
+    void SaveShownDialog(const QString &name);
 
     Shots &shots;
 };
