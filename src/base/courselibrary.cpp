@@ -39,7 +39,7 @@ QSqlQuery CourseKeyed(const QString &statement, const QByteArray &lid, const QBy
 bool SetCourseValue(const QString &column, const QVariant &value, const QByteArray &lid, const QByteArray &cid)
 {
     bool done = true;
-    for (const QString table : {QStringLiteral("courses"), QStringLiteral("course_list")}) {
+    for (const QString &table : {QStringLiteral("courses"), QStringLiteral("course_list")}) {
         QSqlQuery query;
         query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE lid = ? AND cid = ?").arg(table, column));
         query.addBindValue(value);
@@ -101,7 +101,7 @@ bool CourseLibrary::Add(const QByteArray &lid, const QByteArray &cid, const QStr
 {
     // A course added again starts without a document: its figures are worked out at its opening.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    for (const QString table : {QStringLiteral("courses"), QStringLiteral("course_list")}) {
+    for (const QString &table : {QStringLiteral("courses"), QStringLiteral("course_list")}) {
         QSqlQuery query;
         query.prepare(QStringLiteral("REPLACE INTO %1 (lid, cid, info, path, last) VALUES (?, ?, ?, ?, ?)").arg(table));
         query.addBindValue(lid);

@@ -32,6 +32,14 @@ static Note Make(const QByteArray &item, int number, const QString &title, int s
     return note;
 }
 
+// A course of this title, without links or a date.
+static NotesSource Titled(const QString &title)
+{
+    NotesSource source;
+    source.title = title;
+    return source;
+}
+
 static QByteArray Contents(const QString &path)
 {
     QFile file(path);
@@ -132,7 +140,7 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, text);
         QFETCH(QString, line);
-        const QString markdown = NotesMarkdown::Text({"Course"}, {Make(kFirst, 1, "One", seconds, text)});
+        const QString markdown = NotesMarkdown::Text(Titled("Course"), {Make(kFirst, 1, "One", seconds, text)});
         QCOMPARE(markdown, "# Course\n\n## 1. One\n\n" + line + "\n");
     }
 
@@ -167,10 +175,10 @@ private slots:
         Notes::Add(kLid, kCid, Make(kFirst, 1, "Intro", 70, "a2"));
         Notes::Add(kLid, kCid, Make(kFirst, 1, "Intro", 5, "a1"));
         Notes::Add(kLid, kCid, Make(QByteArray(12, 'r'), 7, "Removed later", 1, ""));
-        QCOMPARE(NotesMarkdown::Text({"A # course"}, Notes::Course(kLid, kCid)),
+        QCOMPARE(NotesMarkdown::Text(Titled("A # course"), Notes::Course(kLid, kCid)),
                  QString("# A \\# course\n\n## 1. Intro\n\n- [00:05] a1\n- [01:10] a2\n\n"
                          "## 2. Shapes \\<2\\>\n\n- [00:10] b\n\n## 7. Removed later\n\n- [00:01]\n"));
-        QCOMPARE(NotesMarkdown::Text({"Empty"}, {}), QString("# Empty\n"));
+        QCOMPARE(NotesMarkdown::Text(Titled("Empty"), {}), QString("# Empty\n"));
     }
 
     // An export names the day, the course, the segments and the items, and links every note to
