@@ -841,6 +841,11 @@
 <context>
     <name>KeyTable</name>
     <message>
+        <source>, </source>
+        <comment>between the names of keys that do the same</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>Play or pause</source>
         <translation>Play or pause</translation>
     </message>

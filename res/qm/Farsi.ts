@@ -839,6 +839,11 @@
 <context>
     <name>KeyTable</name>
     <message>
+        <source>, </source>
+        <comment>between the names of keys that do the same</comment>
+        <translation>، </translation>
+    </message>
+    <message>
         <source>Play or pause</source>
         <translation>پخش یا توقف</translation>
     </message>

@@ -835,6 +835,11 @@
 <context>
     <name>KeyTable</name>
     <message>
+        <source>, </source>
+        <comment>between the names of keys that do the same</comment>
+        <translation>، </translation>
+    </message>
+    <message>
         <source>Play or pause</source>
         <translation>لێدان یان ڕاگرتن</translation>
     </message>

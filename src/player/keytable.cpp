@@ -78,7 +78,7 @@ QString KeyTable::Names(const Entry &entry)
     QStringList names;
     for (int key : entry.keys)
         names << Name(key);
-    return names.join(QStringLiteral(", "));
+    return names.join(QCoreApplication::translate("KeyTable", ", ", "between the names of keys that do the same"));
 }
 
 QString KeyTable::Text(const Entry &entry)
