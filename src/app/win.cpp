@@ -51,6 +51,8 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     setAttribute(Qt::WA_DontCreateNativeAncestors);
     setWindowModality(Qt::NonModal);
     setWindowFlags(Qt::FramelessWindowHint);
+    // Screen readers name the window after the program (the frameless window has no title bar).
+    setAccessibleName(QCoreApplication::applicationName());
     setFocusPolicy(Qt::ClickFocus);
     setLayoutDirection(Qt::LeftToRight);
     setMinimumSize(352, 198);
