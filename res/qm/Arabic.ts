@@ -588,6 +588,30 @@
 <context>
     <name>SSettings</name>
     <message>
+        <source>Download the Next Lessons by Themselves</source>
+        <translation>تنزيل الدروس التالية تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Storage Budget</source>
+        <translation>حد مساحة التخزين</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> غيغابايت</translation>
+    </message>
+    <message>
+        <source>Lessons Ahead</source>
+        <translation>عدد الدروس القادمة</translation>
+    </message>
+    <message>
+        <source>Remove Lessons Done Over a Week Ago to Make Room</source>
+        <translation>حذف الدروس المنتهية منذ أكثر من أسبوع لإفساح المساحة</translation>
+    </message>
+    <message>
+        <source>Ahead Note.</source>
+        <translation>عند بدء الفترة الليلية تُضاف الدروس التالية لكل دورة شغّلتها في الأسبوعين الماضيين إلى قائمة التنزيل، دون تجاوز اختبار لم تنجح فيه، على ألا تتجاوز ملفات الدورات كلها هذا الحد. الدروس التي لها ملاحظات لا تُحذف أبدًا.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>

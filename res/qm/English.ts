@@ -601,6 +601,30 @@
 <context>
     <name>SSettings</name>
     <message>
+        <source>Download the Next Lessons by Themselves</source>
+        <translation>Download the Next Lessons by Themselves</translation>
+    </message>
+    <message>
+        <source>Storage Budget</source>
+        <translation>Storage Budget</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Lessons Ahead</source>
+        <translation>Lessons Ahead</translation>
+    </message>
+    <message>
+        <source>Remove Lessons Done Over a Week Ago to Make Room</source>
+        <translation>Remove Lessons Done Over a Week Ago to Make Room</translation>
+    </message>
+    <message>
+        <source>Ahead Note.</source>
+        <translation>When the night window opens, the next lessons of each course you played in the last two weeks join the download list, never past an exam you have not passed, while all course files together stay within the budget. Lessons with notes are never removed.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>

@@ -599,6 +599,30 @@
 <context>
     <name>SSettings</name>
     <message>
+        <source>Download the Next Lessons by Themselves</source>
+        <translation>دانلود خودکار درس‌های بعدی</translation>
+    </message>
+    <message>
+        <source>Storage Budget</source>
+        <translation>سقف فضای ذخیره‌سازی</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> گیگابایت</translation>
+    </message>
+    <message>
+        <source>Lessons Ahead</source>
+        <translation>تعداد درس‌های پیش رو</translation>
+    </message>
+    <message>
+        <source>Remove Lessons Done Over a Week Ago to Make Room</source>
+        <translation>حذف درس‌هایی که بیش از یک هفته پیش تمام شده‌اند برای آزاد کردن فضا</translation>
+    </message>
+    <message>
+        <source>Ahead Note.</source>
+        <translation>با باز شدن بازه‌ی شبانه، درس‌های بعدی هر دوره‌ای که در دو هفته‌ی گذشته پخش کرده‌اید به فهرست دانلود افزوده می‌شوند، هرگز پس از آزمونی که قبول نشده‌اید، و همه‌ی فایل‌های دوره‌ها با هم از این سقف بیشتر نمی‌شوند. درس‌های دارای یادداشت هرگز حذف نمی‌شوند.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>تنظیمات</translation>
     </message>

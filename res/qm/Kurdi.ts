@@ -595,6 +595,30 @@
 <context>
     <name>SSettings</name>
     <message>
+        <source>Download the Next Lessons by Themselves</source>
+        <translation>داگرتنی خۆکاری وانەکانی داهاتوو</translation>
+    </message>
+    <message>
+        <source>Storage Budget</source>
+        <translation>سنووری شوێنی هەڵگرتن</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> گیگابایت</translation>
+    </message>
+    <message>
+        <source>Lessons Ahead</source>
+        <translation>ژمارەی وانە پێشوەختەکان</translation>
+    </message>
+    <message>
+        <source>Remove Lessons Done Over a Week Ago to Make Room</source>
+        <translation>سڕینەوەی ئەو وانانەی زیاتر لە هەفتەیەک لەمەوبەر تەواو بوون بۆ بەتاڵکردنی شوێن</translation>
+    </message>
+    <message>
+        <source>Ahead Note.</source>
+        <translation>کاتێک ماوەی شەو دەست پێ دەکات، وانەکانی داهاتووی هەر خولێک کە لە دوو هەفتەی ڕابردوودا لێت داوە دەخرێنە لیستی داگرتنەوە، هەرگیز دوای تاقیکردنەوەیەک کە تێی نەپەڕیویت، و هەموو فایلەکانی خولەکان پێکەوە لەم سنوورە تێناپەڕن. وانەی خاوەن تێبینی هەرگیز ناسڕێتەوە.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>ڕێکخستنەکان</translation>
     </message>

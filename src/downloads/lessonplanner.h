@@ -19,6 +19,7 @@ public:
     // A media item of a course, in course order.
     struct Lesson {
         QByteArray mid;
+        QString name;         // its title, for the download list
         int low = 0;          // the variant the settings choose (1: the low-complexity file)
         qint64 size = 0;      // that variant's size in the document (believed only if FileSize::Known)
         qint64 onDisk = 0;    // bytes of that variant on disk

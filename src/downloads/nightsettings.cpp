@@ -3,15 +3,14 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace {
-// The largest reserve that can be set, in GiB.
-constexpr int kLargestReserve = 1024;
-}
-
 NightSettings::NightSettings(QObject *parent) : QObject(parent)
 {
     QSqlQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS night_settings (key TEXT PRIMARY KEY, value INTEGER)"));
-    reserveGb = qBound(0, Read(QStringLiteral("reserve_gb"), 0), kLargestReserve);
+    reserveGb = qBound(0, Read(QStringLiteral("reserve_gb"), reserveGb), kLargestReserve);
+    ahead = Read(QStringLiteral("ahead"), ahead) != 0;
+    budgetGb = qBound(1, Read(QStringLiteral("budget_gb"), budgetGb), kLargestBudget);
+    aheadCount = qBound(1, Read(QStringLiteral("ahead_count"), aheadCount), kMostAhead);
+    freeRoom = Read(QStringLiteral("free_room"), freeRoom) != 0;
 }
 
 int NightSettings::Read(const QString &key, int fallback) const
@@ -29,11 +28,35 @@ void NightSettings::Store(const QString &key, int value)
     query.addBindValue(key);
     query.addBindValue(value);
     query.exec();
+    emit Changed();
 }
 
 void NightSettings::SetReserveGb(int gb)
 {
     reserveGb = qBound(0, gb, kLargestReserve);
     Store(QStringLiteral("reserve_gb"), reserveGb);
-    emit Changed();
+}
+
+void NightSettings::SetAhead(bool on)
+{
+    ahead = on;
+    Store(QStringLiteral("ahead"), on ? 1 : 0);
+}
+
+void NightSettings::SetBudgetGb(int gb)
+{
+    budgetGb = qBound(1, gb, kLargestBudget);
+    Store(QStringLiteral("budget_gb"), budgetGb);
+}
+
+void NightSettings::SetAheadCount(int count)
+{
+    aheadCount = qBound(1, count, kMostAhead);
+    Store(QStringLiteral("ahead_count"), aheadCount);
+}
+
+void NightSettings::SetFreeRoom(bool on)
+{
+    freeRoom = on;
+    Store(QStringLiteral("free_room"), on ? 1 : 0);
 }

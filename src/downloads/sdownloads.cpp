@@ -169,6 +169,16 @@ QList<WDownload *> SDownloads::Rows() const
     return list;
 }
 
+QList<SDownloads::Queued> SDownloads::Pending() const
+{
+    QList<Queued> files;
+    for (const WDownload *row : Rows())
+        files.append({row->lid, row->cid, {row->mid, row->low, row->size, row->name}});
+    for (const Waiting &file : waiting)
+        files.append({file.lid, file.cid, {file.mid, file.low, file.size, file.name}});
+    return files;
+}
+
 WDownload *SDownloads::Find(int id) const
 {
     for (WDownload *row : Rows())

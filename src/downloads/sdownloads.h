@@ -73,7 +73,20 @@ public:
 
     // The rows built so far, in list order; the files still waiting for their rows follow them.
     QList<WDownload *> Rows() const;
+    // A queued file of a course.
+    struct Queued {
+        QByteArray lid;
+        QByteArray cid;
+        File file;
+    };
+    // Every file in the list, built rows and waiting files alike.
+    QList<Queued> Pending() const;
 
+signals:
+    // A night window opened: once a night, also when the player starts inside one.
+    void WindowOpened();
+
+public:
     int from = -1;
     int till = 0;
     bool inWindow = false;

@@ -37,11 +37,14 @@ void SDownloads::Schedule()
     window = NightWindow::At(from, till, now);
     inWindow = window.open;
     // The files done in an earlier window leave the Done section when a new one opens.
-    if (inWindow && summary.Begin(window.start))
+    const bool opened = inWindow && summary.Begin(window.start);
+    if (opened)
         done->Night(window.start);
     const qint64 toEdge = now.msecsTo(inWindow ? window.end : window.start) + kEdgeMs;
     timer.start(int(qBound(kEdgeMs, toEdge, kRecheckMs)));
     Pause(paused, QByteArray());
+    if (opened)
+        emit WindowOpened();
 }
 
 void SDownloads::Next()

@@ -159,8 +159,6 @@ void SCourse::AskDownload(const WContent *row, bool course)
         Batch(row, course).Ask(this, downloads, SESSION->Lid(), SESSION->Cid());
 }
 
-// Share of an item's length watched from which it counts as done, in percent.
-static constexpr int kDonePercent = 90;
 // Stored records read one at a time before the rest are read in one query.
 static constexpr int kRecordsOneByOne = 200;
 

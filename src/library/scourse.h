@@ -54,6 +54,8 @@ public:
     void Mark(WContent *row, const Watched::Record &record);
     // Percent of an item of `seconds` that the stretches cover.
     static int Percent(const Spans &spans, int seconds);
+    // Share of a media item's length watched from which it counts as done, in percent.
+    static constexpr int kDonePercent = 90;
     // Points "Continue" at the item played last, or, once that is done, at the next row not done
     // (the first one not done when none was played); hides it when every row is done.
     // An item that is `playing` is named even when it was done before.

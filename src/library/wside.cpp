@@ -4,6 +4,7 @@
 #include "base/watched.h"
 #include "downloads/sdownloads.h"
 #include "library/courseprogress.h"
+#include "library/lessonfetch.h"
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "library/wcontent.h"
@@ -31,6 +32,7 @@ void WSide::Init()
     connect(courses->download, &QPushButton::clicked, this, &WSide::Download);
     connect(courses->setting, &QPushButton::clicked, this, &WSide::Setting);
     downloads = new SDownloads;
+    lessons = new LessonFetch(downloads, this);
     layout->addWidget(downloads);
     connect(downloads->back, &QPushButton::clicked, this, &WSide::Home);
     settings = new SSettings(downloads);
@@ -117,6 +119,7 @@ void WSide::PauseDownloads(bool pause, const QByteArray &id)
     // Playback pauses the queue with the id of the item it opens and resumes it when it stops.
     if (storage)
         storage->playing = pause ? id : QByteArray();
+    lessons->playing = pause ? id : QByteArray();
 }
 
 WContent *WSide::Neighbour(WContent *from, int step) const { return course->Neighbour(from, step); }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class BButton;
+class LessonFetch;
 class QDir;
 class QJsonArray;
 class QJsonObject;
@@ -100,6 +101,7 @@ public:
     QVBoxLayout *layout;
     SCourses *courses;
     SDownloads *downloads = nullptr;
+    LessonFetch *lessons = nullptr; // the next lessons, queued when a night window opens
     SSettings *settings = nullptr;
     SCourse *course = nullptr;
     SNotes *notes = nullptr;

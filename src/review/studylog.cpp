@@ -61,3 +61,11 @@ QList<StudyLog::Entry> StudyLog::All()
                                  "ORDER BY day, lid, cid, mid"));
     return Rows(query);
 }
+
+QList<StudyLog::Entry> StudyLog::LastDays()
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT MAX(day), lid, cid, mid, 0, 0, 0 FROM study_log GROUP BY lid, cid, mid"));
+    return Rows(query);
+}

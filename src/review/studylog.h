@@ -31,4 +31,6 @@ public:
     static QList<Entry> Since(const QDate &from);
     // Every row, by day, course and item.
     static QList<Entry> All();
+    // Per course and item the last day it was played (the day's sums left out).
+    static QList<Entry> LastDays();
 };

@@ -144,6 +144,7 @@ void SSettings::InitNight(QFormLayout *form)
     warning->setWordWrap(true);
     form->addRow(warning);
     InitReserve(form);
+    InitAhead(form);
     connect(fromBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SSettings::From);
     connect(tillBox, &QComboBox::currentTextChanged, this, &SSettings::Till);
     if (CONFS->dlfrom < 0 || CONFS->dlfrom > kLastHour)

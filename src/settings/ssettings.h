@@ -12,6 +12,7 @@ class QFormLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class SDownloads;
 class WSlider;
 
@@ -41,6 +42,11 @@ public:
     QComboBox *fromBox;
     QComboBox *tillBox;
     QComboBox *reserveBox; // free space the downloads keep on a disk
+    // The next lessons fetched by themselves: on or off, the budget, how many, freeing room.
+    QCheckBox *aheadBox;
+    QSpinBox *budgetBox;
+    QSpinBox *countBox;
+    QCheckBox *freeRoomBox;
     QLabel *bufferLabel;
     WSlider *buffer;
     QCheckBox *low;
@@ -57,6 +63,10 @@ private:
     void InitGeneral(QFormLayout *form);
     void InitNight(QFormLayout *form);
     void InitReserve(QFormLayout *form);
+    // The next lessons' rows (ssettings_ahead.cpp), which follow the download list's settings.
+    void InitAhead(QFormLayout *form);
+    void ShowAhead();
+    QSpinBox *Spin(QFormLayout *form, const QString &label, int most, const std::function<void(int)> &store);
     void InitNetwork(QFormLayout *form);
     void InitVideo(QFormLayout *form);
     void Section(QFormLayout *form, const QString &text, bool first = false);

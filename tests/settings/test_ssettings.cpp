@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTextDocumentFragment>
 #include <QTranslator>
@@ -207,6 +208,38 @@ private slots:
         QCOMPARE(pane->reserveBox->accessibleName(), QString("Keep Free"));
     }
 
+    // The next lessons fetched by themselves: off by default with their rows disabled; turned on
+    // from the keyboard, the budget typed and the count stepped are stored in the downloads' own
+    // table, and a change made elsewhere shows in the pane.
+    void nextLessonsAreSetFromTheKeyboardAndKept()
+    {
+        build();
+        QVERIFY(!pane->aheadBox->isChecked());
+        QVERIFY(!pane->budgetBox->isEnabled() && !pane->countBox->isEnabled() && !pane->freeRoomBox->isEnabled());
+        QCOMPARE(pane->budgetBox->value(), 10);
+        QCOMPARE(pane->countBox->value(), 3);
+        pane->aheadBox->setFocus();
+        QTest::keyClick(pane->aheadBox, Qt::Key_Space);
+        QVERIFY(downloads->settings->Ahead());
+        QVERIFY(pane->budgetBox->isEnabled() && pane->freeRoomBox->isEnabled());
+        pane->budgetBox->setFocus();
+        pane->budgetBox->selectAll();
+        QTest::keyClicks(pane->budgetBox, "25");
+        QCOMPARE(downloads->settings->BudgetGb(), 10); // nothing stored while typing
+        QTest::keyClick(pane->budgetBox, Qt::Key_Return);
+        QTest::keyClick(pane->countBox, Qt::Key_Up);
+        const NightSettings stored;
+        QVERIFY(stored.Ahead() && !stored.FreeRoom());
+        QCOMPARE(stored.BudgetGb(), 25);
+        QCOMPARE(stored.AheadCount(), 4);
+        QCOMPARE(pane->budgetBox->accessibleName(), QString("Storage Budget"));
+        QCOMPARE(pane->budgetBox->text(), QString("25 GB"));
+        downloads->settings->SetAheadCount(7);
+        QCOMPARE(pane->countBox->value(), 7);
+        downloads->settings->SetAhead(false);
+        QVERIFY(!pane->aheadBox->isChecked() && !pane->countBox->isEnabled());
+    }
+
     void offDisablesTillAndTurnsTheListOff()
     {
         build({{"dlfrom", "1"}, {"dltill", "5"}});
@@ -330,7 +363,7 @@ private slots:
             shown << button->text() << button->toolTip();
         for (const QComboBox *box : {pane->language, pane->fromBox, pane->tillBox, pane->sample, pane->rate})
             shown << Items(box);
-        shown << pane->device->itemText(0);
+        shown << pane->device->itemText(0) << pane->budgetBox->suffix();
         pane->reset->click();
         for (WDialog *dialog : pane->findChildren<WDialog *>())
             for (const QWidget *part : dialog->findChildren<QWidget *>())

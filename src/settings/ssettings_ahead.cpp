@@ -1,0 +1,63 @@
+// The settings pane's rows of the next lessons fetched by themselves, over the download list's
+// own settings (NightSettings): shown as stored, written back when the learner changes them, and
+// shown again whenever the settings announce a change.
+#include "settings/ssettings.h"
+
+#include "downloads/nightsettings.h"
+#include "downloads/sdownloads.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+void SSettings::InitAhead(QFormLayout *form)
+{
+    NightSettings *night = downloads->settings;
+    aheadBox = Check(form, tr("Download the Next Lessons by Themselves"), night->Ahead(),
+                     [night](bool on) { night->SetAhead(on); });
+    budgetBox = Spin(form, tr("Storage Budget"), NightSettings::kLargestBudget,
+                     [night](int gb) { night->SetBudgetGb(gb); });
+    budgetBox->setSuffix(tr(" GB"));
+    countBox = Spin(form, tr("Lessons Ahead"), NightSettings::kMostAhead,
+                    [night](int count) { night->SetAheadCount(count); });
+    freeRoomBox = Check(form, tr("Remove Lessons Done Over a Week Ago to Make Room"), night->FreeRoom(),
+                        [night](bool on) { night->SetFreeRoom(on); });
+    auto *note = new QLabel(tr("Ahead Note."));
+    note->setWordWrap(true);
+    form->addRow(note);
+    ShowAhead();
+    connect(night, &NightSettings::Changed, this, &SSettings::ShowAhead);
+}
+
+QSpinBox *SSettings::Spin(QFormLayout *form, const QString &label, int most, const std::function<void(int)> &store)
+{
+    auto *box = new QSpinBox;
+    box->setRange(1, most);
+    // Latin digits in every interface language, the number before its unit.
+    box->setLocale(QLocale::c());
+    box->setLayoutDirection(Qt::LeftToRight);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Stored once the learner is done typing (Enter, leaving the box) or at each step of the arrows.
+    box->setKeyboardTracking(false);
+    box->setAccessibleName(label);
+    connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, store);
+    form->addRow(label, box);
+    return box;
+}
+
+void SSettings::ShowAhead()
+{
+    const NightSettings *night = downloads->settings;
+    const QSignalBlocker blockBudget(budgetBox);
+    const QSignalBlocker blockCount(countBox);
+    aheadBox->setChecked(night->Ahead());
+    budgetBox->setValue(night->BudgetGb());
+    countBox->setValue(night->AheadCount());
+    freeRoomBox->setChecked(night->FreeRoom());
+    for (QWidget *control : {static_cast<QWidget *>(budgetBox), static_cast<QWidget *>(countBox),
+                             static_cast<QWidget *>(freeRoomBox)})
+        control->setEnabled(night->Ahead());
+}
