@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "captionsbench.h"
 #include "preview.h"
 #include "scheduled.h"
 
@@ -16,6 +17,7 @@
 // makes a clip of speech with pauses).
 // kaverlon-bench --scheduled DOMAIN FILE times the scheduled downloader instead (see scheduled.h).
 // kaverlon-bench --preview FILE measures the seek bar's pictures while hovering (see preview.h).
+// kaverlon-bench --captions times reading caption tracks and searching transcripts (see captionsbench.h).
 namespace {
 bool Parse(const QStringList &args, BenchOptions &options)
 {
@@ -70,6 +72,8 @@ int main(int argc, char **argv)
         }
         return RunPreview(args[2]);
     }
+    if (args.value(1) == "--captions")
+        return RunCaptions();
     BenchOptions options;
     QTextStream out(stdout);
     if (!Parse(app.arguments(), options)) {
