@@ -69,7 +69,8 @@ const char kEveryKind[] = R"({
   "segments": [
     {"id": "one", "title": "One", "description": "<p>First</p>", "items": [
       {"id": "clip", "kind": "video", "title": "Clip", "source": "v.mp4", "low": true, "hosts": [1, 3],
-       "chapters": [{"title": "Start", "at": 0}, {"title": "Later", "at": "0:02"}]},
+       "chapters": [{"title": "Start", "at": 0}, {"title": "Later", "at": "0:02"}],
+       "captions": {"en": "clip.en.srt", "fa": "clip.fa.vtt"}},
       {"id": "talk", "kind": "audio", "title": "Talk", "source": "a.wav", "picture": "q.png"},
       {"id": "notes", "kind": "text", "title": "Notes", "page": "page.html", "pictures": ["q.png", "cover.png"]},
       {"id": "sheets", "kind": "files", "title": "Sheets", "text": "<a href='x'>s</a>", "files": ["sheet.txt"]},
@@ -135,6 +136,10 @@ private:
                     return false;
             if ((it.key() == "source" || it.key() == "picture") && !standIn(folder + "/" + it.value().toString(), it.key(), kind))
                 return false;
+            const QJsonObject captions = it.key() == "captions" ? it.value().toObject() : QJsonObject();
+            for (const QJsonValue &file : captions)
+                if (!write(folder + "/" + file.toString(), "WEBVTT\n\n00:00.000 --> 00:01.000\nstand-in\n"))
+                    return false;
         }
         return true;
     }
@@ -168,6 +173,12 @@ private slots:
         QVERIFY(QDir(src).mkpath("other") && picture(src + "/other/q.png", Qt::green));
         QVERIFY(write(src + "/page.html", "<p><img src=\"/img/q.png\"></p>\n<p><img src=\"/img/cover.png\"></p>"));
         QVERIFY(write(src + "/sheet.txt", "worksheet"));
+        QVERIFY(write(src + "/clip.en.srt", "\xEF\xBB\xBF" "1\r\n00:00:00,500 --> 00:00:01,250\r\n<i>Hello</i> <font color=red>you</font>\r\n"));
+        QVERIFY(write(src + "/clip.fa.vtt", "WEBVTT\n\n00:01.000 --> 00:02.000 line:-3\n<v \xd8\xb1\xd8\xa7\xd9\x88\xdb\x8c>\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85\n"));
+        QVERIFY(write(src + "/latin1.vtt", "WEBVTT\n\n00:00.000 --> 00:01.000\ncaf\xe9\n"));
+        QVERIFY(write(src + "/order.vtt", "WEBVTT\n\n00:02.000 --> 00:03.000\nB\n\n00:01.000 --> 00:02.000\nA\n"));
+        QVERIFY(write(src + "/late.vtt", "WEBVTT\n\n00:01.000 --> 00:02.000\nA\n\n00:09.000 --> 00:10.000\nB\n"));
+        QVERIFY(write(src + "/empty.vtt", "WEBVTT\n"));
     }
 
     void everyKindIsWrittenAsDescribed()
@@ -199,6 +210,13 @@ private slots:
                               QFileInfo(folder + "/" + clipId + "L.qiro").size() }));
         QVERIFY(clip.value("size").toArray().at(1).toInt() > 0);
         QCOMPARE(clip.value("cdn").toArray(), QJsonArray({ 10, 10 }));
+        // Caption tracks: listed by language, written beside the media as WebVTT in one form.
+        QCOMPARE(clip.value("captions").toArray(), QJsonArray({ "en", "fa" }));
+        QCOMPARE(read(folder + "/" + clipId + ".en.vtt"),
+                 QByteArray("WEBVTT\n\n00:00:00.500 --> 00:00:01.250\n<i>Hello</i> &lt;font color=red&gt;you&lt;/font&gt;\n"));
+        QCOMPARE(QString::fromUtf8(read(folder + "/" + clipId + ".fa.vtt")),
+                 QString::fromUtf8("WEBVTT\n\n00:00:01.000 --> 00:00:02.000 line:-3\n<v راوی>سلام\n"));
+        QVERIFY(!entry(c, "Talk").contains("captions"));
         QCOMPARE(clip.value("items").toArray(),
                  QJsonArray({ QJsonObject{ { "name", "Start" }, { "time", 0 } },
                               QJsonObject{ { "name", "Later" }, { "time", 2 } } }));
@@ -306,6 +324,24 @@ private slots:
         QTest::newRow("host number out of range")
             << QByteArray(R"([{"id": "v", "kind": "video", "title": "V", "source": "v.mp4", "hosts": [10]}])")
             << "item \"v\": \"hosts\" holds content-delivery numbers from 0 to 9";
+        QTest::newRow("captions not UTF-8")
+            << QByteArray(R"([{"id": "v", "kind": "video", "title": "V", "source": "v.mp4", "captions": {"en": "latin1.vtt"}}])")
+            << "item \"v\": \"captions\" \"en\": " + sources.filePath("latin1.vtt") + ": the file is not UTF-8";
+        QTest::newRow("captions out of order")
+            << QByteArray(R"([{"id": "v", "kind": "video", "title": "V", "source": "v.mp4", "captions": {"en": "order.vtt"}}])")
+            << "order.vtt: line 7: a cue that starts before the one above it";
+        QTest::newRow("captions past the end")
+            << QByteArray(R"([{"id": "v", "kind": "video", "title": "V", "source": "v.mp4", "captions": {"en": "late.vtt"}}])")
+            << "late.vtt: a cue at 9 s, after the item's end";
+        QTest::newRow("captions without cues")
+            << QByteArray(R"([{"id": "v", "kind": "video", "title": "V", "source": "v.mp4", "captions": {"en": "empty.vtt"}}])")
+            << "empty.vtt: holds no cues";
+        QTest::newRow("captions: a path for a language")
+            << QByteArray(R"([{"id": "v", "kind": "video", "title": "V", "source": "v.mp4", "captions": {"../en": "late.vtt"}}])")
+            << "item \"v\": \"captions\" \"../en\": not a language tag";
+        QTest::newRow("captions: a list")
+            << QByteArray(R"([{"id": "v", "kind": "video", "title": "V", "source": "v.mp4", "captions": ["late.vtt"]}])")
+            << "item \"v\": \"captions\" must name a caption file by language";
         QTest::newRow("malformed JSON") << QByteArray("[{\"id\": \"p\",\n \"kind\" \"text\"}]") << "line 4, column";
     }
     void badDescriptionsAreRefusedAndBuildNothing()
@@ -364,12 +400,18 @@ private slots:
         QStringList types;
         bool low = false, chapters = false, hidden = false, gate = false, timedOnlineWait = false, questionPicture = false;
         int exams = 0, afterGate = 0;
+        QStringList languages;
+        bool twoLanguages = false;
         for (const QJsonValue &v : course(stage.filePath("built")).value("data").toArray()) {
             const QJsonObject e = v.toObject();
             const QJsonObject exam = e.value("exam").toObject();
             types << e.value("type").toString();
             low |= e.value("size").toArray().at(1).toInt() > 0;
             chapters |= e.value("type") == "vid" && !e.value("items").toArray().isEmpty();
+            for (const QJsonValue &language : e.value("captions").toArray())
+                if (!languages.contains(language.toString()))
+                    languages << language.toString();
+            twoLanguages |= e.value("type") == "vid" && e.value("captions").toArray().size() == 2;
             hidden |= e.value("stat").toInt() == 0;
             afterGate += gate && e.value("type") != "seg";
             gate |= exam.value("preq").toInt() != 0;
@@ -380,6 +422,9 @@ private slots:
                 questionPicture |= e.value("type") == "exm" && !q.toObject().value("img").toString().isEmpty();
         }
         QVERIFY(types.contains("vid") && types.contains("aud") && types.contains("txt") && types.contains("exm"));
+        // Captions in the course's own language, and one video in two.
+        QCOMPARE(languages.value(0), name == "english" ? "en" : "fa");
+        QCOMPARE(twoLanguages, name == "farsi");
         if (name == "english") {
             QVERIFY(types.count("seg") >= 3 && types.contains("dls"));
             QVERIFY(low && chapters && hidden && timedOnlineWait && questionPicture);

@@ -2,6 +2,10 @@
 
 #include "coursedocument.h"
 
+#include "captions/captionfile.h"
+#include "captions/captionreader.h"
+#include "captions/captionwriter.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +21,8 @@ const char *const CourseBuilder::kCourseFile = "course.json";
 namespace {
 // Milliseconds per second.
 constexpr qint64 kMilliseconds = 1000;
+// Largest caption file read: a day of speech is a few megabytes.
+constexpr qint64 kMostCaptionBytes = 16 * 1024 * 1024;
 // Sub-folders of a course folder: pictures, and the files that files pages offer.
 const char *const kPictures = "data";
 const char *const kFiles = "files";
@@ -109,9 +115,40 @@ bool CourseBuilder::PackMedia(QString *error)
                              .arg(entry.place, c.title).arg(c.at).arg(packed.milliseconds / double(kMilliseconds));
                 return false;
             }
+        if (!WriteCaptions(entry, packed.milliseconds, error))
+            return false;
         media.insert(entry.id, packed);
     }
     return packing.WriteRecord(error);
+}
+
+// Each caption file is checked against the item (readable cues, in order, inside its length,
+// UTF-8) and written beside the media as "<item id>.<language>.vtt" in one form: WebVTT as the
+// player reads it.
+bool CourseBuilder::WriteCaptions(const Entry &entry, qint64 milliseconds, QString *error) const
+{
+    for (auto it = entry.captions.begin(); it != entry.captions.end(); ++it) {
+        const QString where = QStringLiteral("%1: \"captions\" \"%2\": %3").arg(entry.place, it.key(), it.value());
+        QFile in(it.value());
+        if (in.size() > kMostCaptionBytes || !in.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("%1: %2").arg(where, in.size() > kMostCaptionBytes ? QStringLiteral("larger than 16 MiB") : in.errorString());
+            return false;
+        }
+        CaptionReader reader(milliseconds);
+        const CaptionTrack track = reader.Read(in.readAll());
+        if (!reader.Faults().isEmpty() || track.IsEmpty()) {
+            *error = QStringLiteral("%1: %2").arg(where, track.IsEmpty() && reader.Faults().isEmpty() ? QStringLiteral("holds no cues") : reader.FirstFault());
+            return false;
+        }
+        QSaveFile out(CaptionFile::Path(building->path(), entry.id, it.key()));
+        const QByteArray text = CaptionWriter::WebVtt(track);
+        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+            *error = QStringLiteral("%1: %2").arg(out.fileName(), out.errorString());
+            return false;
+        }
+        log << "captions " << it.key() << " of " << entry.title << ": " << track.Size() << " cues\n";
+    }
+    return true;
 }
 
 bool CourseBuilder::CopyFiles(const QMap<QString, QString> &files, const QString &into, QString *error) const

@@ -27,6 +27,7 @@ private:
     bool CheckTarget(QString *error) const;
     bool Prepare(QString *error);
     bool PackMedia(QString *error);
+    bool WriteCaptions(const Entry &entry, qint64 milliseconds, QString *error) const;
     bool CopyFiles(const QMap<QString, QString> &files, const QString &into, QString *error) const;
     bool WriteCourse(QString *error) const;
     bool Replace(QString *error);

@@ -42,6 +42,7 @@ struct Entry
     int hostMask = 0;    // content-delivery numbers holding the files, as a bit mask
     QList<Chapter> chapters;
     QString picture;     // audio: file name in "data" shown while it plays
+    QMap<QString, QString> captions; // language tag -> absolute path of its caption file
 
     // Text and files pages.
     QString text;        // HTML

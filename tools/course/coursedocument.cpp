@@ -1,5 +1,7 @@
 #include "coursedocument.h"
 
+#include "captions/captionfile.h"
+
 namespace {
 // The document's "type" of each kind.
 const char *typeOf(const Entry &entry)
@@ -67,6 +69,8 @@ void CourseDocument::Media(const Entry &entry, const PackedMedia &packed, QJsonO
         chapters.append(QJsonObject{ { "name", c.title }, { "time", c.at } });
     if (!chapters.isEmpty())
         out.insert("items", chapters);
+    if (!entry.captions.isEmpty())
+        out.insert(CaptionFile::kField, QJsonArray::fromStringList(entry.captions.keys()));
 }
 
 void CourseDocument::Page(const Entry &entry, QJsonObject &out)

@@ -1,5 +1,7 @@
 #include "entryreader.h"
 
+#include "captions/captionfile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -139,7 +141,27 @@ bool EntryReader::Media(DescriptionFields &fields, Entry &entry)
         entry.low = fields.Flag(QStringLiteral("low"));
     else
         entry.picture = Picture(fields, fields.File(QStringLiteral("picture")), QStringLiteral("\"picture\""));
-    return fields.Ok() && Chapters(fields, entry);
+    return fields.Ok() && Chapters(fields, entry) && Captions(fields, entry);
+}
+
+bool EntryReader::Captions(DescriptionFields &fields, Entry &entry)
+{
+    const QJsonValue value = fields.Value(QStringLiteral("captions"));
+    if (value.isUndefined())
+        return true;
+    if (!value.isObject())
+        return fields.Fail(QStringLiteral("\"captions\" must name a caption file by language, such as {\"en\": \"talk.en.vtt\"}"));
+    const QJsonObject tracks = value.toObject();
+    for (auto it = tracks.begin(); it != tracks.end() && fields.Ok(); ++it) {
+        const QString what = QStringLiteral("\"captions\" \"%1\"").arg(it.key());
+        if (!CaptionFile::IsLanguage(it.key()))
+            return fields.Fail(QStringLiteral("%1: not a language tag such as \"en\" or \"fa-IR\"").arg(what));
+        for (const QString &other : entry.captions.keys())
+            if (other.compare(it.key(), Qt::CaseInsensitive) == 0)
+                return fields.Fail(QStringLiteral("%1: the language is given twice").arg(what));
+        entry.captions.insert(it.key(), fields.FileAt(it.value(), what));
+    }
+    return fields.Ok();
 }
 
 bool EntryReader::Chapters(DescriptionFields &fields, Entry &entry)

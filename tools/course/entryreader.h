@@ -26,6 +26,7 @@ private:
     bool Common(DescriptionFields &fields, Entry &entry);
     bool Media(DescriptionFields &fields, Entry &entry);
     bool Chapters(DescriptionFields &fields, Entry &entry);
+    bool Captions(DescriptionFields &fields, Entry &entry);
     bool Page(DescriptionFields &fields, Entry &entry);
     bool PageReferences(DescriptionFields &fields, const Entry &entry);
     bool Exam(DescriptionFields &fields, Entry &entry);

@@ -53,9 +53,14 @@ By kind:
 
   "video"   "source": media file; "low": true also packs the low-complexity variant;
             "chapters": [{"title": "Setup", "at": "1:30"}, ...] ("at": seconds or m:ss,
-            ascending, inside the media); "hosts": [1, 2] overrides the course's.
-  "audio"   "source", "chapters", "hosts" as for video, and "picture" shown while it plays
-            (default: the course picture). The source must hold no video.
+            ascending, inside the media); "hosts": [1, 2] overrides the course's;
+            "captions": {"en": "talk.en.vtt", "fa": "talk.fa.srt"}: a WebVTT or SRT file
+            (UTF-8) per language tag. Each is checked (every cue readable, in order and
+            inside the media) and written as FOLDER/ID.LANGUAGE.vtt, ID being the item's id;
+            the document lists the item's languages in its "captions" field. Only <i>, <b>,
+            <u> and <v Speaker> are markup; other tags are shown as text.
+  "audio"   "source", "chapters", "hosts", "captions" as for video, and "picture" shown
+            while it plays (default: the course picture). The source must hold no video.
   "text"    "page": an HTML file, or "text": HTML; "minutes": reading time; "pictures": the
             picture files the page shows. The page refers to each as /img/NAME (NAME being
             its file name): the player puts its picture folder in place of every "/img".
