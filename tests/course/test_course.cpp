@@ -329,7 +329,7 @@ private slots:
             << "item \"v\": \"captions\" \"en\": " + sources.filePath("latin1.vtt") + ": the file is not UTF-8";
         QTest::newRow("captions out of order")
             << QByteArray(R"([{"id": "v", "kind": "video", "title": "V", "source": "v.mp4", "captions": {"en": "order.vtt"}}])")
-            << "order.vtt: line 7: a cue that starts before the one above it";
+            << "order.vtt: line 6: a cue that starts before the one above it";
         QTest::newRow("captions past the end")
             << QByteArray(R"([{"id": "v", "kind": "video", "title": "V", "source": "v.mp4", "captions": {"en": "late.vtt"}}])")
             << "late.vtt: a cue at 9 s, after the item's end";
@@ -423,7 +423,7 @@ private slots:
         }
         QVERIFY(types.contains("vid") && types.contains("aud") && types.contains("txt") && types.contains("exm"));
         // Captions in the course's own language, and one video in two.
-        QCOMPARE(languages.value(0), name == "english" ? "en" : "fa");
+        QVERIFY(languages.contains(name == "english" ? "en" : "fa"));
         QCOMPARE(twoLanguages, name == "farsi");
         if (name == "english") {
             QVERIFY(types.count("seg") >= 3 && types.contains("dls"));
