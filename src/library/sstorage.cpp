@@ -96,6 +96,7 @@ void SStorage::Fill()
             name = entry.lid.toHex() + QLatin1Char('-') + entry.cid.toHex();
         courses.append(StorageFigures::Course(name, QDir(entry.path), QJsonDocument::fromJson(data).array(),
                                               CONFS && CONFS->vlow));
+        courses.last().course = entry.lid + entry.cid;
         const DiskRoom::Room room = DiskRoom::Of(entry.path);
         if (!room.root.isEmpty())
             volumes.insert(room.root, {room.root, room.free});
@@ -110,6 +111,20 @@ void SStorage::Fill()
     for (const auto &volume : volumes)
         lines << tr("Free on %1: %2").arg(volume.first, FileSize::Text(volume.second));
     free->setText(lines.join(QLatin1Char('\n')));
+}
+
+void SStorage::Select(const QByteArray &lid, const QByteArray &cid)
+{
+    for (int i = 0; i < courses.size(); ++i) {
+        if (courses.at(i).course != lid + cid)
+            continue;
+        QTreeWidgetItem *row = tree->topLevelItem(i);
+        row->setExpanded(true);
+        tree->setCurrentItem(row);
+        tree->scrollToItem(row, QAbstractItemView::PositionAtTop);
+        tree->setFocus();
+        return;
+    }
 }
 
 void SStorage::Menu(const QPoint &at)

@@ -24,6 +24,8 @@ public:
 
     // Reads every course's figures and shows them.
     void Fill();
+    // Makes a course's row the current one, expanded and scrolled to the top, with the focus.
+    void Select(const QByteArray &lid, const QByteArray &cid);
     // Asks, then deletes the files under a row of the tree.
     void AskDelete(QTreeWidgetItem *row);
 

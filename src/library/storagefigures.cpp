@@ -24,7 +24,7 @@ StorageFigures::Node StorageFigures::Course(const QString &name, const QDir &fol
     course.name = name;
     QList<Node> segments;
     for (const CourseIndex::Segment &segment : index.segments)
-        segments.append({segment.entry.value(QStringLiteral("name")).toString(), {}, 0, 0, {}, {}});
+        segments.append({segment.entry.value(QStringLiteral("name")).toString(), {}, 0, 0, {}, {}, {}});
     Node top; // the items above the first segment
     for (const CourseIndex::Item &item : index.items) {
         if (item.type != WContent::MEDIA)

@@ -21,6 +21,7 @@ public:
         qint64 toFetch = 0;
         QStringList files; // the paths on disk of its media files, and of its children's
         QList<Node> children;
+        QByteArray course; // a course's key (its lid and cid); empty below it
     };
 
     // The figures of one course: its segments (the items above the first as their own) and

@@ -160,7 +160,7 @@ void WCourse::DownloadPage()
         QUrl("https://" + Hosts::helpHost + "/" + lid.toHex() + "/download/#" + cid.toHex()));
 }
 
-void WCourse::StoragePane() { side->ShowStorage(); }
+void WCourse::StoragePane() { side->ShowStorage(lid, cid); }
 
 void WCourse::ShowStorage()
 {

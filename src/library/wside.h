@@ -79,8 +79,8 @@ public:
     // its back button returns to the pane shown before it.
     void ShowReview(bool fill = true);
     void ShowStudy();
-    // The Storage pane, read afresh.
-    void ShowStorage();
+    // The Storage pane, read afresh; with a course's key, that course's row selected and expanded.
+    void ShowStorage(const QByteArray &lid = {}, const QByteArray &cid = {});
     // A key for the Review pane while it is shown; false when it does not take it.
     bool ReviewKey(int key);
     // The card on show in the Review pane could not be played.

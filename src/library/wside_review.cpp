@@ -29,7 +29,7 @@ void WSide::InitReview()
     }
     connect(reviewButton, &QPushButton::clicked, this, [this] { ShowReview(); });
     connect(studyButton, &QPushButton::clicked, this, &WSide::ShowStudy);
-    connect(storageButton, &QPushButton::clicked, this, &WSide::ShowStorage);
+    connect(storageButton, &QPushButton::clicked, this, [this] { ShowStorage(); });
     review = new SReview;
     study = new SStudy;
     storage = new SStorage;
@@ -77,13 +77,15 @@ void WSide::ShowStudy()
     study->show();
 }
 
-void WSide::ShowStorage()
+void WSide::ShowStorage(const QByteArray &lid, const QByteArray &cid)
 {
     if (QWidget *shown = Shown({courses, course, notes}))
         beforeReview = shown;
     HidePanes();
     storage->Fill();
     storage->show();
+    if (!lid.isEmpty())
+        storage->Select(lid, cid);
 }
 
 bool WSide::ReviewKey(int key) { return review && review->Key(key); }

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(course.children[2].toFetch, qint64(5000));
         // With the low variants preferred, clip 7 is whole.
         QCOMPARE(StorageFigures::Course("C", place.Folder(), Document(), true).toFetch, qint64(100 + 1000 + 600 + 5000));
-        QList<StorageFigures::Node> courses{{"small", {}, 10, 0, {}, {}}, course, {"none", {}, 0, 0, {}, {}}};
+        QList<StorageFigures::Node> courses{{"small", {}, 10, 0, {}, {}, {}}, course, {"none", {}, 0, 0, {}, {}, {}}};
         StorageFigures::Sort(courses);
         QCOMPARE(courses[0].name, QString("C"));
         QCOMPARE(courses[1].name, QString("small"));
@@ -144,6 +144,38 @@ private slots:
         QVERIFY(!QFile::exists(Path(folder, 3)) && !QFile::exists(Path(folder, 7, true)));
         QVERIFY(QFile::exists(Path(folder, 4)));
         QCOMPARE(pane.tree->topLevelItem(0)->text(1), QString("1.0 kB"));
+    }
+
+    // Opened from a course's menu, the pane selects that course: its row is the current one,
+    // expanded and in sight, even far down a long list.
+    void courseFromItsMenuIsSelected()
+    {
+        QSqlQuery add;
+        add.prepare("INSERT INTO courses (lid, cid, info, data, path, last) VALUES (?, ?, ?, ?, ?, ?)");
+        for (int i = 0; i < 40; ++i) {
+            const QByteArray key(12, char(i + 1));
+            for (const QVariant &value : {QVariant(key), QVariant(key), QVariant(QString("{\"name\":\"Course %1\"}").arg(i)),
+                                          QVariant(QJsonDocument(Document()).toJson()),
+                                          QVariant(place.Folder().filePath(QString::number(i))), QVariant(i + 1)})
+                add.addBindValue(value);
+            QVERIFY(add.exec());
+        }
+        SStorage pane;
+        pane.resize(400, 600);
+        pane.show();
+        pane.Fill();
+        QCOMPARE(pane.tree->topLevelItemCount(), 41);
+        // Nothing on disk anywhere: the rows go by when their course was opened, and the one
+        // opened longest ago before the home's course (opened at 0) is the last but one.
+        const QByteArray last(12, char(1));
+        pane.Select(last, last);
+        QTreeWidgetItem *row = pane.tree->currentItem();
+        QVERIFY(row);
+        QCOMPARE(row->text(0), QString("Course 0"));
+        QCOMPARE(pane.tree->indexOfTopLevelItem(row), 39);
+        QVERIFY(row->isExpanded());
+        QCOMPARE(row->childCount(), 3);
+        QVERIFY(pane.tree->viewport()->rect().contains(pane.tree->visualItemRect(row)));
     }
 };
 

@@ -183,6 +183,15 @@ void LibraryShots::StoragePane(const QString &name)
     shots.win->side->ShowStorage();
     Settle();
     shots.Save(name, shots.win.get());
+    // From a course's menu: that course selected and expanded.
+    shots.win->side->Home();
+    Settle();
+    const QList<WCourse *> rows = shots.win->side->courses->findChildren<WCourse *>();
+    if (!rows.isEmpty()) {
+        rows.last()->StoragePane();
+        Settle();
+        shots.Save(name + "-course", shots.win.get());
+    }
     shots.win->side->Home();
     Settle();
 }
