@@ -15,7 +15,8 @@
 #include <memory>
 
 // What the download list needs around it in a test: a fresh data folder with its database, the
-// settings published as CONFS, and one library row whose course folder is a temporary one.
+// settings published as CONFS (left to right), and one library row whose course folder is a
+// temporary one.
 class ListHome
 {
 public:
@@ -27,6 +28,7 @@ public:
         Database::Prepare(QDateTime::currentDateTime());
         configs = std::make_unique<Configs>();
         configs->Load();
+        configs->ltr = true; // the English interface, as no catalogue is installed
         CONFS = configs.get();
         folder = std::make_unique<QTemporaryDir>();
         QSqlQuery q;
