@@ -588,12 +588,12 @@
 <context>
     <name>SSettings</name>
     <message>
-        <source>Download the Next Lessons by Themselves</source>
-        <translation>تنزيل الدروس التالية تلقائيًا</translation>
+        <source>Fetch Next Lessons Each Night</source>
+        <translation>تنزيل الدروس التالية كل ليلة</translation>
     </message>
     <message>
         <source>Storage Budget</source>
-        <translation>حد مساحة التخزين</translation>
+        <translation>حد التخزين</translation>
     </message>
     <message>
         <source> GB</source>
@@ -601,15 +601,15 @@
     </message>
     <message>
         <source>Lessons Ahead</source>
-        <translation>عدد الدروس القادمة</translation>
+        <translation>الدروس القادمة</translation>
     </message>
     <message>
-        <source>Remove Lessons Done Over a Week Ago to Make Room</source>
-        <translation>حذف الدروس المنتهية منذ أكثر من أسبوع لإفساح المساحة</translation>
+        <source>Free Room from Finished Lessons</source>
+        <translation>إفراغ مساحة من الدروس المنتهية</translation>
     </message>
     <message>
         <source>Ahead Note.</source>
-        <translation>عند بدء الفترة الليلية تُضاف الدروس التالية لكل دورة شغّلتها في الأسبوعين الماضيين إلى قائمة التنزيل، دون تجاوز اختبار لم تنجح فيه، على ألا تتجاوز ملفات الدورات كلها هذا الحد. الدروس التي لها ملاحظات لا تُحذف أبدًا.</translation>
+        <translation>عند بدء الفترة الليلية تُضاف الدروس التالية لكل دورة شغّلتها في الأسبوعين الماضيين إلى قائمة التنزيل، دون تجاوز اختبار لم تنجح فيه، على ألا تتجاوز ملفات الدورات كلها هذا الحد. إفراغ المساحة يحذف الدروس التي أنهيتها منذ أكثر من أسبوع، ولا يحذف أبدًا درسًا له ملاحظات.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1366,6 +1366,14 @@
 </context>
 <context>
     <name>WDoneList</name>
+    <message>
+        <source>Failed: %1</source>
+        <translation>فشل: %1</translation>
+    </message>
+    <message>
+        <source>not fetched</source>
+        <translation>لم يُنزَّل</translation>
+    </message>
     <message>
         <source>Clear Done</source>
         <translation>مسح المكتملة</translation>

@@ -601,8 +601,8 @@
 <context>
     <name>SSettings</name>
     <message>
-        <source>Download the Next Lessons by Themselves</source>
-        <translation>Download the Next Lessons by Themselves</translation>
+        <source>Fetch Next Lessons Each Night</source>
+        <translation>Fetch Next Lessons Each Night</translation>
     </message>
     <message>
         <source>Storage Budget</source>
@@ -617,12 +617,12 @@
         <translation>Lessons Ahead</translation>
     </message>
     <message>
-        <source>Remove Lessons Done Over a Week Ago to Make Room</source>
-        <translation>Remove Lessons Done Over a Week Ago to Make Room</translation>
+        <source>Free Room from Finished Lessons</source>
+        <translation>Free Room from Finished Lessons</translation>
     </message>
     <message>
         <source>Ahead Note.</source>
-        <translation>When the night window opens, the next lessons of each course you played in the last two weeks join the download list, never past an exam you have not passed, while all course files together stay within the budget. Lessons with notes are never removed.</translation>
+        <translation>When the night window opens, the next lessons of each course you played in the last two weeks join the download list, never past an exam you have not passed, while all course files together stay within the budget. Freeing room removes lessons you finished over a week ago, never one with notes.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1379,6 +1379,14 @@
 </context>
 <context>
     <name>WDoneList</name>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>not fetched</source>
+        <translation>not fetched</translation>
+    </message>
     <message>
         <source>Clear Done</source>
         <translation>Clear Done</translation>

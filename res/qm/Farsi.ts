@@ -599,12 +599,12 @@
 <context>
     <name>SSettings</name>
     <message>
-        <source>Download the Next Lessons by Themselves</source>
-        <translation>دانلود خودکار درس‌های بعدی</translation>
+        <source>Fetch Next Lessons Each Night</source>
+        <translation>دریافت درس‌های بعدی هر شب</translation>
     </message>
     <message>
         <source>Storage Budget</source>
-        <translation>سقف فضای ذخیره‌سازی</translation>
+        <translation>سقف فضا</translation>
     </message>
     <message>
         <source> GB</source>
@@ -612,15 +612,15 @@
     </message>
     <message>
         <source>Lessons Ahead</source>
-        <translation>تعداد درس‌های پیش رو</translation>
+        <translation>درس‌های پیش رو</translation>
     </message>
     <message>
-        <source>Remove Lessons Done Over a Week Ago to Make Room</source>
-        <translation>حذف درس‌هایی که بیش از یک هفته پیش تمام شده‌اند برای آزاد کردن فضا</translation>
+        <source>Free Room from Finished Lessons</source>
+        <translation>آزاد کردن فضا از درس‌های تمام‌شده</translation>
     </message>
     <message>
         <source>Ahead Note.</source>
-        <translation>با باز شدن بازه‌ی شبانه، درس‌های بعدی هر دوره‌ای که در دو هفته‌ی گذشته پخش کرده‌اید به فهرست دانلود افزوده می‌شوند، هرگز پس از آزمونی که قبول نشده‌اید، و همه‌ی فایل‌های دوره‌ها با هم از این سقف بیشتر نمی‌شوند. درس‌های دارای یادداشت هرگز حذف نمی‌شوند.</translation>
+        <translation>با باز شدن بازه‌ی شبانه، درس‌های بعدی هر دوره‌ای که در دو هفته‌ی گذشته پخش کرده‌اید به فهرست دانلود افزوده می‌شوند، هرگز پس از آزمونی که قبول نشده‌اید، و همه‌ی فایل‌های دوره‌ها با هم از این سقف بیشتر نمی‌شوند. آزاد کردن فضا درس‌هایی را که بیش از یک هفته پیش تمام کرده‌اید حذف می‌کند، هرگز درسی را که یادداشت دارد.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1377,6 +1377,14 @@
 </context>
 <context>
     <name>WDoneList</name>
+    <message>
+        <source>Failed: %1</source>
+        <translation>ناموفق: %1</translation>
+    </message>
+    <message>
+        <source>not fetched</source>
+        <translation>دریافت نشد</translation>
+    </message>
     <message>
         <source>Clear Done</source>
         <translation>پاک کردن تمام‌شده‌ها</translation>

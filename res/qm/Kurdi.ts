@@ -595,12 +595,12 @@
 <context>
     <name>SSettings</name>
     <message>
-        <source>Download the Next Lessons by Themselves</source>
-        <translation>داگرتنی خۆکاری وانەکانی داهاتوو</translation>
+        <source>Fetch Next Lessons Each Night</source>
+        <translation>داگرتنی وانەکانی داهاتوو هەموو شەوێک</translation>
     </message>
     <message>
         <source>Storage Budget</source>
-        <translation>سنووری شوێنی هەڵگرتن</translation>
+        <translation>سنووری شوێن</translation>
     </message>
     <message>
         <source> GB</source>
@@ -608,15 +608,15 @@
     </message>
     <message>
         <source>Lessons Ahead</source>
-        <translation>ژمارەی وانە پێشوەختەکان</translation>
+        <translation>وانە پێشوەختەکان</translation>
     </message>
     <message>
-        <source>Remove Lessons Done Over a Week Ago to Make Room</source>
-        <translation>سڕینەوەی ئەو وانانەی زیاتر لە هەفتەیەک لەمەوبەر تەواو بوون بۆ بەتاڵکردنی شوێن</translation>
+        <source>Free Room from Finished Lessons</source>
+        <translation>بەتاڵکردنی شوێن لە وانە تەواوبووەکان</translation>
     </message>
     <message>
         <source>Ahead Note.</source>
-        <translation>کاتێک ماوەی شەو دەست پێ دەکات، وانەکانی داهاتووی هەر خولێک کە لە دوو هەفتەی ڕابردوودا لێت داوە دەخرێنە لیستی داگرتنەوە، هەرگیز دوای تاقیکردنەوەیەک کە تێی نەپەڕیویت، و هەموو فایلەکانی خولەکان پێکەوە لەم سنوورە تێناپەڕن. وانەی خاوەن تێبینی هەرگیز ناسڕێتەوە.</translation>
+        <translation>کاتێک ماوەی شەو دەست پێ دەکات، وانەکانی داهاتووی هەر خولێک کە لە دوو هەفتەی ڕابردوودا لێت داوە دەخرێنە لیستی داگرتنەوە، هەرگیز دوای تاقیکردنەوەیەک کە تێی نەپەڕیویت، و هەموو فایلەکانی خولەکان پێکەوە لەم سنوورە تێناپەڕن. بەتاڵکردنی شوێن ئەو وانانە دەسڕێتەوە کە زیاتر لە هەفتەیەک لەمەوبەر تەواوت کردوون، هەرگیز وانەی خاوەن تێبینی.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1373,6 +1373,14 @@
 </context>
 <context>
     <name>WDoneList</name>
+    <message>
+        <source>Failed: %1</source>
+        <translation>سەرنەکەوت: %1</translation>
+    </message>
+    <message>
+        <source>not fetched</source>
+        <translation>دانەگیرا</translation>
+    </message>
     <message>
         <source>Clear Done</source>
         <translation>سڕینەوەی تەواوبووەکان</translation>

@@ -248,6 +248,7 @@ void SDownloads::Reset()
             row->error->hide();
     }
     resetButton->hide();
+    done->ClearFailed();
     Next();
 }
 

@@ -144,6 +144,9 @@ private:
     void Load();
     void Apply(int id, int transfer, double progress, int kind, int code);
     WDownload *Find(int id) const;
+    // A row's transfer failed for good tonight: it keeps its place, skipped until Reset, and the
+    // Done section lists it with the reason.
+    void Failed(WDownload *row, int kind, int code);
     // Whether the rest of a file of `size` bytes at `path` leaves the disk its reserve.
     bool Leaves(const QString &path, qint64 size) const;
     // The folder of a row's course, or an empty string when the course is not in the library.

@@ -75,10 +75,7 @@ void SDownloads::Next()
     // file would leave the disk less than the reserve.
     const int refused = folder.isEmpty() ? kDlOpenFailed : Leaves(path, row->size) ? 0 : kDlNoSpace;
     if (refused != 0) {
-        row->state = refused;
-        row->Fail(refused, QFileDevice::OpenError);
-        summary.Failed();
-        resetButton->show();
+        Failed(row, refused, QFileDevice::OpenError);
         Next();
         return;
     }
@@ -138,18 +135,24 @@ void SDownloads::Apply(int id, int transfer, double progress, int kind, int code
     }
     if (progress >= 1) {
         summary.Finished();
-        done->Add(window.start, row->name, row->size);
+        done->Add(window.start, {row->name, row->size, 0, 0});
         Delete(row);
     } else {
         row->Progress(progress);
         row->Pause(true);
         row->state = kind;
-        if (kind > 0) {
-            row->Fail(kind, code);
-            summary.Failed();
-        }
+        if (kind > 0)
+            Failed(row, kind, code);
         Next();
     }
-    if (kind > 0)
-        resetButton->show();
+}
+
+void SDownloads::Failed(WDownload *row, int kind, int code)
+{
+    row->state = kind;
+    row->Fail(kind, code);
+    summary.Failed();
+    // The morning finds it among the night's files with its reason, as well as in its place.
+    done->Add(window.start, {row->name, row->size, kind, code});
+    resetButton->show();
 }

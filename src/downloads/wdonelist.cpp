@@ -2,7 +2,7 @@
 
 #include "base/shorttitle.h"
 #include "downloads/filesize.h"
-#include "downloads/nightdone.h"
+#include "downloads/wdownload.h"
 #include "widgets/bbutton.h"
 
 #include <QHBoxLayout>
@@ -45,25 +45,40 @@ WDoneList::WDoneList(QWidget *parent) : QWidget(parent)
 void WDoneList::Load()
 {
     for (const NightDone::File &file : NightDone::All())
-        Line(file.name, file.size);
+        Line(file);
     ShowCount();
 }
 
-void WDoneList::Line(const QString &name, qint64 size)
+void WDoneList::Line(const NightDone::File &file)
 {
     auto *line = new QWidget;
-    auto *row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout(line);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
     auto *label = new QLabel;
     label->setTextFormat(Qt::PlainText);
-    label->setText(label->fontMetrics().elidedText(ShortTitle::Cut(name), Qt::ElideRight, kDoneNameWidth));
-    label->setToolTip(ShortTitle::Tip(name));
+    label->setText(label->fontMetrics().elidedText(ShortTitle::Cut(file.name), Qt::ElideRight, kDoneNameWidth));
+    label->setToolTip(ShortTitle::Tip(file.name));
     row->addWidget(label);
     row->addStretch();
-    auto *bytes = new QLabel(FileSize::Known(size) ? FileSize::Text(size) : QString());
+    auto *bytes = new QLabel(FileSize::Known(file.size) ? FileSize::Text(file.size) : QString());
     bytes->setObjectName(QStringLiteral("size"));
     row->addWidget(bytes);
-    line->setAccessibleName(ShortTitle::Cut(name) + QStringLiteral(", ") + bytes->text());
+    QString said = ShortTitle::Cut(file.name) + QStringLiteral(", ") + bytes->text();
+    if (file.kind != 0) {
+        // Why it was not fetched, under its name, as the queue's rows say it.
+        const QString reason = WDownload::Tip(file.kind, file.code);
+        auto *failure = new QLabel(tr("Failed: %1").arg(reason.isEmpty() ? tr("not fetched") : reason));
+        failure->setObjectName(QStringLiteral("reason"));
+        failure->setTextFormat(Qt::PlainText);
+        failure->setWordWrap(true);
+        failure->setStyleSheet(QStringLiteral("color: #F99;"));
+        column->addWidget(failure);
+        said += QStringLiteral(", ") + failure->text();
+    }
+    line->setAccessibleName(said);
     lines->addWidget(line);
     ++count;
 }
@@ -75,10 +90,10 @@ void WDoneList::ShowCount()
     emit Changed();
 }
 
-void WDoneList::Add(const QDateTime &night, const QString &name, qint64 size)
+void WDoneList::Add(const QDateTime &night, const NightDone::File &file)
 {
-    NightDone::Add(night, name, size);
-    Line(name, size);
+    NightDone::Add(night, file);
+    Line(file);
     ShowCount();
 }
 
@@ -94,6 +109,13 @@ void WDoneList::Clear()
     NightDone::Clear();
     RemoveLines();
     ShowCount();
+}
+
+void WDoneList::ClearFailed()
+{
+    NightDone::ClearFailed();
+    RemoveLines();
+    Load();
 }
 
 void WDoneList::RemoveLines()

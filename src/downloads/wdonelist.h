@@ -1,5 +1,7 @@
 #pragma once
 
+#include "downloads/nightdone.h"
+
 #include <QDateTime>
 #include <QWidget>
 
@@ -7,8 +9,9 @@ class BButton;
 class QLabel;
 class QVBoxLayout;
 
-// The download list's "Done" section: the files finished in the night window with their sizes
-// (NightDone), under a head with the count and a button that clears them. Hidden while empty.
+// The download list's "Done" section: the files finished in the night window with their sizes,
+// and those that failed with the reason under them (NightDone), under a head with the count and a
+// button that clears them. Hidden while empty.
 class WDoneList : public QWidget
 {
     Q_OBJECT
@@ -16,11 +19,13 @@ class WDoneList : public QWidget
 public:
     explicit WDoneList(QWidget *parent = nullptr);
 
-    // A file finished in the window that opened at `night`.
-    void Add(const QDateTime &night, const QString &name, qint64 size);
+    // A file finished or failed in the window that opened at `night`.
+    void Add(const QDateTime &night, const NightDone::File &file);
     // A window opened at `night`: the files of earlier windows go.
     void Night(const QDateTime &night);
     void Clear();
+    // The failed files are tried again: their lines go.
+    void ClearFailed();
     int Count() const { return count; }
 
     QLabel *head;
@@ -31,8 +36,9 @@ signals:
     void Changed();
 
 private:
+    // Builds the lines of every file kept.
     void Load();
-    void Line(const QString &name, qint64 size);
+    void Line(const NightDone::File &file);
     void ShowCount();
     void RemoveLines();
 

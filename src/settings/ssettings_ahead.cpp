@@ -16,14 +16,14 @@
 void SSettings::InitAhead(QFormLayout *form)
 {
     NightSettings *night = downloads->settings;
-    aheadBox = Check(form, tr("Download the Next Lessons by Themselves"), night->Ahead(),
+    aheadBox = Check(form, tr("Fetch Next Lessons Each Night"), night->Ahead(),
                      [night](bool on) { night->SetAhead(on); });
     budgetBox = Spin(form, tr("Storage Budget"), NightSettings::kLargestBudget,
                      [night](int gb) { night->SetBudgetGb(gb); });
     budgetBox->setSuffix(tr(" GB"));
     countBox = Spin(form, tr("Lessons Ahead"), NightSettings::kMostAhead,
                     [night](int count) { night->SetAheadCount(count); });
-    freeRoomBox = Check(form, tr("Remove Lessons Done Over a Week Ago to Make Room"), night->FreeRoom(),
+    freeRoomBox = Check(form, tr("Free Room from Finished Lessons"), night->FreeRoom(),
                         [night](bool on) { night->SetFreeRoom(on); });
     auto *note = new QLabel(tr("Ahead Note."));
     note->setWordWrap(true);
@@ -36,9 +36,8 @@ QSpinBox *SSettings::Spin(QFormLayout *form, const QString &label, int most, con
 {
     auto *box = new QSpinBox;
     box->setRange(1, most);
-    // Latin digits in every interface language, the number before its unit.
+    // Latin digits in every interface language; the box mirrors with the pane, as its combo boxes do.
     box->setLocale(QLocale::c());
-    box->setLayoutDirection(Qt::LeftToRight);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Stored once the learner is done typing (Enter, leaving the box) or at each step of the arrows.
     box->setKeyboardTracking(false);

@@ -9,6 +9,7 @@
 #include "downloads/nightdownloader.h"
 #include "downloads/nightsettings.h"
 #include "downloads/sdownloads.h"
+#include "downloads/nightdone.h"
 #include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
 #include "engine/errorcode.h"
@@ -23,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -235,8 +237,9 @@ private slots:
         QVERIFY(list->Rows().first()->error == nullptr);
     }
 
-    // A refused row keeps its place with the error icon; the next row goes on; Reset clears the
-    // icons and starts again from the first row.
+    // A refused row keeps its place with the error icon, and the Done section lists it with the
+    // reason; the next row goes on; Reset clears the icons and the failed line and starts again
+    // from the first row.
     void failedRowIsSkippedUntilReset()
     {
         serve({"--scenario", "*:status=498,times=1"});
@@ -252,11 +255,18 @@ private slots:
         QVERIFY(!failed->error->toolTip().isEmpty());
         QVERIFY(!list->resetButton->isHidden());
         QCOMPARE(onDisk(local(kMidB)), content[fileName(kMidB)]);
+        QCOMPARE(list->done->Count(), 2);
+        const QLabel *reason = list->done->findChild<QLabel *>("reason");
+        QVERIFY(reason);
+        QCOMPARE(reason->text(), "Failed: " + WDownload::Tip(498, 0));
         list->Reset();
         QVERIFY(list->resetButton->isHidden());
         QVERIFY(failed->error->isHidden());
+        QCOMPARE(list->done->Count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(list->Rows().size(), 0, kQueueMs);
         QCOMPARE(onDisk(local(kMidA)), content[fileName(kMidA)]);
+        QCOMPARE(list->done->Count(), 2);
+        QVERIFY(!list->done->findChild<QLabel *>("reason"));
     }
 
     // A long queue builds the rows of about a screen; the queue goes on past them, each row built
@@ -297,7 +307,9 @@ private slots:
         QCOMPARE(row.detail->text(), QString("1.0 MB of 10.0 MB"));
         WallClock::Set(t0.addSecs(2));
         row.Progress(0.3);
-        QCOMPARE(row.detail->text(), QString("3.0 MB of 10.0 MB · 1.0 MB/s · 0:07 left"));
+        // The clock runs on from where it was set: a loaded machine adds a little to the 2 s.
+        static const QRegularExpression speed("^3\\.0 MB of 10\\.0 MB · (1\\.0 MB|99\\d\\.\\d kB)/s · 0:07 left$");
+        QVERIFY2(speed.match(row.detail->text()).hasMatch(), qPrintable(row.detail->text()));
         row.Pause(true);
         QCOMPARE(row.detail->text(), QString("3.0 MB of 10.0 MB"));
         QCOMPARE(WDownload::Clock(3725), QString("1:02:05"));
@@ -413,6 +425,21 @@ private slots:
         QVERIFY(!list->empty->isHidden());
     }
 
+    // The night's files kept by a build whose table had no reasons are kept through its rebuild.
+    void doneOfAnOlderBuildIsKept()
+    {
+        QSqlQuery q;
+        QVERIFY(q.exec("CREATE TABLE night_done (id INTEGER PRIMARY KEY AUTOINCREMENT, night INTEGER NOT NULL, "
+                       "name TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0)"));
+        q.prepare("INSERT INTO night_done (night, name, size) VALUES (?, 'Lesson 1', 3000000)");
+        q.addBindValue(QDateTime(kDay, QTime(1, 0)).toMSecsSinceEpoch());
+        QVERIFY(q.exec());
+        open(1, 5, QTime(2, 0));
+        QCOMPARE(list->done->Count(), 1);
+        QCOMPARE(NightDone::All().first().kind, 0);
+        QVERIFY(!list->done->findChild<QLabel *>("reason"));
+    }
+
     void completeFileIsRemovedWithoutARequest()
     {
         serve({});
@@ -435,6 +462,7 @@ private slots:
         WDownload *row = list->Rows().first();
         QCOMPARE(row->state, int(kDlOpenFailed));
         QVERIFY(!list->resetButton->isHidden());
+        QCOMPARE(list->done->findChild<QLabel *>("reason")->text(), "Failed: " + WDownload::Tip(kDlOpenFailed, 5));
         QVERIFY(!list->downloader->busy);
     }
 

@@ -4,6 +4,7 @@
 
 #include "app/win.h"
 #include "base/wallclock.h"
+#include "downloads/nightsettings.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdonelist.h"
 #include "downloads/wdownload.h"
@@ -13,11 +14,13 @@
 #include "settings/ssettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QToolTip>
 
 // A moment outside the window from 1 till 5, so that nothing is fetched while the rows pose.
@@ -40,8 +43,11 @@ static void Rows(Win &win, const QString &prefix, const std::function<void(const
     rows[0]->Pause(false);
     // What the night has fetched so far.
     const QDateTime night(kNoon.date(), QTime(1, 0));
-    list->done->Add(night, "Course overview", 52400000);
-    list->done->Add(night, "Lesson 1: Lines and points", 187300000);
+    list->done->Add(night, {"Course overview", 52400000, 0, 0});
+    list->done->Add(night, {"Lesson 1: Lines and points", 187300000, 0, 0});
+    // The two rows that fail below, listed with their reasons too.
+    list->done->Add(night, {names[1], 4000000, 499, 0});
+    list->done->Add(night, {names[2], 4000000, kDlWriteFailed, 4});
     rows[1]->Progress(0.07);
     rows[1]->Pause(true);
     rows[1]->Fail(499, 0);
@@ -96,6 +102,14 @@ void DownloadShots(Win &win, const QString &prefix, const std::function<void(con
     bar->setValue(bar->maximum());
     Settle();
     save(prefix + "settings-end", &win);
+    // The next lessons fetched by themselves, turned on: the budget and the count enabled.
+    SSettings *settings = win.side->settings;
+    list->settings->SetAhead(true);
+    bar->setValue(settings->aheadBox->mapTo(settings->scroll->widget(), QPoint()).y() - 120);
+    settings->budgetBox->setFocus();
+    Settle();
+    save(prefix + "settings-next-lessons", &win);
+    list->settings->SetAhead(false);
     bar->setValue(0);
     win.side->Home();
     Settle();
