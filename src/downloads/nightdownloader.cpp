@@ -21,11 +21,13 @@ constexpr int kPollMs = 100;
 // Requests answered without data (redirects, restarts) that may follow each other at once; after
 // that each waits the retry pause, so that a host that always answers so is never hammered.
 constexpr int kQuickHops = 3;
-// Largest piece read from the reply at once.
-constexpr qint64 kPiece = 256 * 1024;
-// Bytes the reply holds before the transport waits for them to be read: pieces this small are
-// reused by the allocator instead of being mapped and faulted in afresh for every read.
-constexpr qint64 kReadBuffer = 128 * 1024;
+// Largest piece read from the reply and written at once.
+constexpr qint64 kPiece = 1024 * 1024;
+// Bytes the reply holds before the transport waits for them to be read. Each time the reply is
+// read the transport's thread is woken to read on: at 128 KiB those wake-ups and the small writes
+// cost about 1.5 ms of CPU per MB on loopback (curl: 1.4), at 1 MiB 0.9 ms; 4 MiB costs more
+// again. It bounds what an answer faster than the disk piles up in memory.
+constexpr qint64 kReadBuffer = 1024 * 1024;
 }
 
 NightDownloader::NightDownloader(Report report) : report(std::move(report))
