@@ -84,18 +84,14 @@ LessonPlanner::Course Read(const CourseLibrary::Listed &listed, const QDir &fold
 LessonFetch::LessonFetch(SDownloads *list, QObject *parent) : QObject(parent), list(list)
 {
     connect(list, &SDownloads::WindowOpened, this, &LessonFetch::Run, Qt::QueuedConnection);
-    // Turned on inside a window: the lessons come tonight, not tomorrow night.
-    connect(list->settings, &NightSettings::Changed, this, [this] {
-        if (this->list->settings->Ahead() && this->list->inWindow)
-            Run();
-    });
+    // Turned on, or given more room, inside a window: the lessons come tonight, not tomorrow night.
+    connect(list->settings, &NightSettings::Changed, this, &LessonFetch::Run);
 }
 
 void LessonFetch::Run()
 {
-    if (!list->settings->Ahead() || !list->inWindow || ranFor == list->window.start)
+    if (!list->settings->Ahead() || !list->inWindow)
         return;
-    ranFor = list->window.start;
     QStringList paths;
     const LessonPlanner::Input input = Gather(&paths);
     last = LessonPlanner::Make(input);

@@ -2,14 +2,13 @@
 
 #include "downloads/lessonplanner.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 
 class SDownloads;
 
-// The next lessons fetched by themselves: when a night window opens (or the setting is turned on
-// inside one) and the download list's settings ask for it, reads what the library holds (the
+// The next lessons fetched by themselves: when a night window opens (or its settings change inside
+// one) and the download list's settings ask for it, reads what the library holds (the
 // courses' documents, what was watched and when, passed exams, notes, the files on disk, the
 // list's queue and each disk's room), has LessonPlanner choose, removes the files it frees while
 // the downloader holds none, and queues the lessons it chose at the end of the list.
@@ -21,7 +20,9 @@ class LessonFetch : public QObject
 public:
     explicit LessonFetch(SDownloads *list, QObject *parent = nullptr);
 
-    // Plans once for the window open now, and acts on the plan; nothing when the setting is off.
+    // Plans for the window open now and acts on the plan; nothing when the setting is off or no
+    // window is open. Lessons queued already count as fetched, so planning again adds only what a
+    // change made room for.
     void Run();
     // What the library holds now, as the planner takes it; `paths` gets each course's folder.
     LessonPlanner::Input Gather(QStringList *paths) const;
@@ -38,5 +39,4 @@ private:
     void Queue(const LessonPlanner::Input &input) const;
 
     SDownloads *const list;
-    QDateTime ranFor; // the start of the window the last run was for
 };

@@ -143,7 +143,8 @@ private slots:
 
     // Off by default: a window opens and nothing is queued. Turned on inside the window, the
     // next lessons are queued at once; the lesson done long ago makes room within a budget of
-    // 1 GiB, the one with a note stays; the same window does not plan again.
+    // 1 GiB, the one with a note stays; the same window does not plan again by itself, but a
+    // lesson more asked for is queued at once.
     void windowOpeningQueuesTheNextLessons()
     {
         SDownloads list;
@@ -166,6 +167,10 @@ private slots:
         list.Schedule();
         QCoreApplication::processEvents();
         QCOMPARE(Queued(list).size(), 2);
+        list.settings->SetBudgetGb(2);
+        QCOMPARE(Queued(list), (QStringList{"Lesson 3", "Lesson 4", "Lesson 5"}));
+        list.settings->SetAheadCount(1);
+        QCOMPARE(Queued(list).size(), 3);
     }
 
     // Without freeing room the budget holds: 1 GiB is taken, nothing more is queued; a budget
