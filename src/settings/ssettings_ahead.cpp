@@ -36,8 +36,12 @@ QSpinBox *SSettings::Spin(QFormLayout *form, const QString &label, int most, con
 {
     auto *box = new QSpinBox;
     box->setRange(1, most);
-    // Latin digits in every interface language; the box mirrors with the pane, as its combo boxes do.
+    // Latin digits in every interface language; the box mirrors with the pane, as its combo boxes do,
+    // its number at the start of a right-to-left line whether its unit is written in that script
+    // or not (a bare number would otherwise stand at the left).
     box->setLocale(QLocale::c());
+    if (!CONFS->ltr)
+        box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Stored once the learner is done typing (Enter, leaving the box) or at each step of the arrows.
     box->setKeyboardTracking(false);
