@@ -10,6 +10,7 @@
 #include "base/viewstate.h"
 #include "base/wdialog.h"
 #include "engine/engine.h"
+#include "library/wsearch.h"
 #include "library/wside.h"
 #include "player/wmain.h"
 #include "playback/playback.h"
@@ -41,8 +42,8 @@ static void MakeMetrics()
 {
     const QFontMetrics probe(QFont("qofont", kProbePoints));
     const int points = int(std::lround(kCharWidth * kProbePoints / probe.averageCharWidth()));
-    delete Win::fmetrics;
-    Win::fmetrics = new QFontMetrics(QFont("qofont", points));
+    delete WSearch::fmetrics;
+    WSearch::fmetrics = new QFontMetrics(QFont("qofont", points));
 }
 
 Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
@@ -58,8 +59,8 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     setMinimumSize(352, 198);
     resize(900, 600);
     MakeMetrics();
-    SESSION = this;
     Build();
+    ConnectSide();
     RestorePlace();
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (Relaunch::Requested())
@@ -97,7 +98,6 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
 Win::~Win()
 {
     Stop(true, true);
-    SESSION = nullptr;
     delete engine;
 }
 

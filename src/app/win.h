@@ -13,7 +13,6 @@
 
 #include "base/courselink.h"
 #include "base/notes.h"
-#include "base/session.h"
 #include "base/watched.h"
 #include "app/uploads.h"
 #include "app/vview.h"
@@ -44,7 +43,7 @@ enum class KeyAction;
 // Threads: everything here runs on the main thread. The engine's signals arrive queued; the
 // play/pause toggle, the ten-second steps and the focus pause go to the engine through the
 // decoder's request methods, which return at once.
-class Win : public QFrame, public Session
+class Win : public QFrame
 {
     Q_OBJECT
 public:
@@ -52,11 +51,11 @@ public:
     ~Win() override;
 
     // Shows a database error and offers the reset; false (and nothing shown) without an error.
-    bool DbError(const QSqlError &error) override;
+    bool DbError(const QSqlError &error);
     // Stops the session and shows an error over the player area.
     void Error(int code, int detail, const QString &text);
     // Shows or hides the side panel.
-    void SideTog() override;
+    void SideTog();
 
     // What plays and how: every control asks it.
     Playback *Controller() const { return playback; }
@@ -68,25 +67,28 @@ public:
     // started: a late report of a stopped item never lands on the next one.
     void Loading(double fraction, const QString &text);
     void Jump(int seconds);
-    void Start(WContent *item) override;
-    void Remove(WMedia *item) override;
-    void Stop(bool keepScreen, bool closing) override;
+    void Start(WContent *item);
+    void Remove(WMedia *item);
+    void Stop(bool keepScreen, bool closing);
 
     // Opens a course from the library through CourseLibrary, which reads its row and
     // refreshes it from the course service, and builds the course view (win_course.cpp).
-    void Course(const QByteArray &lid, const QByteArray &cid) override;
+    void Course(const QByteArray &lid, const QByteArray &cid);
     // Ends an opening; a non-zero code shows that error and closes the course again.
     void CourseLoad(int code, int number, const QString &text);
-    void Idle() override;
-    bool CloseCourse() override;
-    QByteArray Lid() const override { return lid; }
-    QByteArray Cid() const override { return cid; }
+    // Hides every overlay of the player area and shows its idle logo screen.
+    void Idle();
+    // Closes the open course (refused while an exam runs); true when the course is closed.
+    bool CloseCourse();
+    // The course being opened or open.
+    QByteArray Lid() const { return lid; }
+    QByteArray Cid() const { return cid; }
     // Opens the open course's page on the support site.
     void Support();
     // Queues a record for the course service (negative code: a payload of that kind, wrapped,
     // stored and, unless storeOnly, posted) or posts a stored row (code: its id, body: its
     // envelope).
-    void Upload(int code, const QByteArray &body, bool storeOnly) override;
+    void Upload(int code, const QByteArray &body, bool storeOnly);
     // Tells the learner, once, that the disk is full and what is kept meanwhile.
     void DiskFull();
     // Stores again what the database refused: held records and positions.
@@ -96,13 +98,14 @@ public:
     // Shows the notice that a version answer ("oldest-newest") calls for, if any.
     void UpdateNotice(const QByteArray &answer);
     // True while an exam attempt runs; it then tells the user that the exam is not over.
-    bool ExamActive() override;
+    bool ExamActive();
     // Longest time of an online exam check's answer, in milliseconds: an answer still running
     // then is cut off and counts as a network failure. Tests shorten it.
     static int checkMs;
     // Posts the online check of an exam and hands its outcome to done.
-    void ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done) override;
-    void ExamPassed(const QByteArray &examHex) override;
+    void ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done);
+    // Records a passed exam (24 hex digits) in the open course's user state and stores it.
+    void ExamPassed(const QByteArray &examHex);
 
     // Brings the window to the front: shown, raised and active.
     void Bring();
@@ -216,6 +219,9 @@ private:
     void ConnectFoot();
     void ConnectError();
     void ConnectNotes();
+    // The side panel's requests and the exam page's.
+    void ConnectSide();
+    void ConnectExam();
     void ConnectPlayback();
     // The engine reported a new state of the item.
     void StateReported();

@@ -26,8 +26,30 @@ void Win::Connect()
     ConnectFoot();
     ConnectError();
     ConnectNotes();
+    ConnectExam();
     reviews = new ReviewSession(this);
     new AutoNext(this);
+}
+
+// Called as soon as the side panel exists: its first list may already fail to be read.
+void Win::ConnectSide()
+{
+    connect(side, &WSide::CourseClicked, this, &Win::Course);
+    connect(side, &WSide::StartClicked, this, &Win::Start);
+    connect(side, &WSide::RemoveClicked, this, &Win::Remove);
+    connect(side, &WSide::LeaveClicked, this, [this] {
+        if (CloseCourse())
+            side->Home();
+    });
+    connect(side, &WSide::Idling, this, &Win::Idle);
+    connect(side, &WSide::DbFailed, this, &Win::DbError);
+}
+
+void Win::ConnectExam()
+{
+    connect(main, &WMain::ExamCheckAsked, this, &Win::ExamCheck);
+    connect(main, &WMain::ExamResultReady, this, [this](const QByteArray &record) { Upload(-2, record, false); });
+    connect(main, &WMain::ExamPassed, this, &Win::ExamPassed);
 }
 
 void Win::ConnectHead()

@@ -65,7 +65,7 @@ void Win::Present(const QJsonObject &info, const QJsonArray &data)
     fetchPrefix = Fetcher::CoursePrefix(lid, Metas::Access(user), cid);
     courseName = info.value(QStringLiteral("name")).toString();
     side->CoursesEnabled(false);
-    side->Course(folder, info, data, user);
+    side->Course(lid, cid, folder, info, data, user);
     side->Continue(CoursePlay::LastItem(lid, cid));
     // The viewers read the course's pictures from its data folder from the first row on.
     const QDir pictures(folder.filePath(QStringLiteral("data")));

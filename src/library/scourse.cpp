@@ -1,7 +1,6 @@
 #include "library/scourse.h"
 
 #include "base/configs.h"
-#include "base/session.h"
 #include "base/viewstate.h"
 
 #include "library/wexam.h"
@@ -25,9 +24,11 @@ SCourse::SCourse(QWidget *parent) : WSPane(QString(), parent)
     WatchView(&growTimer);
 }
 
-void SCourse::Course(const QDir &courseFolder, const QJsonObject &info, const QJsonArray &data,
-                     const QJsonObject &userState)
+void SCourse::Course(const QByteArray &courseLid, const QByteArray &courseCid, const QDir &courseFolder,
+                     const QJsonObject &info, const QJsonArray &data, const QJsonObject &userState)
 {
+    lid = courseLid;
+    cid = courseCid;
     title->setText(WSearch::Elide(info.value(QStringLiteral("name")).toString()));
     folder = courseFolder;
     index = CourseIndex::Read(data, userState.value(QStringLiteral("exams")).toArray());
@@ -45,8 +46,8 @@ void SCourse::Course(const QDir &courseFolder, const QJsonObject &info, const QJ
                                   "font-weight: bold}");
     continueButton->hide();
     connect(continueButton, &QPushButton::clicked, this, [this] {
-        if (WContent *row = ContinueRow(); row && SESSION)
-            SESSION->Start(row);
+        if (WContent *row = ContinueRow())
+            emit StartClicked(row);
     });
     column->addWidget(continueButton);
     column->addStretch();
@@ -61,9 +62,9 @@ void SCourse::Course(const QDir &courseFolder, const QJsonObject &info, const QJ
 
 void SCourse::Reopen()
 {
-    openKey = SESSION ? QStringLiteral("open/%1/%2").arg(QString::fromLatin1(SESSION->Lid().toHex()),
-                                                         QString::fromLatin1(SESSION->Cid().toHex()))
-                      : QString();
+    // A view of no library course remembers nothing.
+    openKey = lid.isEmpty() ? QString()
+                            : QStringLiteral("open/%1/%2").arg(QString::fromLatin1(lid.toHex()), QString::fromLatin1(cid.toHex()));
     if (openKey.isEmpty())
         return;
     const QList<QByteArray> open = ViewState::Get(openKey).split(',');
@@ -155,8 +156,7 @@ DownloadBatch SCourse::Batch(const WContent *row, bool course) const
 
 void SCourse::AskDownload(const WContent *row, bool course)
 {
-    if (SESSION && downloads)
-        Batch(row, course).Ask(this, downloads, SESSION->Lid(), SESSION->Cid());
+    emit BatchAsked(Batch(row, course));
 }
 
 // Stored records read one at a time before the rest are read in one query.

@@ -15,7 +15,6 @@
 class QPushButton;
 class BButton;
 class QVBoxLayout;
-class SDownloads;
 class WContent;
 class WMedia;
 class WSegment;
@@ -32,8 +31,11 @@ public:
 
     // Reads one course's document, builds what the learner sees first and shows the pane. The
     // previous course's rows are deleted later.
-    void Course(const QDir &folder, const QJsonObject &info, const QJsonArray &data,
-                const QJsonObject &userState);
+    void Course(const QByteArray &lid, const QByteArray &cid, const QDir &folder, const QJsonObject &info,
+                const QJsonArray &data, const QJsonObject &userState);
+    // The open course.
+    QByteArray Lid() const { return lid; }
+    QByteArray Cid() const { return cid; }
     // Filters the segments and the rows above the first segment, over the document.
     void Search(const QString &query) override;
     // The row of the item at `index` in the course's order, built if it is not yet; null past
@@ -72,13 +74,21 @@ public:
     // The media files not wholly on disk of the segment holding `row` (the rows above the first
     // segment for one of those), or of the whole course when `course`.
     DownloadBatch Batch(const WContent *row, bool course) const;
-    // Asks to queue them, with their size and the free space (DownloadBatch::Ask).
+    // Asks for them to be queued (BatchAsked).
     void AskDownload(const WContent *row, bool course);
 
-    // The download list that the media rows queue their files in (set by the side panel).
-    SDownloads *downloads = nullptr;
     QVBoxLayout *column = nullptr;
     BButton *notesButton;
+
+signals:
+    // What the learner asks of a row: start its item, queue a media file for the scheduled
+    // download, delete a media item's files.
+    void StartClicked(WContent *row);
+    void QueueClicked(const QByteArray &lid, const QByteArray &cid, const QByteArray &id, int low, qint64 size,
+                      const QString &title);
+    void RemoveClicked(WMedia *row);
+    // The learner asks to queue a segment's or the course's files (DownloadBatch::Ask).
+    void BatchAsked(const DownloadBatch &batch);
 
 private:
     // The segments the learner left open in this course are opened again, and every later
@@ -108,6 +118,8 @@ private:
     int Reach() const;
 
     CourseIndex index;
+    QByteArray lid;
+    QByteArray cid;
     QDir folder;
     int generation = 0; // courses built so far: a row of an earlier one finds no gate here
     int continueItem = -1;

@@ -138,8 +138,16 @@ WContent *SCourse::Build(int item)
     WContent *row = nullptr;
     switch (entry.type) {
     case WContent::MEDIA:
-        row = new WMedia(entry.number, entry.entry, segment, nullptr, this, folder);
+    {
+        auto *media = new WMedia(entry.number, entry.entry, segment, nullptr, folder);
+        connect(media, &WMedia::QueueClicked, this, [this, media](bool low) {
+            emit QueueClicked(lid, cid, media->id, low ? 1 : 0, media->sizes[low ? 1 : 0], media->title);
+        });
+        connect(media, &WMedia::DeleteClicked, this, [this, media] { emit RemoveClicked(media); });
+        connect(media, &WMedia::BatchClicked, this, [this, media](bool course) { AskDownload(media, course); });
+        row = media;
         break;
+    }
     case WContent::TEXT:
         row = new WText(entry.number, entry.entry, segment, nullptr, folder);
         break;
@@ -151,6 +159,7 @@ WContent *SCourse::Build(int item)
     }
     }
     row->index = item;
+    connect(row, &WContent::Clicked, this, [this, row] { emit StartClicked(row); });
     if (entry.gate >= 0) {
         // The gate's row is built only when this row asks for it, as it starts.
         const int gate = entry.gate;

@@ -1,7 +1,6 @@
 #include "library/scourses.h"
 
 #include "base/courselibrary.h"
-#include "base/session.h"
 #include "base/wallclock.h"
 #include "base/watched.h"
 #include "library/waddcourse.h"
@@ -58,8 +57,7 @@ bool SCourses::Fill()
     QList<CourseLibrary::Listed> courses;
     QSqlError error;
     if (!CourseLibrary::List(courses, &error)) {
-        if (SESSION)
-            SESSION->DbError(error);
+        emit DbFailed(error);
         return false;
     }
     for (const CourseLibrary::Listed &course : courses) {
@@ -103,6 +101,7 @@ void SCourses::Build(int i)
             before = entries[j].row;
         }
     entry.row = new WCourse(entry.lid, entry.cid, entry.path, entry.info, side);
+    connect(entry.row, &WCourse::Clicked, this, [this, lid = entry.lid, cid = entry.cid] { emit CourseClicked(lid, cid); });
     entry.row->ShowProgress(CourseProgress::Kept(entry.lid, entry.cid, records));
     entry.row->ShowDue(due.value(entry.lid + entry.cid));
     rows->insertWidget(slot, entry.row);
@@ -124,10 +123,8 @@ void SCourses::Search(const QString &text)
 
 void SCourses::AddCourse(const QString &key)
 {
-    WSide *panel = side;
-    WAddCourse::Open(window(), [panel](const QByteArray &lid, const QByteArray &cid) {
-        panel->Home();
-        if (SESSION)
-            SESSION->Course(lid, cid);
+    WAddCourse::Open(window(), [this](const QByteArray &lid, const QByteArray &cid) {
+        side->Home();
+        emit CourseClicked(lid, cid);
     }, key);
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVector>
 
+class QSqlError;
 class QVBoxLayout;
 class WCourse;
 class WSide;
@@ -34,6 +35,12 @@ public:
     BButton *setting;
     BButton *add;
     QVBoxLayout *rows = nullptr;
+
+signals:
+    // The list could not be read from the database.
+    void DbFailed(const QSqlError &error);
+    // The learner asks to open a course: its row, or one just added.
+    void CourseClicked(const QByteArray &lid, const QByteArray &cid);
 
 private:
     struct Entry {

@@ -1,7 +1,6 @@
 #include "library/wcontent.h"
 
 #include "base/icon.h"
-#include "base/session.h"
 #include "base/shorttitle.h"
 #include "library/rowfocus.h"
 #include "library/wseghead.h"
@@ -71,10 +70,7 @@ WContent::WContent(int number, const QJsonObject &entry, WSegment *segment, WExa
     row->addWidget(icon);
     column->addWidget(header);
     setAccessibleName(QString::number(number) + ". " + ShortTitle::Cut(name));
-    RowFocus::Attach(this, [this] {
-        if (SESSION)
-            SESSION->Start(this);
-    });
+    RowFocus::Attach(this, [this] { emit Clicked(); });
     if (Visible(desc)) {
         descLabel = Description(desc, data);
         setAccessibleDescription(descLabel->document->toPlainText());
@@ -162,6 +158,6 @@ void WContent::ShowProgress(Progress progress, int percent, bool locked)
 
 void WContent::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && SESSION)
-        SESSION->Start(this);
+    if (event->button() == Qt::LeftButton)
+        emit Clicked();
 }

@@ -45,6 +45,12 @@ public:
     // Shows the progress (`percent` watched while STARTED), or a lock while the item is gated.
     void ShowProgress(Progress progress, int percent, bool locked);
 
+signals:
+    // The learner asks to start the row's item: a left click, or Enter on the focused row.
+    void Clicked();
+
+public:
+
     TYPE type;
     int seconds;
     QByteArray id;             // the entry's "_id", decoded (12 bytes)

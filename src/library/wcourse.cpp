@@ -5,7 +5,6 @@
 #include "base/hosts.h"
 #include "base/notes.h"
 #include "base/notesmarkdown.h"
-#include "base/session.h"
 #include "base/shorttitle.h"
 #include "base/wdialog.h"
 #include "library/coursefiles.h"
@@ -67,8 +66,8 @@ WCourse::WCourse(const QByteArray &lid, const QByteArray &cid, const QString &pa
     setAccessibleName(ShortTitle::Cut(title));
     setAccessibleDescription(description->document->toPlainText());
     RowFocus::Attach(this, [this] {
-        if (isEnabled() && SESSION)
-            SESSION->Course(this->lid, this->cid);
+        if (isEnabled())
+            emit Clicked();
     });
 }
 
@@ -113,8 +112,8 @@ bool WCourse::event(QEvent *event)
         return true;
     }
     auto *mouse = static_cast<QMouseEvent *>(event);
-    if (mouse->button() == Qt::LeftButton && SESSION)
-        SESSION->Course(lid, cid);
+    if (mouse->button() == Qt::LeftButton)
+        emit Clicked();
     else if (mouse->button() == Qt::RightButton)
         Menu(mouse->globalPos());
     return true;

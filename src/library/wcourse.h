@@ -39,6 +39,11 @@ public:
     // Writes the course's notes as Markdown to the file in one piece; a failure is told to the
     // learner and leaves any file already there as it was.
     bool ExportNotes(const QString &file);
+signals:
+    // The learner asks to open the course: a left click, or Enter on the focused row.
+    void Clicked();
+
+public:
     // Puts the course's notes as Markdown on the clipboard.
     void CopyNotes();
     // The course's notes as Markdown.

@@ -1,29 +1,25 @@
 #include "library/wmedia.h"
 
 #include "base/configs.h"
-#include "base/session.h"
 #include "base/shorttitle.h"
 #include "base/wdialog.h"
 #include "downloads/filesize.h"
-#include "downloads/sdownloads.h"
-#include "library/scourse.h"
 #include "library/waction.h"
 
 #include <QFileInfo>
 #include <QGestureEvent>
 #include <QJsonArray>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QTapAndHoldGesture>
 #include <QToolTip>
 
-WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *gate,
-               SCourse *pane, const QDir &folder)
+WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *gate, const QDir &folder)
     : WContent(number, entry, segment, gate, MEDIA, folder.filePath(QStringLiteral("data"))),
       audio(entry.value(QStringLiteral("type")).toString() == QLatin1String("aud")),
       title(entry.value(QStringLiteral("name")).toString()),
       image(entry.value(QStringLiteral("img")).toString()),
-      pane(pane),
       folder(folder)
 {
     const QJsonArray size = entry.value(QStringLiteral("size")).toArray();
@@ -70,8 +66,7 @@ bool WMedia::event(QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            if (SESSION)
-                SESSION->Start(this);
+            emit Clicked();
             return true;
         }
         if (mouse->button() == Qt::RightButton) {
@@ -121,11 +116,12 @@ QMenu *WMedia::MakeMenu()
         connect(add, &QAction::triggered, this, [this, low] { Queue(low); });
         menu->addAction(add);
     }
-    if (pane) {
+    // A row outside a course view has no segment or course to fetch.
+    if (isSignalConnected(QMetaMethod::fromSignal(&WMedia::BatchClicked))) {
         auto *segmentFiles = new WAction(tr("Download Segment"), menu);
-        connect(segmentFiles, &QAction::triggered, this, [this] { pane->AskDownload(this, false); });
+        connect(segmentFiles, &QAction::triggered, this, [this] { emit BatchClicked(false); });
         auto *courseFiles = new WAction(tr("Download Course"), menu);
-        connect(courseFiles, &QAction::triggered, this, [this] { pane->AskDownload(this, true); });
+        connect(courseFiles, &QAction::triggered, this, [this] { emit BatchClicked(true); });
         menu->addActions({segmentFiles, courseFiles});
     }
     if (file.exists()) {
@@ -145,21 +141,13 @@ void WMedia::Menu(const QPoint &globalPos)
     menu->deleteLater();
 }
 
-bool WMedia::Queue(bool low)
-{
-    if (!SESSION || !pane || !pane->downloads)
-        return false;
-    return pane->downloads->Queue(SESSION->Lid(), SESSION->Cid(), id, low ? 1 : 0, sizes[low ? 1 : 0], title);
-}
+void WMedia::Queue(bool low) { emit QueueClicked(low); }
 
 void WMedia::AskDelete()
 {
     (new WDialog(this))
         ->Button(tr("Cancel"), nullptr)
-        ->Button(tr("Delete File"), [this] {
-            if (SESSION)
-                SESSION->Remove(this);
-        })
+        ->Button(tr("Delete File"), [this] { emit DeleteClicked(); })
         ->Message(tr("Delete %1 File?").arg(ShortTitle::Html(title)), true);
 }
 

@@ -8,7 +8,6 @@
 #include <QPair>
 
 class QMenu;
-class SCourse;
 
 // A media row: a video ("vid") or audio ("aud") item, played by the engine. Its context menu
 // queues the file for the scheduled download or deletes it.
@@ -17,8 +16,7 @@ class WMedia : public WContent
     Q_OBJECT
 
 public:
-    WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *gate, SCourse *pane,
-           const QDir &folder);
+    WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *gate, const QDir &folder);
 
     // The variant to play: the low-complexity file when preferred and present.
     bool Low(bool preferLow) const { return preferLow && sizes[1] != 0; }
@@ -31,8 +29,8 @@ public:
     QMenu *MakeMenu();
     // Runs the context menu at a point in screen coordinates.
     void Menu(const QPoint &globalPos);
-    // Queues the variant for the scheduled download; false when it is queued already.
-    bool Queue(bool low);
+    // Asks for the variant to be queued for the scheduled download.
+    void Queue(bool low);
     // Asks before deleting the item's files.
     void AskDelete();
     // What the engine needs of the item, as a value.
@@ -43,9 +41,15 @@ public:
     int cdn[2];      // content-delivery host masks of the two variants
     QString title;
     QString image;
-    SCourse *pane;
     QDir folder;
     QList<QPair<QString, int>> parts; // chapters: title and start in seconds
+
+signals:
+    // The learner asks to queue a variant's file, or to delete the item's files.
+    void QueueClicked(bool low);
+    void DeleteClicked();
+    // The learner asks to queue the files of the row's segment, or of the whole course.
+    void BatchClicked(bool course);
 
 protected:
     bool event(QEvent *event) override;

@@ -1,7 +1,6 @@
 #include "library/wsearch.h"
 
 #include "base/configs.h"
-#include "base/session.h"
 #include "base/shorttitle.h"
 #include "widgets/coursedocument.h"
 #include "widgets/lrichtext.h"
@@ -13,6 +12,8 @@
 static constexpr int kTitleWidth = 2300;
 // Colour of links inside descriptions.
 static const char *const kLinkColour = "#FF0";
+
+QFontMetrics *WSearch::fmetrics = nullptr;
 
 WSearch::WSearch(QWidget *parent) : QFrame(parent) {}
 
@@ -39,9 +40,9 @@ LRichText *WSearch::Description(const QString &html, const QDir &data)
 QString WSearch::Elide(const QString &text)
 {
     const QString cut = ShortTitle::Cut(text);
-    if (!Session::fmetrics)
+    if (!fmetrics)
         return cut;
-    return Session::fmetrics->elidedText(cut, Qt::ElideRight, kTitleWidth);
+    return fmetrics->elidedText(cut, Qt::ElideRight, kTitleWidth);
 }
 
 static bool RightToLeft(const QString &html)

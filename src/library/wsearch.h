@@ -8,6 +8,8 @@ class LRichText;
 
 // Base of every row of the course view, with the lower-cased texts that its search compares
 // and the text helpers that the rows share.
+class QFontMetrics;
+
 class WSearch : public QFrame
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ public:
     static QString MarkOf(const QString &text);
     // "rtl" or "ltr" for a block of HTML, by its own text.
     static QString DirOf(const QString &html);
+    // Font metrics against which titles are elided (about 78 pixels per average character),
+    // set by the window.
+    static QFontMetrics *fmetrics;
 
     QString searchName; // lower-cased name
     QString searchDesc; // lower-cased description

@@ -1,6 +1,5 @@
 #include "library/wside.h"
 
-#include "base/session.h"
 #include "base/watched.h"
 #include "downloads/sdownloads.h"
 #include "library/courseprogress.h"
@@ -8,6 +7,7 @@
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "library/wcontent.h"
+#include "library/wmedia.h"
 #include "library/snotes.h"
 #include "library/sreview.h"
 #include "library/sstorage.h"
@@ -25,6 +25,8 @@ WSide::WSide(QWidget *parent) : QFrame(parent)
     layout->setSpacing(0);
     courses = new SCourses(this);
     layout->addWidget(courses);
+    connect(courses, &SCourses::CourseClicked, this, &WSide::CourseClicked);
+    connect(courses, &SCourses::DbFailed, this, &WSide::DbFailed);
 }
 
 void WSide::Init()
@@ -39,8 +41,13 @@ void WSide::Init()
     layout->addWidget(settings);
     connect(settings->back, &QPushButton::clicked, this, &WSide::Home);
     course = new SCourse;
-    course->downloads = downloads;
     layout->addWidget(course);
+    connect(course, &SCourse::StartClicked, this, &WSide::StartClicked);
+    connect(course, &SCourse::RemoveClicked, this, &WSide::RemoveClicked);
+    connect(course, &SCourse::QueueClicked, downloads, &SDownloads::Queue);
+    connect(course, &SCourse::BatchAsked, this, [this](const DownloadBatch &batch) {
+        batch.Ask(course, downloads, course->Lid(), course->Cid());
+    });
     connect(course->back, &QPushButton::clicked, this, &WSide::Leave);
     connect(course->notesButton, &QPushButton::clicked, this, &WSide::ShowNotes);
     notes = new SNotes;
@@ -83,16 +90,14 @@ void WSide::AddCourse(const QString &key)
 
 void WSide::Download()
 {
-    if (SESSION)
-        SESSION->Idle();
+    emit Idling();
     courses->hide();
     downloads->show();
 }
 
 void WSide::Setting()
 {
-    if (SESSION)
-        SESSION->Idle();
+    emit Idling();
     courses->hide();
     downloads->hide();
     settings->show();
@@ -100,15 +105,14 @@ void WSide::Setting()
 
 void WSide::Leave()
 {
-    if (SESSION && SESSION->CloseCourse())
-        Home();
+    emit LeaveClicked();
 }
 
-void WSide::Course(const QDir &folder, const QJsonObject &info, const QJsonArray &data,
-                   const QJsonObject &user)
+void WSide::Course(const QByteArray &lid, const QByteArray &cid, const QDir &folder, const QJsonObject &info,
+                   const QJsonArray &data, const QJsonObject &user)
 {
     HidePanes();
-    course->Course(folder, info, data, user);
+    course->Course(lid, cid, folder, info, data, user);
 }
 
 void WSide::CoursesEnabled(bool enabled) { courses->setEnabled(enabled); }
@@ -140,10 +144,8 @@ void WSide::WithoutDownloadFiles(const std::function<void()> &change) { download
 
 void WSide::ShowNotes()
 {
-    if (!SESSION)
-        return;
     course->hide();
-    notes->Fill(SESSION->Lid(), SESSION->Cid(), course->MediaIds());
+    notes->Fill(course->Lid(), course->Cid(), course->MediaIds());
     notes->show();
 }
 

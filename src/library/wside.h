@@ -14,6 +14,7 @@ class LessonFetch;
 class QDir;
 class QJsonArray;
 class QJsonObject;
+class QSqlError;
 class QVBoxLayout;
 class SCourse;
 class SCourses;
@@ -41,15 +42,15 @@ public:
     // Shows the download list or the settings over an idle player area.
     void Download();
     void Setting();
-    // The course view's way back: closes the open course and shows the courses list.
+    // The course view's way back: asks the window to close the open course (LeaveClicked).
     void Leave();
     // Shows the courses list with the "Add Course" dialog over the window, the key filled in.
     void AddCourse(const QString &key);
     // Hides every pane.
     void HidePanes();
     // Shows a course that the window opened in the course view.
-    void Course(const QDir &folder, const QJsonObject &info, const QJsonArray &data,
-                const QJsonObject &user);
+    void Course(const QByteArray &lid, const QByteArray &cid, const QDir &folder, const QJsonObject &info,
+                const QJsonArray &data, const QJsonObject &user);
     // While a course opens, the courses list takes no clicks.
     void CoursesEnabled(bool enabled);
     // Has the scheduled downloader let go of the file `id` (pause) or go on (resume; an empty
@@ -89,6 +90,16 @@ public:
     void ShowDueTotal();
 
 signals:
+    // What the learner asks of the window through the panes and their rows: open a course,
+    // start a row's item, delete a media item's files, leave the open course.
+    void CourseClicked(const QByteArray &lid, const QByteArray &cid);
+    void StartClicked(WContent *row);
+    void RemoveClicked(WMedia *row);
+    void LeaveClicked();
+    // The download list or the settings took the panel: the player area goes idle.
+    void Idling();
+    // The courses list could not be read from the database.
+    void DbFailed(const QSqlError &error);
     // The learner asks to play an item of the open course from a note's moment.
     void NotePlayClicked(const QByteArray &item, int seconds);
     // A note was edited or deleted in the notes pane.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDir>
 #include <QList>
 #include <QPointer>
@@ -67,6 +69,14 @@ public:
     QLabel *waiting = nullptr;
     QTimer *examTimer = nullptr;
     QTimer *waitTimer = nullptr;
+
+signals:
+    // The attempt asks the window: the online check of the exam (done(network error, seconds to
+    // wait) runs with the answer), the result record to send (a record of kind -2), a pass to
+    // keep in the course's user state (the exam's id as 24 hex digits).
+    void CheckAsked(const QByteArray &examId, const std::function<void(int, int)> &done);
+    void ResultReady(const QByteArray &record);
+    void Passed(const QByteArray &examHex);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,7 +1,6 @@
 #include "player/mexam.h"
 
 #include "base/metas.h"
-#include "base/session.h"
 #include "base/wallclock.h"
 #include "library/wexam.h"
 #include "widgets/bload.h"
@@ -28,7 +27,7 @@ void MExam::Begin()
     start->Busy(true);
     failed->hide();
     const QPointer<QWidget> page = widget();
-    SESSION->ExamCheck(Id(exam->id), [this, page](int error, int wait) {
+    emit CheckAsked(Id(exam->id), [this, page](int error, int wait) {
         if (page && exam)
             Checked(error, wait);
     });
@@ -128,9 +127,9 @@ void MExam::Report(int correct, bool passedNow)
     if (exam->passed || !(passedNow || exam->online))
         return;
     exam->passed = passedNow;
-    SESSION->Upload(-2, Record(correct), false);
+    emit ResultReady(Record(correct));
     if (passedNow)
-        SESSION->ExamPassed(Id(exam->id).toHex());
+        emit Passed(Id(exam->id).toHex());
 }
 
 QByteArray MExam::Record(int correct) const

@@ -224,6 +224,9 @@ void WMain::Relay()
     connect(foot, &WFoot::QuietClicked, this, &WMain::QuietClicked);
     connect(note, &MNote::Kept, this, &WMain::NoteKept);
     connect(next, &MNext::Due, this, &WMain::NextDue);
+    connect(exam, &MExam::CheckAsked, this, &WMain::ExamCheckAsked);
+    connect(exam, &MExam::ResultReady, this, &WMain::ExamResultReady);
+    connect(exam, &MExam::Passed, this, &WMain::ExamPassed);
     connect(side, &QPushButton::clicked, this, &WMain::SideClicked);
     connect(head, &WHead::PinClicked, this, &WMain::PinClicked);
     connect(head, &WHead::MinimizeClicked, this, &WMain::MinimizeClicked);

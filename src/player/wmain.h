@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/watched.h"
 #include "player/mindicator.h"
 
@@ -133,6 +135,10 @@ signals:
     void SupportClicked();
     void NoteClicked();
     void QuietClicked();
+    // The exam page's attempt (MExam::CheckAsked, ResultReady, Passed).
+    void ExamCheckAsked(const QByteArray &examId, const std::function<void(int, int)> &done);
+    void ExamResultReady(const QByteArray &record);
+    void ExamPassed(const QByteArray &examHex);
     // The note editor closed with this text (empty: a mark without text).
     void NoteKept(const QString &text, bool review);
     // The countdown to the next item ran out, or the learner asked for the item now.

@@ -447,7 +447,7 @@ private slots:
         EngineRig rig(sim.cdnHost());
         const QByteArray lid = QByteArray::fromHex(c.value("lid").toString().toLatin1());
         const QByteArray cid = QByteArray::fromHex(c.value("cid").toString().toLatin1());
-        const WMedia media(1, entry(c, "Clip"), nullptr, nullptr, nullptr, QDir(rig.folder.path()));
+        const WMedia media(1, entry(c, "Clip"), nullptr, nullptr, QDir(rig.folder.path()));
         MediaItem item = media.Value();
         item.prefix = Fetcher::CoursePrefix(lid, QString(32, '0'), cid);
         rig.decoder.Start(item);

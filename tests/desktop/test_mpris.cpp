@@ -136,7 +136,7 @@ private slots:
         win->courseName = "A Tour";
         win->lid = kLid;
         win->cid = kCid;
-        win->side->Course(QDir(folder.path()), QJsonObject{{"name", "A Tour"}}, data, QJsonObject());
+        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "A Tour"}}, data, QJsonObject());
         QVERIFY(Row(kFirst) && Row(kSecond));
         QVERIFY(Client().connect(Mpris::kService, Mpris::kPath, "org.freedesktop.DBus.Properties",
                                  "PropertiesChanged", &listener,

@@ -72,7 +72,7 @@ private slots:
 
     void lastSegmentFoundExpandedSearchedAndStarted()
     {
-        win->side->Course(QDir(folder.path()), QJsonObject{{"name", "Large"}}, Course(), QJsonObject());
+        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Large"}}, Course(), QJsonObject());
         win->courseOpen = true;
         auto *view = Part<SCourse>(win);
         QCOMPARE(view->Count(), kSegments * kPerSegment);

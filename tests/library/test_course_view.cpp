@@ -112,7 +112,7 @@ private slots:
         };
         const QJsonObject user{{"exams", QJsonArray{Id(6), "00000000000000000000000a"}}};
         SCourse view;
-        view.Course(QDir(folder.path()), QJsonObject{{"name", "Course"}}, data, user);
+        view.Course(QByteArray(), QByteArray(), QDir(folder.path()), QJsonObject{{"name", "Course"}}, data, user);
         const auto rows = Rows(view);
         QCOMPARE(rows.size(), 6);
         WContent *row = rows.value(name);
@@ -166,7 +166,7 @@ private slots:
                                 {"cdn", QJsonArray{3, 4}}, {"img", "talk.png"},
                                 {"items", QJsonArray{QJsonObject{{"name", "Start"}, {"time", 0}},
                                                      QJsonObject{{"name", "End"}, {"time", 40}}}}};
-        WMedia row(1, media, nullptr, nullptr, nullptr, QDir("/x/c"));
+        WMedia row(1, media, nullptr, nullptr, QDir("/x/c"));
         QVERIFY(row.audio);
         QCOMPARE(row.sizes[0], qint64(1200000));
         QCOMPARE(row.sizes[1], qint64(0)); // no low-complexity variant
@@ -194,7 +194,7 @@ private slots:
             QJsonValue(42),
         };
         SCourse view;
-        view.Course(QDir(folder.path()), QJsonObject{{"name", QJsonArray{}}}, data, QJsonObject{{"exams", 1}});
+        view.Course(QByteArray(), QByteArray(), QDir(folder.path()), QJsonObject{{"name", QJsonArray{}}}, data, QJsonObject{{"exams", 1}});
         const auto rows = AllRows(&view);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0]->number, 2);
@@ -216,7 +216,7 @@ private slots:
         const QJsonArray data{QJsonObject{{"type", "seg"}, {"name", "One"}, {"stat", 1}},
                               Entry("txt", 1, "First"), described, markupOnly};
         SCourse view;
-        view.Course(QDir(folder.path()), QJsonObject(), data, QJsonObject());
+        view.Course(QByteArray(), QByteArray(), QDir(folder.path()), QJsonObject(), data, QJsonObject());
         view.resize(350, 600);
         view.show();
         auto *segment = view.content->findChild<WSegment *>();
@@ -262,7 +262,7 @@ private slots:
                               QJsonObject{{"type", "seg"}, {"name", "Colours"}, {"stat", 1}},
                               Entry("txt", 4, "Red")};
         SCourse view;
-        view.Course(QDir(folder.path()), QJsonObject(), data, QJsonObject());
+        view.Course(QByteArray(), QByteArray(), QDir(folder.path()), QJsonObject(), data, QJsonObject());
         view.show();
         const auto rows = Rows(view);
         const auto segments = view.content->findChildren<WSegment *>();
@@ -309,7 +309,7 @@ private slots:
         QTemporaryDir dir;
         QJsonObject entry = Entry("vid", 5, "Clip");
         entry.insert("size", QJsonArray{size, 400});
-        WMedia row(1, entry, nullptr, nullptr, nullptr, QDir(dir.path()));
+        WMedia row(1, entry, nullptr, nullptr, QDir(dir.path()));
         if (have >= 0) {
             QFile file(dir.filePath(row.FileName(false)));
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -362,17 +362,20 @@ private slots:
 
     void queueMediaOnce()
     {
-        win->lid = Bytes(1);
-        win->cid = Bytes(101);
         QJsonObject entry{{"type", "vid"}, {"_id", "0000000000000000000000bb"}, {"name", "Clip"},
                           {"size", QJsonArray{1000, 400}}, {"cdn", QJsonArray{1}}, {"stat", 1}};
-        WMedia row(1, entry, nullptr, nullptr, win->side->course, QDir(storage.path()));
+        win->side->Course(Bytes(1), Bytes(101), QDir(storage.path()), QJsonObject(), QJsonArray{entry}, QJsonObject());
+        WMedia *row = win->side->Media(QByteArray::fromHex("0000000000000000000000bb"));
+        QVERIFY(row);
         SDownloads *list = win->side->downloads;
         QVERIFY(!list->empty->isHidden());
-        QVERIFY(row.Queue(false));
-        QVERIFY(!row.Queue(false));
-        QVERIFY(row.Queue(true));
+        row->Queue(false);
+        QCOMPARE(list->Rows().size(), 1);
+        row->Queue(false); // queued already
+        QCOMPARE(list->Rows().size(), 1);
+        row->Queue(true);
         QCOMPARE(list->Rows().size(), 2);
+        QCOMPARE(list->Rows().first()->lid, Bytes(1));
         QCOMPARE(list->Rows().last()->low, 1);
         QVERIFY(list->empty->isHidden());
         QCOMPARE(Count("SELECT count(*) FROM downloads"), 2);

@@ -49,7 +49,7 @@ class TestNotesWindow : public QObject
         QVERIFY(!entry.isEmpty());
         win->lid = kLid;
         win->cid = kCid;
-        win->side->Course(QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry},
+        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry},
                           QJsonObject());
     }
 

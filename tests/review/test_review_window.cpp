@@ -185,7 +185,7 @@ private slots:
         win->courseOpen = true;
         win->lid = kLid;
         win->cid = kCid;
-        win->side->Course(QDir(folder.path()), QJsonObject{{"name", "Drawing"}}, QJsonArray{ClipEntry(QDir(folder.path()))},
+        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Drawing"}}, QJsonArray{ClipEntry(QDir(folder.path()))},
                           QJsonObject());
         win->Start(win->side->Media(Clip()));
         QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing(), 10000);
@@ -236,7 +236,7 @@ private slots:
         win->courseOpen = true;
         win->lid = kLid;
         win->cid = kCid;
-        win->side->Course(QDir(folder.path()), QJsonObject{{"name", "Quiet"}}, QJsonArray{entry}, QJsonObject());
+        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Quiet"}}, QJsonArray{entry}, QJsonObject());
         win->Controller()->SetSkipSilence(true);
         win->Controller()->SetRateStep(10); // 1.5x
         // The time the window plays, measured here from its own state changes.

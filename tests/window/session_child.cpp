@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     const bool stop = app.arguments().value(1) == "stop";
     WMedia item(1, QJsonObject{{"_id", stop ? "00112233445566778899aabe" : "00112233445566778899aabf"},
                                {"type", "vid"}},
-                nullptr, nullptr, nullptr, QDir());
+                nullptr, nullptr, QDir());
     win.content = win.media = &item;
     const std::vector<std::pair<int, bool>> stopped{{0, true}, {40, false}, {100, true}, {130, false}};
     const std::vector<std::pair<int, bool>> playing{{0, true},    {40, false},  {100, true},

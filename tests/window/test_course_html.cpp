@@ -221,7 +221,7 @@ private slots:
         QVERIFY(shortPlain(course.nameLabel->text()));
         QVERIFY(shortPlain(course.nameLabel->toolTip()));
         SCourse view;
-        view.Course(QDir(this->course), QJsonObject{{"name", title}}, {}, {});
+        view.Course(QByteArray(), QByteArray(), QDir(this->course), QJsonObject{{"name", title}}, {}, {});
         QVERIFY(shortPlain(view.findChild<QLabel *>()->text()));
         WFoot foot;
         foot.Start(title, 10, {{title, 0}});

@@ -65,7 +65,7 @@ class TestKeys : public QObject
         const QJsonArray data{Row("txt", 1, "Welcome"),
                               QJsonObject{{"type", "seg"}, {"name", "Part one"}, {"stat", 1}},
                               Row("txt", 2, "Reading"), Row("dls", 3, "Files"), Row("txt", 4, "Last page")};
-        Find<SCourse>()->Course(QDir(folder.path()), QJsonObject{{"name", "Keys course"}}, data,
+        Find<SCourse>()->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Keys course"}}, data,
                                   QJsonObject());
         win->courseOpen = true;
     }
@@ -235,7 +235,7 @@ private slots:
     void startAndEndOfTheItem()
     {
         WMedia item(1, QJsonObject{{"_id", "00112233445566778899aabb"}, {"type", "vid"}, {"time", 120000}},
-                    nullptr, nullptr, nullptr, QDir(folder.path()));
+                    nullptr, nullptr, QDir(folder.path()));
         win->content = win->media = &item;
         Decoder *decoder = win->decoder;
         EngineProbe::Open(*win->engine, 100);
@@ -261,7 +261,7 @@ private slots:
     void playingKeysAnswerOverThePicture()
     {
         WMedia item(1, QJsonObject{{"_id", "00112233445566778899aabb"}, {"type", "vid"}, {"time", 120000}},
-                    nullptr, nullptr, nullptr, QDir(folder.path()));
+                    nullptr, nullptr, QDir(folder.path()));
         win->content = win->media = &item;
         EngineProbe::Open(*win->engine, 100);
         PlaybackProbe::Play(*win->Controller(), item.Value(), 40);

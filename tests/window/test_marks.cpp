@@ -58,7 +58,7 @@ class TestMarks : public QObject
     {
         const QJsonArray data = Data();
         auto *view = win->findChild<SCourse *>();
-        view->Course(QDir(folder.path()), QJsonObject{{"name", "Marks"}}, data, QJsonObject());
+        view->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Marks"}}, data, QJsonObject());
         win->courseOpen = true;
         return AllRows(view);
     }

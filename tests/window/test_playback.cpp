@@ -61,7 +61,7 @@ class TestPlayback : public QObject
         const QJsonObject entry = ClipEntry(QDir(folder.path()), {{"items", chapters}});
         if (entry.isEmpty())
             return nullptr;
-        return std::make_unique<WMedia>(1, entry, nullptr, nullptr, nullptr, QDir(folder.path()));
+        return std::make_unique<WMedia>(1, entry, nullptr, nullptr, QDir(folder.path()));
     }
 
 private slots:

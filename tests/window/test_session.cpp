@@ -72,7 +72,7 @@ class TestSession : public QObject
         return std::make_unique<WMedia>(
             1,
             QJsonObject{{"_id", id}, {"type", type}, {"name", "Lesson"}, {"time", 600000}, {"img", image}},
-            nullptr, nullptr, nullptr, QDir(folder.path()));
+            nullptr, nullptr, QDir(folder.path()));
     }
 
     // The window with an item on screen as if it had been started, without the engine.

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"
+#include "library/wsearch.h"
 #include "library/wside.h"
 #include "widgets/bbutton.h"
 #include "player/ltime.h"
@@ -152,8 +153,8 @@ private slots:
     void metricsAndIcons()
     {
         // The eliding metrics: about 78 pixels per average character.
-        QVERIFY2(qAbs(Win::fmetrics->averageCharWidth() - 78) <= 3,
-                 qPrintable(QString::number(Win::fmetrics->averageCharWidth())));
+        QVERIFY2(qAbs(WSearch::fmetrics->averageCharWidth() - 78) <= 3,
+                 qPrintable(QString::number(WSearch::fmetrics->averageCharWidth())));
         for (const char *key : {"vid", "aud", "exm", "txt", "dls"})
             QCOMPARE(Icon::Icons.value(key).size(), QSize(13, 13));
         const QTransform turn = QTransform().rotate(180);
@@ -509,7 +510,7 @@ private slots:
         WExam exam(1, QJsonObject{{"_id", "0123456789abcdef01234567"}, {"name", "Quiz"}}, nullptr,
                    nullptr, QDir());
         WMedia video(2, QJsonObject{{"_id", "0123456789abcdef01234568"}, {"type", "vid"}},
-                     nullptr, &exam, nullptr, QDir());
+                     nullptr, &exam, QDir());
         win->Start(&video);
         QVERIFY(Part<MError>(win)->isVisible());
         QVERIFY(!Part<MError>(win)->exam->isHidden());
@@ -538,7 +539,7 @@ private slots:
                                   QJsonObject{{"name", "Two"}, {"time", 30}}};
         WMedia video(1, QJsonObject{{"_id", "0123456789abcdef01234569"}, {"type", "vid"},
                                     {"name", "Lesson"}, {"time", 600000}, {"items", chapters}},
-                     nullptr, nullptr, nullptr, QDir());
+                     nullptr, nullptr, QDir());
         win->main->Loading(0, "");
         win->Started(video.Value(), 1280, 720);
         WFoot *foot = win->main->foot;

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     startup.Prepare();
     Win win;
     WMedia item(1, QJsonObject{{"_id", "00112233445566778899aabb"}, {"type", "vid"}}, nullptr, nullptr,
-                nullptr, QDir());
+                QDir());
     std::vector<double> stopMs;
     for (int i = 0; i < stops; ++i) {
         win.content = win.media = &item;

@@ -43,7 +43,7 @@ static void Course(Win &win, WMedia &item)
         QJsonObject{{"_id", QString(item.id.toHex())}, {"type", "vid"}, {"stat", 1},
                     {"name", item.title}, {"time", 600000}, {"cdn", QJsonArray{1, 0}}},
     };
-    win.side->Course(item.folder, QJsonObject{{"name", "Drawing for beginners"}}, data, QJsonObject());
+    win.side->Course(win.lid, win.cid, item.folder, QJsonObject{{"name", "Drawing for beginners"}}, data, QJsonObject());
 }
 
 static void AddNotes(Win &win, WMedia &item)

@@ -66,7 +66,7 @@ void SessionShots(Win &win, const QString &folder,
 
     WMedia voice(4, QJsonObject{{"_id", "5f3a9c0e7b21d4486a1c0f94"}, {"type", "aud"},
                                 {"name", "Interview: the valley"}, {"time", 754000}, {"img", "valley.png"}},
-                 nullptr, nullptr, nullptr, QDir(folder));
+                 nullptr, nullptr, QDir(folder));
     win.main->HideAll();
     win.main->Loading(0, "");
     win.Started(voice.Value(), 0, 0);
@@ -78,7 +78,7 @@ void SessionShots(Win &win, const QString &folder,
 
     WExam exam(5, QJsonObject{{"_id", "5f3a9c0e7b21d4486a1c0f95"}, {"name", "Quiz one"}}, nullptr, nullptr, QDir());
     WMedia gated(6, QJsonObject{{"_id", "5f3a9c0e7b21d4486a1c0f96"}, {"type", "vid"}, {"name", "Lesson two"}},
-                 nullptr, &exam, nullptr, QDir(folder));
+                 nullptr, &exam, QDir(folder));
     win.Start(&gated);
     Settle();
     save("gate-go-to-exam", &win);

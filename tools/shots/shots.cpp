@@ -140,7 +140,7 @@ void Shots::Playing(const QString &name, const QString &title, const QStringList
         marks.append(QJsonObject{{"name", chapters[i]}, {"time", starts[i]}});
     const QJsonObject entry{{"_id", "5f3a9c0e7b21d4486a1c0f93"}, {"type", "vid"},
                             {"name", title}, {"time", 600000}, {"items", marks}};
-    item = std::make_unique<WMedia>(3, entry, nullptr, nullptr, nullptr, QDir(home.path()));
+    item = std::make_unique<WMedia>(3, entry, nullptr, nullptr, QDir(home.path()));
     CONFS->vgpu = false;
     win->main->Surface();
     // The order in which a start reaches the screen: the wait, then the open file.

@@ -85,7 +85,7 @@ bool WinBench::Run()
     const QJsonObject entry{{"_id", kItemId}, {"type", "vid"}, {"name", "bench"},
                             {"size", QJsonArray{double(QFileInfo(target).size()), 0}},
                             {"cdn", QJsonArray{0, 0}}};
-    item = std::make_unique<WMedia>(1, entry, nullptr, nullptr, nullptr, QDir(folder.path()));
+    item = std::make_unique<WMedia>(1, entry, nullptr, nullptr, QDir(folder.path()));
     win = std::make_unique<Win>();
     win->resize(options.area.width() + kSideAndGap, options.area.height());
     QApplication::processEvents();

@@ -1,4 +1,0 @@
-#include "base/session.h"
-
-QFontMetrics *Session::fmetrics = nullptr;
-Session *SESSION = nullptr;
