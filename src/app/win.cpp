@@ -153,8 +153,8 @@ EngineSettings Win::EngineSnapshot() const
     settings.mono = CONFS->amono;
     settings.amplify = CONFS->aamp;
     settings.skipSilence = CONFS->pskip;
-    settings.device = CONFS->adevice.Get();
-    settings.sample = CONFS->asample.Get();
+    settings.device = CONFS->adevice;
+    settings.sample = CONFS->asample;
     return settings;
 }
 

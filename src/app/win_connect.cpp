@@ -4,6 +4,7 @@
 #include "app/reviewsession.h"
 
 #include "base/configs.h"
+#include "engine/errorcode.h"
 #include "engine/decoder.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
@@ -48,7 +49,7 @@ void Win::ConnectSide()
 void Win::ConnectExam()
 {
     connect(main, &WMain::ExamCheckAsked, this, &Win::ExamCheck);
-    connect(main, &WMain::ExamResultReady, this, [this](const QByteArray &record) { Upload(-2, record, false); });
+    connect(main, &WMain::ExamResultReady, this, [this](const QByteArray &record) { Upload(kExamRecord, record, false); });
     connect(main, &WMain::ExamPassed, this, &Win::ExamPassed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/courseplay.h"
 #include "base/courselibrary.h"
+#include "engine/errorcode.h"
 #include "base/metas.h"
 #include "base/wdialog.h"
 #include "library/wexam.h"
@@ -11,8 +12,7 @@
 #include <QNetworkReply>
 
 namespace {
-// Kind and format bytes of the online exam check.
-constexpr char kExamCheckKind = 0x32;
+// Format byte of the online exam check (its kind is in the code table).
 constexpr char kExamCheckFormat = 0x02;
 // An online check's answer is a status and a header; a body larger than this is cut off.
 constexpr qint64 kMaxCheckBytes = 64 * 1024;
@@ -43,7 +43,7 @@ bool Win::ExamActive()
 void Win::ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done)
 {
     QByteArray body;
-    body.append(kExamCheckKind).append(kExamCheckFormat).append(lid).append(examId);
+    body.append(char(kExamCheckRequest)).append(kExamCheckFormat).append(lid).append(examId);
     QNetworkReply *reply = courses->Post(body);
     CourseLibrary::Limit(reply, kMaxCheckBytes, checkMs);
     connect(reply, &QNetworkReply::finished, this, [reply, done] {

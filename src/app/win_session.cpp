@@ -190,7 +190,7 @@ void Win::StopMedia(bool closing)
     intervalStart = savedPosition = 0;
     watched.clear();
     if (!views.isEmpty()) {
-        Upload(-1, VView::Report(content->id, views), closing);
+        Upload(kViewRecord, VView::Report(content->id, views), closing);
         views.clear();
     }
     playback->End();

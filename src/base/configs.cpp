@@ -19,9 +19,6 @@ static constexpr int kTokenSize = 16;
 // Range of the read-ahead buffer in mebibytes accepted from storage.
 static constexpr int kCacheMin = 1;
 static constexpr int kCacheMax = 100;
-// Range of the video quality level accepted from storage (1 high .. 3 low).
-static constexpr int kQualityMin = 1;
-static constexpr int kQualityMax = 3;
 
 Configs::Configs() : query(QSqlDatabase::database()) {}
 
@@ -37,14 +34,11 @@ void Configs::Load()
 static const std::pair<const char *, bool Configs::*> kFlags[] = {
     {"ppause", &Configs::ppause}, {"pcont", &Configs::pcont}, {"pratea", &Configs::pratea},
     {"vhwd", &Configs::vhwd}, {"pskip", &Configs::pskip}, {"rnotify", &Configs::rnotify},
-    {"pnext", &Configs::pnext}};
-static const std::pair<const char *, std::atomic<bool> Configs::*> kSharedFlags[] = {
-    {"vlow", &Configs::vlow}, {"vgpu", &Configs::vgpu}};
+    {"pnext", &Configs::pnext}, {"vlow", &Configs::vlow}, {"vgpu", &Configs::vgpu}};
 static const std::pair<const char *, int Configs::*> kNumbers[] = {
     {"prate", &Configs::prate}, {"pgain", &Configs::pgain}, {"dlfrom", &Configs::dlfrom},
-    {"dltill", &Configs::dltill}, {"rnotified", &Configs::rnotified}};
-static const std::pair<const char *, std::atomic<int> Configs::*> kSharedNumbers[] = {
-    {"arate", &Configs::arate}, {"amono", &Configs::amono}, {"aamp", &Configs::aamp}};
+    {"dltill", &Configs::dltill}, {"rnotified", &Configs::rnotified}, {"arate", &Configs::arate},
+    {"amono", &Configs::amono}, {"aamp", &Configs::aamp}};
 
 // Assigns the number to the member that the table names `key`, if there is one.
 template <typename Member, std::size_t N>
@@ -60,14 +54,12 @@ void Configs::Take(const QString &key, const QVariant &val)
 {
     const int number = val.toInt();
     Assign(*this, kFlags, key, number);
-    Assign(*this, kSharedFlags, key, number);
     Assign(*this, kNumbers, key, number);
-    Assign(*this, kSharedNumbers, key, number);
     const QString text = QString::fromLocal8Bit(val.toByteArray());
     if (key == QLatin1String("pcache"))
         pcache = qBound(kCacheMin, number, kCacheMax);
     else if (key == QLatin1String("vquality"))
-        vquality = qBound(kQualityMin, number, kQualityMax);
+        vquality = qBound(kQualityHigh, number, kQualityLow);
     else if (key == QLatin1String("plang"))
         plang = text;
     else if (key == QLatin1String("adevice"))

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "base/guardedtext.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QSqlQuery>
 #include <QString>
-#include <atomic>
 
 // The user's settings: one member per key of the `configs` table, loaded once at start-up and
 // published through CONFS. A writer assigns the member and then stores it with Update (or uses
 // Lang, Quality, DlTill, which do both). Values are stored as the bytes of their text form.
 //
-// Threads: every write, and the loading, happen on the main thread. The members that engine
-// threads read while the settings pane may change them are atomic (vgpu, vlow, vquality, pcache,
-// arate, amono, aamp: read them as plain values) or GuardedText (adevice, asample: read them with
-// `CONFS->adevice.Get()` / `CONFS->asample.Get()`, assign them with `=`). The other members are
-// used on the main thread only.
+// Threads: main thread only. The engine threads never read it: the window hands the engine a
+// copy of what it reads (EngineSettings) before every start and whenever a setting changes.
 //
 // Every stored change is announced by Changed, so that those who copy settings (the engine's
 // snapshot) refresh their copy.
@@ -42,9 +36,9 @@ public:
     // Closes and deletes the database and restarts the player in place (Relaunch), fresh.
     void Reset();
 
-    std::atomic<bool> vgpu{false};
+    bool vgpu = false;
     bool vhwd = false;
-    std::atomic<bool> vlow{false};
+    bool vlow = false;
     bool ppause = false;
     bool pcont = true;
     bool pratea = false;
@@ -54,16 +48,16 @@ public:
     bool ltr = false; // interface written left to right; derived at start-up, never stored
     int prate = 5;
     int pgain = 50;
-    std::atomic<int> vquality{1};
-    std::atomic<int> pcache{2};
+    int vquality = 1;
+    int pcache = 2;
     int dlfrom = -1;
     int dltill = 0;
     int rnotified = 0; // day (Julian day number) of the last review reminder
-    std::atomic<int> arate{0};
-    std::atomic<int> amono{0};
-    std::atomic<int> aamp{0};
-    GuardedText adevice{QStringLiteral("Default Output Device")};
-    GuardedText asample{QStringLiteral("Auto")};
+    int arate = 0;
+    int amono = 0;
+    int aamp = 0;
+    QString adevice = QStringLiteral("Default Output Device");
+    QString asample = QStringLiteral("Auto");
     QString plang;
     QByteArray token; // install token sent to the course service; never shown or logged
 

@@ -19,7 +19,8 @@
 #include <QVariant>
 
 namespace {
-// First bytes of a refresh request: the message kind and the body format.
+// First bytes of a refresh request: its kind (kRefreshRequest of the code table, which this
+// layer does not see) and the body format.
 const char kRefreshKind = 11;
 const char kRefreshFormat = 2;
 // Refresh answers and pictures larger than this are cut off.
@@ -200,6 +201,11 @@ void CourseLibrary::Limit(QNetworkReply *reply, qint64 bytes, int ms)
 
 CourseLibrary::CourseLibrary(QNetworkAccessManager *net, QObject *parent) : QObject(parent), net(net) {}
 
+QByteArray CourseLibrary::RefreshRequest(const QByteArray &lid, const QByteArray &cid, qint64 sync)
+{
+    return QByteArray(1, kRefreshKind) + QByteArray(1, kRefreshFormat) + lid + cid + Num2Buf(sync) + CONFS->token;
+}
+
 QNetworkReply *CourseLibrary::Post(const QByteArray &body)
 {
     QNetworkRequest request{QUrl(API)};
@@ -222,9 +228,7 @@ void CourseLibrary::Open(const QByteArray &lid, const QByteArray &cid)
     const QString info = query.value(0).toString();
     const QByteArray data = query.value(1).toByteArray();
     const QString path = query.value(2).toString();
-    const QByteArray body = QByteArray(1, kRefreshKind) + QByteArray(1, kRefreshFormat) + lid + cid +
-                            Num2Buf(query.value(3).toLongLong()) + CONFS->token;
-    QNetworkReply *reply = Post(body);
+    QNetworkReply *reply = Post(RefreshRequest(lid, cid, query.value(3).toLongLong()));
     refreshing = reply;
     Limit(reply, kMaxAnswerBytes, answerMs);
     connect(reply, &QNetworkReply::finished, this,

@@ -95,6 +95,9 @@ public:
     void Picture(const QDir &folder, const QString &name, const std::function<void()> &done);
     // Fetches ahead every picture that a content array names.
     void Pictures(const QDir &folder, const QJsonArray &entries);
+    // The body of a course's refresh request: kind 11, format 2, lid, cid, the stored document's
+    // sync stamp (0: none) big-endian, the install token.
+    static QByteArray RefreshRequest(const QByteArray &lid, const QByteArray &cid, qint64 sync);
     // Posts a binary request to the course service.
     QNetworkReply *Post(const QByteArray &body);
 

@@ -16,8 +16,8 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-Decoder::Decoder(AudioOutput *player, Fetcher *downloader, Wakeup *wakeup, StartTrace *trace)
-    : player(player), downloader(downloader), wakeup(wakeup), trace(trace)
+Decoder::Decoder(AudioOutput *audio, Fetcher *fetcher, Wakeup *wakeup, StartTrace *trace)
+    : audio(audio), fetcher(fetcher), wakeup(wakeup), trace(trace)
 {
     qRegisterMetaType<AVFrame *>("AVFrame*");
     qRegisterMetaType<MediaItem>("MediaItem");
@@ -151,8 +151,8 @@ void Decoder::Play(int startSeconds)
 
 void Decoder::CleanUp()
 {
-    player->Stop();
-    downloader->Stop();
+    audio->Stop();
+    fetcher->Stop();
     file.close();
     opened = false;
     audioStream = nullptr;
@@ -186,7 +186,7 @@ void Decoder::SeekTo(int seconds, int flags)
         SetLoop(kNoTime, kNoTime);
     seekFlags = flags;
     seekPending = true;
-    player->Flush();
+    audio->Flush();
 }
 
 void Decoder::SetRate(double value)
@@ -207,7 +207,7 @@ void Decoder::StepFrame(int frames)
     seekTarget = int(target / kMicrosPerSecond);
     seekFlags = SEEK_EXACT;
     seekPending = true;
-    player->Flush();
+    audio->Flush();
 }
 
 bool Decoder::SetLoop(int64_t from, int64_t to)
@@ -223,14 +223,14 @@ bool Decoder::SetLoop(int64_t from, int64_t to)
 
 int64_t Decoder::Shown() const
 {
-    const int64_t shown = player->Shown();
+    const int64_t shown = audio->Shown();
     const int64_t turn = aloneTurn;
     return shown == aloneAt && turn != MediaClock::kUnknown ? turn : shown;
 }
 
 int64_t Decoder::Heard() const
 {
-    return player->Heard();
+    return audio->Heard();
 }
 
 void Decoder::SetGain(double value)
@@ -250,14 +250,14 @@ void Decoder::Stop()
 {
     ++stops;
     stopping = true;
-    player->Stop();
+    audio->Stop();
     wakeup->Wake();
 }
 
 void Decoder::Fail(int code, int number)
 {
     stopping = true;
-    player->Stop();
+    audio->Stop();
     wakeup->Wake();
     emit Error(code, number);
 }
@@ -273,20 +273,20 @@ void Decoder::RaiseIo()
 
 void Decoder::Pause()
 {
-    player->Pause();
+    audio->Pause();
 }
 
 void Decoder::Resume()
 {
-    player->Resume();
+    audio->Resume();
 }
 
 bool Decoder::AudioRunning() const
 {
-    return player->Running();
+    return audio->Running();
 }
 
 bool Decoder::AudioPlaying() const
 {
-    return player->Playing();
+    return audio->Playing();
 }

@@ -151,7 +151,7 @@ private:
     friend class Engine;
     friend class EngineProbe; // the engine tests' stand-in for the steps START takes
 
-    Decoder(AudioOutput *player, Fetcher *downloader, Wakeup *wakeup, StartTrace *trace);
+    Decoder(AudioOutput *audio, Fetcher *fetcher, Wakeup *wakeup, StartTrace *trace);
     // Audio thread: the output failed; stops the item and reports the failure.
     void Fail(int code, int number);
 
@@ -218,8 +218,8 @@ private:
     // Throws the failure that an FFmpeg callback recorded, if any.
     void RaiseIo();
 
-    AudioOutput *const player;
-    Fetcher *const downloader;
+    AudioOutput *const audio; // the audio thread
+    Fetcher *const fetcher;   // the progressive fetcher
     // The engine thread's waits sleep here for at most 50 ms; new bytes, the end of a fetch,
     // the audio queue running dry, a stop and a seek end the sleep at once.
     Wakeup *const wakeup;

@@ -112,7 +112,7 @@ void Decoder::DrainAudio()
         frame->pts = clock.AudioOut(frame->nb_samples, frame->sample_rate, rate, span);
         frame->pkt_duration = span;
         trace->Mark(StartTrace::kAudioPushed);
-        player->Push(frame);
+        audio->Push(frame);
     }
 }
 
@@ -125,7 +125,7 @@ void Decoder::HandleLoop()
     if (activeTo == kNoTime)
         return;
     // Set behind what was decoded: what lies beyond the end and is not heard yet goes now.
-    player->CutAfter(activeTo);
+    audio->CutAfter(activeTo);
     if (fedTo > activeTo)
         LoopBack();
 }
@@ -133,7 +133,7 @@ void Decoder::HandleLoop()
 void Decoder::LoopBack()
 {
     SeekExact(activeFrom);
-    player->Jump();
+    audio->Jump();
     silence.Reset();
     motion.Reset();
     seeked = true;

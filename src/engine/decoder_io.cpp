@@ -29,12 +29,12 @@ const QChar kLeftToRight(0x200E);    // keeps a volume name's direction in the e
 
 qint64 Decoder::Fetched() const
 {
-    return downloader->Bytes();
+    return fetcher->Bytes();
 }
 
 void Decoder::PrepareFetch(bool low)
 {
-    downloader->Reset(&file);
+    fetcher->Reset(&file);
     size = item.sizes[low ? 1 : 0];
     const qint64 missing = size - file.size();
     if (missing <= 0)
@@ -43,7 +43,7 @@ void Decoder::PrepareFetch(bool low)
     const qint64 left = volume.bytesAvailable() - missing;
     if (volume.isValid() && left < 0)
         throw EX(kErrFileSpace, int(qMin<qint64>(-left / kMiB, INT_MAX)), volume.displayName() + kLeftToRight);
-    downloader->Begin(item.cdn[low ? 1 : 0], item.prefix + item.fileNames[low ? 1 : 0], size);
+    fetcher->Begin(item.cdn[low ? 1 : 0], item.prefix + item.fileNames[low ? 1 : 0], size);
 }
 
 void Decoder::WaitFirstChunk()
@@ -51,10 +51,10 @@ void Decoder::WaitFirstChunk()
     if (Fetched() > 0 || size <= 0)
         return;
     while (true) {
-        emit Loading(0, downloader->Status());
-        if (downloader->Ready())
+        emit Loading(0, fetcher->Status());
+        if (fetcher->Ready())
             return;
-        if (stopping || downloader->Failure())
+        if (stopping || fetcher->Failure())
             RaiseFetchFailure();
         wakeup->Sleep(kPollMs);
     }
@@ -62,7 +62,7 @@ void Decoder::WaitFirstChunk()
 
 void Decoder::RaiseFetchFailure()
 {
-    const int code = downloader->Failure();
+    const int code = fetcher->Failure();
     // Every host's file ends short: the item fails as a local file cut short does.
     throw EX(code, code == kErrReadPacket ? AVERROR_INVALIDDATA : file.error());
 }
@@ -99,7 +99,7 @@ int Decoder::ReadFile(unsigned char *buffer, int wanted)
     const qint64 fetched = Fetched();
     if (fetched < size && fetched - readPos <= kReadMargin && WaitForBytes())
         return AVERROR(EAGAIN);
-    const qint64 got = downloader->ReadAt(readPos, reinterpret_cast<char *>(buffer), wanted);
+    const qint64 got = fetcher->ReadAt(readPos, reinterpret_cast<char *>(buffer), wanted);
     if (got < 0)
         throw EX(kErrFileRead, file.error());
     readPos += got;
@@ -108,7 +108,7 @@ int Decoder::ReadFile(unsigned char *buffer, int wanted)
 
 bool Decoder::WaitForBytes()
 {
-    while (!stopping && player->Running() && player->Queued() > 0)
+    while (!stopping && audio->Running() && audio->Queued() > 0)
         wakeup->Sleep(kPollMs);
     if (stopping)
         throw EX(kErrNone);
@@ -120,11 +120,11 @@ bool Decoder::WaitForBytes()
         const qint64 got = Fetched() - start;
         if (got >= need)
             break;
-        if (downloader->Failure())
+        if (fetcher->Failure())
             RaiseFetchFailure();
         // Every chunk wakes the wait; the overlay's ring moves at most every 50 ms.
         if (!shown.isValid() || shown.elapsed() >= kPollMs) {
-            emit Loading(double(got) / need, downloader->Status());
+            emit Loading(double(got) / need, fetcher->Status());
             shown.start();
         }
         wakeup->Sleep(kPollMs);

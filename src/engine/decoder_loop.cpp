@@ -66,7 +66,7 @@ void Decoder::HandleSeek()
         audioFrom = videoFrom = kNoTime;
     }
     if (videoCodec)
-        player->Seek();
+        audio->Seek();
     clock.AudioFlush();
     silence.Reset();
     motion.Reset();
@@ -161,22 +161,22 @@ bool Decoder::HandleRead()
 void Decoder::HandleEnd()
 {
     RaiseUndecodable();
-    while (!stopping && player->Running() && player->Queued() > 0)
+    while (!stopping && audio->Running() && audio->Queued() > 0)
         wakeup->Sleep(kPollMs);
     // The last video frames are shown as the last audio is heard.
     const QDeadlineTimer shown(kEndWaitMs);
-    while (!stopping && player->Running() && player->Pending() && !shown.hasExpired())
+    while (!stopping && audio->Running() && audio->Pending() && !shown.hasExpired())
         wakeup->Sleep(kPollMs);
     emit Playing(ITEM_ENDS);
-    if (!stopping && player->Running())
-        player->Pause();
+    if (!stopping && audio->Running())
+        audio->Pause();
     if (seekPending)
         return;
     seekTarget = 0;
     if (maxTime >= 0) {
         seekFlags = 0;
         seekPending = true;
-        player->Flush();
+        audio->Flush();
     }
 }
 
@@ -258,7 +258,7 @@ void Decoder::FilterVideo(int64_t sentPts)
         // Frames leave the decoder in display order: this is the frame's number since the start.
         frame->display_picture_number = decodedFrames - 1;
         frame->pts = time;
-        player->Push(frame);
+        audio->Push(frame);
     } else {
         av_frame_free(&frame);
     }
@@ -302,7 +302,7 @@ bool Decoder::ShowVideo()
         return false;
     }
     // When decoding falls behind, the audio ahead runs short: frames are skipped until it recovers.
-    if (!player->Seeking() && player->AudioLow()) {
+    if (!audio->Seeking() && audio->AudioLow()) {
         ++droppedFrames;
         ++lowAudioDrops;
         return false;

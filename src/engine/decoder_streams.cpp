@@ -142,6 +142,6 @@ void Decoder::PreAud(AVStream *stream)
     Graphs::Link(volume, convert, kErrLinkConvert);
     Graphs::Link(convert, audioOut, kErrLinkAudioOut);
     Graphs::Configure(audioGraph, kErrAudioConfigure);
-    player->Start(device, output);
+    audio->Start(device, output);
     trace->Mark(StartTrace::kAudioBuilt);
 }

@@ -79,6 +79,17 @@ enum ErrorCode : int {
     kErrEndsEarly = 717,
 };
 
+// What the player sends the course service, by the first byte of the body: the requests that
+// are answered at once (the refresh's body is built by CourseLibrary::RefreshRequest), and the
+// records of the outbound queue, which Win::Upload takes as these negative codes and
+// Uploads::Envelope writes as the byte 109 less the code (110, 111).
+enum ServiceKind : int {
+    kRefreshRequest = 11,     // a course's document and user state
+    kExamCheckRequest = 0x32, // whether an online exam may be taken now
+    kViewRecord = -1,         // the stretches of an item watched (VView::Report)
+    kExamRecord = -2,         // an exam attempt's result (MExam::Record)
+};
+
 // What the night downloader reports of a queued file: one of these, or a host's status above 400.
 // The download list keys a row's state and the tool tip of its error icon on them. Progress and
 // the two kinds of a failed request that is asked again leave the transfer running; every other

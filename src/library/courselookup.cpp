@@ -1,6 +1,7 @@
 #include "library/courselookup.h"
 
-#include "base/configs.h"
+#include "base/courselibrary.h"
+
 #include "base/globals.h"
 
 #include <QJsonDocument>
@@ -9,9 +10,6 @@
 #include <QTimer>
 
 namespace {
-// The refresh request: kind, format, then lid, cid, the stored sync (none) and the install token.
-const char kRefreshKind = 11;
-const char kRefreshFormat = 2;
 // Answers larger than this are cut off (a course document is far smaller).
 const qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 // The status of a course the service does not serve.
@@ -22,9 +20,7 @@ int CourseLookup::answerMs = 30000;
 
 CourseLookup::CourseLookup(const QByteArray &lid, const QByteArray &cid, QObject *parent) : QObject(parent)
 {
-    QByteArray sync(8, '\0');
-    const QByteArray body = QByteArray(1, kRefreshKind) + QByteArray(1, kRefreshFormat) + lid + cid + sync +
-                            CONFS->token;
+    const QByteArray body = CourseLibrary::RefreshRequest(lid, cid, 0);
     QNetworkRequest request{QUrl(API)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
     QNetworkReply *reply = net.post(request, body);

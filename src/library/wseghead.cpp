@@ -3,14 +3,14 @@
 #include "base/icon.h"
 #include "base/shorttitle.h"
 #include "library/rowfocus.h"
-#include "library/wsegment.h"
+#include "library/wsearch.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 
-WSegHead::WSegHead(const QString &text, WSegment *segment) : segment(segment)
+WSegHead::WSegHead(const QString &text, QWidget *parent) : QWidget(parent)
 {
     setObjectName("head");
     setCursor(Qt::PointingHandCursor);
@@ -31,8 +31,8 @@ WSegHead::WSegHead(const QString &text, WSegment *segment) : segment(segment)
     Expand(false);
     setAccessibleName(ShortTitle::Cut(text));
     RowFocus::Attach(this, [this] {
-        if (this->clickable)
-            this->segment->SetExpanded(!this->segment->expanded);
+        if (clickable)
+            emit Toggled();
     });
 }
 
@@ -45,5 +45,5 @@ void WSegHead::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!clickable || event->button() != Qt::LeftButton)
         return;
-    segment->SetExpanded(!segment->expanded);
+    emit Toggled();
 }

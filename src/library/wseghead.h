@@ -4,14 +4,13 @@
 
 class QGraphicsOpacityEffect;
 class QLabel;
-class WSegment;
 
 // The clickable heading of a segment: its name and the arrow that expands or collapses it.
 class WSegHead : public QWidget
 {
     Q_OBJECT
 public:
-    WSegHead(const QString &name, WSegment *segment);
+    WSegHead(const QString &name, QWidget *parent = nullptr);
 
     // Sets the arrow for an expanded ("dw") or collapsed ("uw") segment.
     void Expand(bool expanded);
@@ -20,7 +19,10 @@ public:
     QLabel *name;
     QLabel *arrow;
     QGraphicsOpacityEffect *fade;
-    WSegment *segment;
+
+signals:
+    // A click or Enter on a clickable heading: its segment opens or closes.
+    void Toggled();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -17,6 +17,7 @@ WSegment::WSegment(const QJsonObject &entry, const QDir &data)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     head = new WSegHead(name, this);
+    connect(head, &WSegHead::Toggled, this, [this] { SetExpanded(!expanded); });
     body = new QWidget;
     bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 7, 0, 7);

@@ -25,7 +25,7 @@ void SSettings::InitAudio(QFormLayout *form)
     for (const QAudioDeviceInfo &info : QAudioDeviceInfo::availableDevices(QAudio::AudioOutput))
         if (info.realm() == kRealm)
             device->addItem(info.deviceName(), info.deviceName());
-    Pick(device, CONFS->adevice.Get());
+    Pick(device, CONFS->adevice);
     device->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     device->adjustSize();
     connect(device, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
@@ -39,7 +39,7 @@ void SSettings::InitAudio(QFormLayout *form)
     sample->addItem(tr("Auto"), kAuto);
     for (const char *type : {"Float", "Int16", "Int32", "UInt8"})
         sample->addItem(QString::fromLatin1(type), QString::fromLatin1(type));
-    Pick(sample, CONFS->asample.Get());
+    Pick(sample, CONFS->asample);
     connect(sample, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         const QString type = sample->currentData().toString();
         CONFS->asample = type;

@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QThread>
 #include <QtTest>
-#include <atomic>
 #include <memory>
 
 static void Store(const QString &key, const QByteArray &val)
@@ -72,8 +70,8 @@ private slots:
         QCOMPARE(c.dlfrom, -1);
         QCOMPARE(c.dltill, 0);
         QCOMPARE(int(c.arate), 0);
-        QCOMPARE(c.adevice.Get(), QStringLiteral("Default Output Device"));
-        QCOMPARE(c.asample.Get(), QStringLiteral("Auto"));
+        QCOMPARE(c.adevice, QStringLiteral("Default Output Device"));
+        QCOMPARE(c.asample, QStringLiteral("Auto"));
         QVERIFY(c.pcont);
         QVERIFY(!c.ppause && !c.pratea && !c.vgpu && !c.vhwd && !c.vlow && !c.ltr);
         QVERIFY(c.plang.isEmpty());
@@ -113,8 +111,8 @@ private slots:
             {"prate", QString::number(c.prate)},   {"dlfrom", QString::number(c.dlfrom)},
             {"pgain", QString::number(c.pgain)},   {"vgpu", c.vgpu ? "true" : "false"},
             {"pcont", c.pcont ? "true" : "false"}, {"ppause", c.ppause ? "true" : "false"},
-            {"plang", c.plang},                    {"adevice", c.adevice.Get()},
-            {"asample", c.asample.Get()}};
+            {"plang", c.plang},                    {"adevice", c.adevice},
+            {"asample", c.asample}};
         QCOMPARE(seen.value(key), loaded);
     }
 
@@ -152,7 +150,7 @@ private slots:
 
         const Configs &again = Loaded();
         QCOMPARE(again.plang, QStringLiteral("Kurdi"));
-        QCOMPARE(again.adevice.Get(), QStringLiteral("Speakers ü"));
+        QCOMPARE(again.adevice, QStringLiteral("Speakers ü"));
         QVERIFY(again.vgpu);
     }
 
@@ -172,27 +170,6 @@ private slots:
         Configs &other = Loaded();
         other.EnsureToken();
         QVERIFY(other.token != token);
-    }
-
-    void textSettingsReadSafelyWhileWritten()
-    {
-        Configs &c = Loaded();
-        std::atomic<bool> stop{false};
-        std::atomic<int> torn{0};
-        const QString a(500, QChar('a')), b(700, QChar('b'));
-        std::unique_ptr<QThread> reader(QThread::create([&] {
-            while (!stop) {
-                const QString seen = c.adevice.Get();
-                if (seen != a && seen != b && seen != QStringLiteral("Default Output Device"))
-                    ++torn;
-            }
-        }));
-        reader->start();
-        for (int i = 0; i < 20000; ++i)
-            c.adevice = (i % 2) ? a : b;
-        stop = true;
-        reader->wait();
-        QCOMPARE(torn.load(), 0);
     }
 
     void resetDeletesTheDatabaseAndAsksForARestart()

@@ -263,10 +263,10 @@ private slots:
         pane->buffer->setValue(7);
         QCOMPARE(pane->bufferLabel->text(), QString("Buffer 7MB"));
         QCOMPARE(Stored("pcache"), before);
-        QCOMPARE(configs->pcache.load(), 2);
+        QCOMPARE(configs->pcache, 2);
         pane->buffer->setSliderDown(false);
         QCOMPARE(Stored("pcache"), QByteArray("7"));
-        QCOMPARE(configs->pcache.load(), 7);
+        QCOMPARE(configs->pcache, 7);
     }
 
     void checkBoxesStoreOnlyWhenClicked()
@@ -289,7 +289,7 @@ private slots:
             QCOMPARE(Stored(b.key), QByteArray(was ? "1" : "0"));
         }
         QCOMPARE(configs->pcont, true);
-        QCOMPARE(configs->amono.load(), 0);
+        QCOMPARE(configs->amono, 0);
     }
 
     void qualityAndAudioChoicesAreStored()
@@ -300,14 +300,14 @@ private slots:
         QCOMPARE(pane->device->currentIndex(), 0);
         pane->quality[2]->click();
         QCOMPARE(Stored("vquality"), QByteArray("3"));
-        QCOMPARE(configs->vquality.load(), 3);
+        QCOMPARE(configs->vquality, 3);
         pane->sample->setCurrentText("Int16");
         QCOMPARE(Stored("asample"), QByteArray("Int16"));
-        QCOMPARE(configs->asample.Get(), QString("Int16"));
+        QCOMPARE(configs->asample, QString("Int16"));
         pane->rate->setCurrentText("Auto");
         QCOMPARE(Stored("arate"), QByteArray("0"));
         pane->rate->setCurrentText("44100");
-        QCOMPARE(configs->arate.load(), 44100);
+        QCOMPARE(configs->arate, 44100);
         if (pane->device->count() > 1) {
             pane->device->setCurrentIndex(1);
             QCOMPARE(Stored("adevice"), pane->device->itemText(1).toUtf8());

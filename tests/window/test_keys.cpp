@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->Row(0)));
         QTest::keyClick(view->Row(0), Qt::Key_Down);
         QTest::keyClick(head, Qt::Key_Return);
-        QVERIFY(head->segment->expanded);
+        QVERIFY(qobject_cast<WSegment *>(head->parentWidget())->expanded);
         QTest::keyClick(head, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->Row(1)));
         QTest::keyClick(view->Row(1), Qt::Key_Down);
