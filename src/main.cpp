@@ -2,7 +2,7 @@
 #include "app/mpris.h"
 #include "app/startup.h"
 #include "app/win.h"
-#include "base/desktopopener.h"
+#include "ui/desktopopener.h"
 #include "base/relaunch.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "app/reviewsession.h"
 #include "engine/errorcode.h"
 
-#include "base/browser.h"
+#include "ui/browser.h"
 #include "base/courseplay.h"
 #include "base/courselibrary.h"
 #include "base/hosts.h"

@@ -4,7 +4,7 @@
 #include "base/courselibrary.h"
 #include "engine/errorcode.h"
 #include "base/metas.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "library/wexam.h"
 #include "library/wside.h"
 

@@ -1,7 +1,7 @@
 #include "app/win.h"
 
 #include "base/coursekey.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "library/wside.h"
 
 #include <QRegularExpression>

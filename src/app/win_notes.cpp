@@ -3,7 +3,7 @@
 #include "app/reviewsession.h"
 
 #include "base/notesmarkdown.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "engine/decoder.h"
 #include "library/wmedia.h"
 #include "library/wside.h"

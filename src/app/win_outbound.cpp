@@ -4,7 +4,7 @@
 #include "base/configs.h"
 #include "base/globals.h"
 #include "base/metas.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "player/wmain.h"
 
 #include <QNetworkReply>

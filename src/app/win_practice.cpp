@@ -1,6 +1,6 @@
 #include "app/win.h"
 
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "playback/playback.h"
 
 void Win::LoopKey()

@@ -5,7 +5,7 @@
 #include "base/configs.h"
 #include "base/courseplay.h"
 #include "base/metas.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "downloads/sdownloads.h"
 #include "engine/engine.h"
 #include "engine/errorcode.h"

@@ -1,6 +1,6 @@
 #include "library/downloadbatch.h"
 
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "downloads/filesize.h"
 #include "downloads/nightsettings.h"
 #include "engine/mediaitem.h"

@@ -3,7 +3,7 @@
 #include "base/digits.h"
 #include "base/notesmarkdown.h"
 #include "base/wallclock.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "library/wcard.h"
 #include "library/wsearch.h"
 #include "review/reviewexport.h"

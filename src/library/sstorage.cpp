@@ -2,7 +2,7 @@
 
 #include "base/configs.h"
 #include "base/courselibrary.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "downloads/diskroom.h"
 #include "downloads/filesize.h"
 #include "library/waction.h"

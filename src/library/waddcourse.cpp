@@ -2,7 +2,7 @@
 
 #include "base/coursekey.h"
 #include "library/courselookup.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "widgets/bbutton.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "base/configs.h"
 #include "base/shorttitle.h"
-#include "base/wdialog.h"
 #include "downloads/filesize.h"
+#include "ui/wdialog.h"
 #include "library/waction.h"
 
 #include <QFileInfo>

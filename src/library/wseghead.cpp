@@ -1,6 +1,6 @@
 #include "library/wseghead.h"
 
-#include "base/icon.h"
+#include "ui/icon.h"
 #include "base/shorttitle.h"
 #include "library/rowfocus.h"
 #include "library/wsearch.h"

@@ -1,6 +1,6 @@
 #include "player/merror.h"
 
-#include "base/browser.h"
+#include "ui/browser.h"
 #include "base/hosts.h"
 #include "engine/errorcode.h"
 #include "player/mpanel.h"

@@ -1,6 +1,6 @@
 #include "player/whead.h"
 
-#include "base/browser.h"
+#include "ui/browser.h"
 #include "base/hosts.h"
 #include "widgets/bbutton.h"
 

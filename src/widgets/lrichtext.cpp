@@ -1,6 +1,6 @@
 #include "widgets/lrichtext.h"
 
-#include "base/browser.h"
+#include "ui/browser.h"
 #include "widgets/coursedocument.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,5 +1,5 @@
 #include "base/resources.h"
-#include "base/stylesheet.h"
+#include "ui/stylesheet.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "base/globals.h"
 #include "base/hosts.h"
 #include "app/startup.h"
-#include "base/stylesheet.h"
+#include "ui/stylesheet.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "library/waddcourse.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/win.h"
 #include "base/coursekey.h"
 #include "base/courselink.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "library/waddcourse.h"
 #include "library/wcourse.h"
 #include "library/wmedia.h"

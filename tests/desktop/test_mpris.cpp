@@ -5,7 +5,7 @@
 
 #include "app/mpris.h"
 #include "app/win.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "base/configs.h"
 #include "base/courseplay.h"
 #include "engine/decoder.h"

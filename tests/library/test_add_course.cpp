@@ -5,7 +5,7 @@
 #include "base/coursekey.h"
 #include "base/globals.h"
 #include "base/hosts.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "app/win.h"
 #include "library/waddcourse.h"
 #include "library/wcourse.h"

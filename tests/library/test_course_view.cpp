@@ -2,7 +2,7 @@
 #include "courserows.h"
 
 #include "base/configs.h"
-#include "base/icon.h"
+#include "ui/icon.h"
 #include "library/scourse.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"

@@ -3,7 +3,7 @@
 #include "listhome.h"
 
 #include "base/resources.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "downloads/diskroom.h"
 #include "downloads/nightsettings.h"
 #include "downloads/sdownloads.h"

@@ -4,7 +4,7 @@
 #include "base/configs.h"
 #include "base/courselibrary.h"
 #include "base/coursekey.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "app/win.h"
 #include "downloads/sdownloads.h"
 #include "downloads/wdownload.h"

@@ -4,7 +4,7 @@
 
 #include "base/courselibrary.h"
 #include "base/resources.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "engine/mediaitem.h"
 #include "downloads/filesize.h"
 #include "library/sstorage.h"

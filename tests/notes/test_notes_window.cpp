@@ -14,7 +14,7 @@
 #include "player/mnote.h"
 #include "player/wfoot.h"
 #include "player/wmain.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "widgets/bbutton.h"
 #include "playback/playback.h"
 

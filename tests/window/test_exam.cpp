@@ -5,7 +5,7 @@
 #include "base/configs.h"
 #include "base/database.h"
 #include "base/globals.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "app/win.h"
 #include "library/wexam.h"
 #include "library/wsearch.h"

@@ -4,7 +4,7 @@
 
 #include "app/win.h"
 #include "base/globals.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "app/win.h"
 #include "base/configs.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "engine/engine.h"
 #include "engine/mediaclock.h"
 #include "library/wmedia.h"

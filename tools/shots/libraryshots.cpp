@@ -5,7 +5,7 @@
 
 #include "base/globals.h"
 #include "base/hosts.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "base/watched.h"
 #include "app/win.h"
 #include "library/scourse.h"

@@ -4,7 +4,7 @@
 
 #include "app/win.h"
 #include "base/notes.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "library/wcourse.h"
 #include "library/wmedia.h"
 #include "library/wside.h"

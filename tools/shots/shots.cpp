@@ -10,9 +10,9 @@
 #include "practiceshots.h"
 #include "reviewshots.h"
 
-#include "base/browser.h"
+#include "ui/browser.h"
 #include "base/configs.h"
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 #include "app/startup.h"
 #include "app/win.h"
 #include "engine/decoder.h"

@@ -1,6 +1,6 @@
-#include "base/browser.h"
+#include "ui/browser.h"
 
-#include "base/wdialog.h"
+#include "ui/wdialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "base/desktopopener.h"
+#include "ui/desktopopener.h"
 
-#include "base/browser.h"
+#include "ui/browser.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "base/icon.h"
+#include "ui/icon.h"
 
 #include <QIcon>
 #include <QTransform>

@@ -1,4 +1,4 @@
-#include "base/stylesheet.h"
+#include "ui/stylesheet.h"
 
 #include <QStringList>
 
