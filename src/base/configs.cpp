@@ -83,11 +83,16 @@ void Configs::EnsureToken()
 
 void Configs::Update(const QString &key, const QByteArray &val)
 {
+    Store(key, val);
+    emit Changed(key);
+}
+
+void Configs::Store(const QString &key, const QByteArray &val)
+{
     query.prepare(QStringLiteral("REPLACE INTO configs (key, val) VALUES (?, ?)"));
     query.addBindValue(key);
     query.addBindValue(val);
     query.exec();
-    emit Changed(key);
 }
 
 void Configs::Update(const QString &key, const QString &val) { Update(key, val.toLocal8Bit()); }
@@ -102,14 +107,33 @@ void Configs::Lang(QString name)
 
 void Configs::Quality(int level)
 {
-    vquality = level;
+    vquality = qBound(kQualityHigh, level, kQualityLow);
     Update(QStringLiteral("vquality"), vquality);
 }
 
-void Configs::DlTill(int hour)
+void Configs::Buffer(int mib)
 {
-    dltill = hour;
-    Update(QStringLiteral("dltill"), dltill);
+    pcache = qBound(kBufferMin, mib, kBufferMax);
+    Update(QStringLiteral("pcache"), pcache);
+}
+
+void Configs::DownloadWindow(int from, int till)
+{
+    dlfrom = from >= 0 && from <= kLastHour ? from : -1;
+    dltill = WindowTill(dlfrom, till);
+    // Both are stored before either is announced: a listener reads the whole window.
+    Store(QStringLiteral("dlfrom"), QByteArray::number(dlfrom));
+    Store(QStringLiteral("dltill"), QByteArray::number(dltill));
+    emit Changed(QStringLiteral("dlfrom"));
+    emit Changed(QStringLiteral("dltill"));
+}
+
+int Configs::WindowFrom() const { return dlfrom >= 0 && dlfrom <= kLastHour ? dlfrom : -1; }
+
+int Configs::WindowTill(int from, int till)
+{
+    // Any other hour ends a window, past midnight when it is earlier than the first.
+    return till >= 1 && till <= kMidnight && till != from ? till : qMin(from + 1, kMidnight);
 }
 
 void Configs::Reset()

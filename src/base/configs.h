@@ -6,8 +6,10 @@
 #include <QString>
 
 // The user's settings: one member per key of the `configs` table, loaded once at start-up and
-// published through CONFS. A writer assigns the member and then stores it with Update (or uses
-// Lang, Quality, DlTill, which do both). Values are stored as the bytes of their text form.
+// published through CONFS. The typed setters (Lang, Quality, Buffer, DownloadWindow) bound the
+// value to what the player honours, assign, store and announce it in one step; elsewhere a
+// writer assigns the member and then stores it with Update. Values are stored as the bytes of
+// their text form.
 //
 // Threads: main thread only. The engine threads never read it: the window hands the engine a
 // copy of what it reads (EngineSettings) before every start and whenever a setting changes.
@@ -29,9 +31,27 @@ public:
     void Update(const QString &key, const QString &val);
     void Update(const QString &key, int val);
 
+    // Bounds of the settings the typed setters keep in range.
+    static constexpr int kQualityHigh = 1;
+    static constexpr int kQualityLow = 3;
+    static constexpr int kBufferMin = 1;  // MiB read ahead before playing
+    static constexpr int kBufferMax = 99;
+    static constexpr int kLastHour = 23;  // the night window's last first hour
+    static constexpr int kMidnight = 24;  // its latest end
+
     void Lang(QString name);
+    // The video quality: 1 (high) to 3 (low).
     void Quality(int level);
-    void DlTill(int hour);
+    // The bytes read ahead before an item plays, in MiB.
+    void Buffer(int mib);
+    // The night window of the scheduled downloads: `from` an hour (0-23), or -1 (any other value
+    // too) for none; `till` its end, any other hour from 1 to midnight (24), past midnight when
+    // it is earlier than `from`; a `till` that is none of those becomes the hour after `from`.
+    // Both are stored before either is announced.
+    void DownloadWindow(int from, int till);
+    // The window's first hour as it applies (-1: none), and its end for that first hour.
+    int WindowFrom() const;
+    static int WindowTill(int from, int till);
 
     // Closes and deletes the database and restarts the player in place (Relaunch), fresh.
     void Reset();
@@ -67,6 +87,8 @@ signals:
 
 private:
     void Take(const QString &key, const QVariant &val);
+    // Writes the row without announcing it.
+    void Store(const QString &key, const QByteArray &val);
 
     QSqlQuery query;
 };

@@ -1,5 +1,6 @@
 #include "downloads/sdownloads.h"
 
+#include "base/configs.h"
 #include "base/hosts.h"
 #include "downloads/nightdownloader.h"
 #include "downloads/nightsettings.h"
@@ -62,6 +63,13 @@ SDownloads::SDownloads(QWidget *parent) : WPane(tr("Download List"), parent)
     area->addWidget(done);
     area->addStretch();
     downloader = new NightDownloader([this](double progress, int kind, int code) { Update(progress, kind, code); });
+    if (CONFS) {
+        connect(CONFS, &Configs::Changed, this, [this](const QString &key) {
+            if (key == QLatin1String("dlfrom") || key == QLatin1String("dltill"))
+                Follow();
+        });
+        Follow();
+    }
     growTimer.setSingleShot(true);
     growTimer.setInterval(0);
     connect(&growTimer, &QTimer::timeout, this, &SDownloads::Grow);
@@ -200,6 +208,12 @@ void SDownloads::Set(int first, int end)
     else
         downloader->Stop(false);
     KeepAwake();
+}
+
+void SDownloads::Follow()
+{
+    const int first = CONFS->WindowFrom();
+    Set(first, Configs::WindowTill(first, CONFS->dltill));
 }
 
 void SDownloads::Pause(bool pause, const QByteArray &mid)

@@ -39,6 +39,8 @@ public:
     // The night window from the settings (NightWindow: an end at or before the start runs past
     // midnight): from −1 turns scheduled downloading off.
     void Set(int from, int till);
+    // Takes the night window the settings hold: at construction and at every change of it.
+    void Follow();
     // Works out whether now lies in the window, arms the timer for its next edge (or sooner, to
     // follow a clock that was set) and starts or stops the queue accordingly. The timer's timeout
     // calls it again.

@@ -37,7 +37,7 @@ void WSide::Init()
     lessons = new LessonFetch(downloads, this);
     layout->addWidget(downloads);
     connect(downloads->back, &QPushButton::clicked, this, &WSide::Home);
-    settings = new SSettings(downloads);
+    settings = new SSettings(downloads->settings);
     layout->addWidget(settings);
     connect(settings->back, &QPushButton::clicked, this, &WSide::Home);
     course = new SCourse;

@@ -7,7 +7,6 @@
 #include "downloads/nightsettings.h"
 #include "downloads/nightwindow.h"
 #include "ui/wdialog.h"
-#include "downloads/sdownloads.h"
 #include "widgets/bbutton.h"
 #include "widgets/wslider.h"
 
@@ -36,17 +35,11 @@ constexpr int kSectionTop = 15;
 constexpr int kSectionBottom = 5;
 // Width of the buffer's label.
 constexpr int kBufferLabel = 70;
-// Range of the buffer, in megabytes.
-constexpr int kBufferMin = 1;
-constexpr int kBufferMax = 99;
 // Space between the quality choices.
 constexpr int kQualityGap = 25;
-// Hours of a day: 24 is the midnight that ends it.
-constexpr int kLastHour = 23;
-constexpr int kMidnight = 24;
 }
 
-SSettings::SSettings(SDownloads *downloads, QWidget *parent) : WPane(tr("Settings"), parent), downloads(downloads)
+SSettings::SSettings(NightSettings *night, QWidget *parent) : WPane(tr("Settings"), parent), nightSettings(night)
 {
     help = new BButton("help", tr("Settings Help"), kHeadIcon, kHeadButton);
     titleLayout->addWidget(help);
@@ -133,7 +126,7 @@ void SSettings::InitNight(QFormLayout *form)
 {
     Section(form, tr("Night Download"));
     QStringList hours{tr("Off")};
-    for (int h = 0; h <= kLastHour; ++h)
+    for (int h = 0; h <= Configs::kLastHour; ++h)
         hours << QString::number(h);
     fromBox = Combo(hours, tr("Off"));
     form->addRow(tr("From"), fromBox);
@@ -147,24 +140,20 @@ void SSettings::InitNight(QFormLayout *form)
     InitAhead(form);
     connect(fromBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SSettings::From);
     connect(tillBox, &QComboBox::currentTextChanged, this, &SSettings::Till);
-    if (CONFS->dlfrom < 0 || CONFS->dlfrom > kLastHour)
-        downloads->Set(-1, CONFS->dltill);
-    else
-        fromBox->setCurrentIndex(CONFS->dlfrom + 1);
+    fromBox->setCurrentIndex(CONFS->WindowFrom() + 1);
 }
 
 void SSettings::InitReserve(QFormLayout *form)
 {
-    NightSettings *night = downloads->settings;
     reserveBox = new QComboBox;
     reserveBox->addItem(tr("Automatic (2 GB or 5 %)"), 0);
     for (int gb : {1, 2, 5, 10, 20, 50})
         reserveBox->addItem(QLocale().formattedDataSize(qint64(gb) << 30, 0, QLocale::DataSizeTraditionalFormat), gb);
-    Pick(reserveBox, night->ReserveGb());
+    Pick(reserveBox, nightSettings->ReserveGb());
     reserveBox->setAccessibleName(tr("Keep Free"));
     form->addRow(tr("Keep Free"), reserveBox);
     connect(reserveBox, QOverload<int>::of(&QComboBox::activated), this,
-            [this, night] { night->SetReserveGb(reserveBox->currentData().toInt()); });
+            [this] { nightSettings->SetReserveGb(reserveBox->currentData().toInt()); });
 }
 
 void SSettings::InitNetwork(QFormLayout *form)
@@ -175,15 +164,12 @@ void SSettings::InitNetwork(QFormLayout *form)
     // As wide as its widest text in the interface's font, so that no value is cut off or moves
     // the slider.
     bufferLabel->ensurePolished();
-    bufferLabel->setFixedWidth(qMax(kBufferLabel, bufferLabel->fontMetrics().horizontalAdvance(text(kBufferMax)) + 6));
-    buffer = new WSlider(kBufferMin, kBufferMax, CONFS->pcache);
+    bufferLabel->setFixedWidth(qMax(kBufferLabel, bufferLabel->fontMetrics().horizontalAdvance(text(Configs::kBufferMax)) + 6));
+    buffer = new WSlider(Configs::kBufferMin, Configs::kBufferMax, CONFS->pcache);
     buffer->setOrientation(Qt::Horizontal);
     buffer->setLayoutDirection(Qt::LeftToRight);
     connect(buffer, &QSlider::valueChanged, this, [this, text](int mb) { bufferLabel->setText(text(mb)); });
-    connect(buffer, &QSlider::sliderReleased, this, [this] {
-        CONFS->pcache = buffer->value();
-        CONFS->Update(QStringLiteral("pcache"), buffer->value());
-    });
+    connect(buffer, &QSlider::sliderReleased, this, [this] { CONFS->Buffer(buffer->value()); });
     form->addRow(bufferLabel, buffer);
     low = Switch(form, tr("Download Low Complexity File"), CONFS->vlow, QStringLiteral("vlow"));
 }
@@ -214,12 +200,10 @@ void SSettings::InitVideo(QFormLayout *form)
 void SSettings::From(int index)
 {
     const int hour = index - 1;
-    CONFS->dlfrom = hour;
-    CONFS->Update(QStringLiteral("dlfrom"), hour);
     tillBox->setEnabled(hour != -1);
+    from = hour;
     if (hour == -1) {
-        from = -1;
-        downloads->Set(-1, CONFS->dltill);
+        CONFS->DownloadWindow(-1, CONFS->dltill);
         return;
     }
     const QSignalBlocker block(tillBox);
@@ -227,11 +211,8 @@ void SSettings::From(int index)
     for (int h : NightWindow::Ends(hour))
         tillBox->addItem(QString::number(h));
     // The stored end stays when it makes a window with the new start (past midnight or not).
-    const int end = NightWindow::Valid(hour, CONFS->dltill) ? CONFS->dltill : qMin(hour + 1, kMidnight);
-    CONFS->DlTill(end);
-    tillBox->setCurrentText(QString::number(end));
-    from = hour;
-    downloads->Set(from, end);
+    CONFS->DownloadWindow(hour, CONFS->dltill);
+    tillBox->setCurrentText(QString::number(CONFS->dltill));
 }
 
 void SSettings::Till(const QString &text)
@@ -240,8 +221,7 @@ void SSettings::Till(const QString &text)
     const int end = text.toInt(&number);
     if (!number || from == -1)
         return;
-    CONFS->DlTill(end);
-    downloads->Set(from, end);
+    CONFS->DownloadWindow(from, end);
 }
 
 void SSettings::Language(const QString &name)

@@ -10,29 +10,31 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class NightSettings;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class SDownloads;
 class WSlider;
 
 // The side panel's "Settings": one form over the configuration store. Every control shows the
-// stored value and writes a change straight back through Configs; the night window also drives
-// the download list, the language asks for a restart and the reset restarts the application.
+// stored value and writes a change straight back through Configs (the download list follows the
+// night window from there), the language asks for a restart and the reset restarts the
+// application.
 // GUI thread only.
 class SSettings : public WPane
 {
     Q_OBJECT
 
 public:
-    explicit SSettings(SDownloads *downloads, QWidget *parent = nullptr);
+    // `night` holds the downloads' own settings that the pane shows (the reserve).
+    explicit SSettings(NightSettings *night, QWidget *parent = nullptr);
 
     // Builds the audio rows: section, device, sample type, sample rate, mono and amplify.
     void InitAudio(QFormLayout *form);
 
     // First hour of the night window as last set here (−1 = off).
     int from = -1;
-    SDownloads *const downloads;
+    NightSettings *const nightSettings;
 
     BButton *help;
     QComboBox *language;

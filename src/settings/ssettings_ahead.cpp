@@ -1,10 +1,9 @@
-// The settings pane's rows of the next lessons fetched by themselves, over the download list's
+// The settings pane's rows of the next lessons fetched by themselves, over the downloads'
 // own settings (NightSettings): shown as stored, written back when the learner changes them, and
 // shown again whenever the settings announce a change.
 #include "settings/ssettings.h"
 
 #include "downloads/nightsettings.h"
-#include "downloads/sdownloads.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,7 +14,7 @@
 
 void SSettings::InitAhead(QFormLayout *form)
 {
-    NightSettings *night = downloads->settings;
+    NightSettings *night = nightSettings;
     aheadBox = Check(form, tr("Fetch Next Lessons Each Night"), night->Ahead(),
                      [night](bool on) { night->SetAhead(on); });
     budgetBox = Spin(form, tr("Storage Budget"), NightSettings::kLargestBudget,
@@ -53,7 +52,7 @@ QSpinBox *SSettings::Spin(QFormLayout *form, const QString &label, int most, con
 
 void SSettings::ShowAhead()
 {
-    const NightSettings *night = downloads->settings;
+    const NightSettings *night = nightSettings;
     const QSignalBlocker blockBudget(budgetBox);
     const QSignalBlocker blockCount(countBox);
     aheadBox->setChecked(night->Ahead());

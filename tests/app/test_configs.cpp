@@ -135,7 +135,7 @@ private slots:
         c.Update("blob", QByteArray("\x00\xff", 2));
         c.Lang("Kurdi");
         c.Quality(3);
-        c.DlTill(24);
+        c.DownloadWindow(-1, 24);
         QCOMPARE(Stored("prate"), QByteArray("8"));
         QCOMPARE(Stored("dlfrom"), QByteArray("-1"));
         QCOMPARE(Stored("vgpu"), QByteArray("1"));
@@ -152,6 +152,47 @@ private slots:
         QCOMPARE(again.plang, QStringLiteral("Kurdi"));
         QCOMPARE(again.adevice, QStringLiteral("Speakers ü"));
         QVERIFY(again.vgpu);
+    }
+
+    // A typed setter bounds the value, stores it and announces it; the night window is stored
+    // whole before either key is announced.
+    void typedSettersClampStoreAndAnnounce_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("till");
+        QTest::addColumn<int>("storedFrom");
+        QTest::addColumn<int>("storedTill");
+        QTest::newRow("a window") << 22 << 24 << 22 << 24;
+        QTest::newRow("past midnight") << 22 << 6 << 22 << 6;
+        QTest::newRow("ending where it starts") << 5 << 5 << 5 << 6;
+        QTest::newRow("no such end") << 23 << 30 << 23 << 24;
+        QTest::newRow("no such hour") << 24 << 4 << -1 << 4;
+        QTest::newRow("off") << -1 << 9 << -1 << 9;
+    }
+    void typedSettersClampStoreAndAnnounce()
+    {
+        QFETCH(int, from);
+        QFETCH(int, till);
+        QFETCH(int, storedFrom);
+        QFETCH(int, storedTill);
+        Configs &c = Loaded();
+        QStringList announced;
+        QList<QByteArray> seenTill;
+        connect(&c, &Configs::Changed, this, [&](const QString &key) {
+            announced << key;
+            seenTill << Stored("dltill");
+        });
+        c.DownloadWindow(from, till);
+        QCOMPARE(announced, QStringList({"dlfrom", "dltill"}));
+        QCOMPARE(seenTill.first(), QByteArray::number(storedTill));
+        QCOMPARE(Stored("dlfrom"), QByteArray::number(storedFrom));
+        QCOMPARE(c.dlfrom, storedFrom);
+        QCOMPARE(c.dltill, storedTill);
+        c.Quality(from); // any level outside 1-3 takes the nearest
+        QCOMPARE(Stored("vquality"), QByteArray::number(qBound(1, from, 3)));
+        c.Buffer(till * 10);
+        QCOMPARE(c.pcache, qBound(1, till * 10, 99));
+        QCOMPARE(announced.mid(2), QStringList({"vquality", "pcache"}));
     }
 
     void installTokenIsMadeOnceAndKept()

@@ -88,7 +88,7 @@ private:
         configs->Load();
         CONFS = configs.get();
         downloads = std::make_unique<SDownloads>();
-        pane = std::make_unique<SSettings>(downloads.get());
+        pane = std::make_unique<SSettings>(downloads->settings);
     }
 
 private slots:
