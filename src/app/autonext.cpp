@@ -26,7 +26,7 @@ AutoNext::AutoNext(Win *win) : QObject(win), win(win)
 
 WContent *AutoNext::After(WContent *from) const
 {
-    if (!win->courseOpen || !from)
+    if (!win->Open()->IsOpen() || !from)
         return nullptr;
     for (WContent *row = win->side->Neighbour(from, 1); row; row = win->side->Neighbour(row, 1)) {
         if (row->type != WContent::MEDIA)

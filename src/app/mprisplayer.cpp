@@ -73,7 +73,7 @@ QVariantMap MprisPlayer::Metadata() const
     data.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(TrackId()));
     data.insert(QStringLiteral("mpris:length"), qlonglong(item->seconds) * kMicro);
     data.insert(QStringLiteral("xesam:title"), item->title);
-    data.insert(QStringLiteral("xesam:album"), win->courseName);
+    data.insert(QStringLiteral("xesam:album"), win->Open()->Name());
     const QString picture = win->main->CoverFile();
     if (!picture.isEmpty())
         data.insert(QStringLiteral("mpris:artUrl"), QUrl::fromLocalFile(picture).toString());

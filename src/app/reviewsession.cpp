@@ -46,11 +46,11 @@ void ReviewSession::NoteKept(qint64 note, bool review)
 void ReviewSession::Play(const QByteArray &lid, const QByteArray &cid, const QByteArray &item, int from, int to)
 {
     card = {lid, cid, item, from, to};
-    if (win->courseOpen && win->lid == lid && win->cid == cid) {
+    if (win->Open()->IsOpen() && win->Open()->Lid() == lid && win->Open()->Cid() == cid) {
         StartCard();
         return;
     }
-    if (win->courseOpen && !win->CloseCourse())
+    if (win->Open()->IsOpen() && !win->CloseCourse())
         return;
     waitingCourse = true;
     win->Course(lid, cid);
@@ -140,7 +140,7 @@ void ReviewSession::Log(int end)
     const double saved = win->Controller()->Saved();
     const double silence = qMax(0.0, saved - silenceLogged);
     silenceLogged = saved;
-    StudyLog::Add({WallClock::Now().date(), win->lid, win->cid, item->id, learner, double(media), silence});
+    StudyLog::Add({WallClock::Now().date(), win->Open()->Lid(), win->Open()->Cid(), item->id, learner, double(media), silence});
 }
 
 void ReviewSession::Remind()

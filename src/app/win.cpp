@@ -1,5 +1,6 @@
 #include "app/win.h"
 
+#include "app/outbound.h"
 #include "app/reviewsession.h"
 
 #include "base/configs.h"
@@ -31,8 +32,6 @@ static constexpr int kSideWidth = 350;
 static constexpr int kGripSize = 16;
 // Time the player area's size must hold before a paused picture is decoded again at it.
 static constexpr int kRedrawMs = 120;
-// Network requests give up after this many milliseconds without progress.
-static constexpr int kTransferTimeoutMs = 60000;
 // Average character width, in pixels, of the eliding metrics.
 static constexpr double kCharWidth = 78;
 // Font size at which the average character width is measured.
@@ -85,12 +84,12 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     // The window's keys work wherever the focus is inside it; the player area's mouse and size
     // come through the same filter.
     qApp->installEventFilter(this);
-    net.setTransferTimeout(kTransferTimeoutMs);
-    net.setAutoDeleteReplies(true);
-    courses = new CourseLibrary(&net, this);
+    outbound = new Outbound(this);
+    connect(outbound, &Outbound::DiskFull, this, &Win::DiskFull);
+    connect(outbound, &Outbound::UpdateAnswered, this, &Win::UpdateNotice);
+    courses = new CourseLibrary(outbound->Net(), this);
     ConnectCourses();
-    uploads.Resend();
-    CheckUpdate();
+    outbound->Begin();
     tick = startTimer(1000, Qt::CoarseTimer);
     QApplication::restoreOverrideCursor();
 }

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QPoint>
 #include <QTimer>
 #include <functional>
@@ -14,11 +13,12 @@
 #include "base/courselink.h"
 #include "base/notes.h"
 #include "base/watched.h"
-#include "app/uploads.h"
+#include "app/opencourse.h"
 #include "app/vview.h"
 
 class Decoder;
 class CourseLibrary;
+class Outbound;
 class Engine;
 class Playback;
 class QFontMetrics;
@@ -81,20 +81,13 @@ public:
     // Closes the open course (refused while an exam runs); true when the course is closed.
     bool CloseCourse();
     // The course being opened or open.
-    QByteArray Lid() const { return lid; }
-    QByteArray Cid() const { return cid; }
+    OpenCourse *Open() { return &open; }
     // Opens the open course's page on the support site.
     void Support();
-    // Queues a record for the course service (negative code: a payload of that kind, wrapped,
-    // stored and, unless storeOnly, posted) or posts a stored row (code: its id, body: its
-    // envelope).
-    void Upload(int code, const QByteArray &body, bool storeOnly);
+    // What the session owes the course service and the database.
+    Outbound *Outbox() const { return outbound; }
     // Tells the learner, once, that the disk is full and what is kept meanwhile.
     void DiskFull();
-    // Stores again what the database refused: held records and positions.
-    void RetryStores();
-    // Asks the course service once whether a newer build exists and tells the user.
-    void CheckUpdate();
     // Shows the notice that a version answer ("oldest-newest") calls for, if any.
     void UpdateNotice(const QByteArray &answer);
     // True while an exam attempt runs; it then tells the user that the exam is not over.
@@ -149,24 +142,12 @@ public:
     void LoopKey();
 
     bool onTop = false;
-    bool courseOpen = false;
     int intervalStart = 0;
     int savedPosition = 0; // position last written to `metas` while playing
     int narrow = -1;
     QPoint dragFrom;
     bool dragging = false;
-    QNetworkAccessManager net;
-    Uploads uploads{&net};
     CourseLibrary *courses = nullptr;
-    // Something the open course's progress figures count changed since they were kept.
-    bool progressChanged = false;
-    QByteArray lid;
-    QByteArray cid;
-    QJsonObject course;
-    QJsonObject user;   // user-state object of the open course's lid
-    QDir folder;        // the open course's folder
-    QString courseName; // the open course's title
-    QString fetchPrefix; // course part of the open course's fetch paths (Fetcher::CoursePrefix)
     Engine *engine = nullptr;
     Decoder *decoder = nullptr; // the engine's decoder
     WMedia *media = nullptr;
@@ -174,8 +155,6 @@ public:
     WContent *pendingItem = nullptr;
     QList<VView> views; // watched intervals of the media item, not yet reported
     Spans watched;      // stretches of the media item watched before, as stored
-    // Positions the database refused (a full disk), stored again every second until it takes them.
-    QHash<QByteArray, qint64> heldPositions;
     bool toldDiskFull = false; // the learner has been told once that the disk is full
     QSizeGrip *grip;
     QGridLayout *grid;
@@ -198,6 +177,8 @@ protected:
 
 private:
     Playback *playback = nullptr;
+    OpenCourse open;
+    Outbound *outbound = nullptr;
 
     void Build();
 public:
@@ -264,11 +245,10 @@ private:
     // The watched map of the item: what was stored and the stretch now being played.
     void ShowWatched();
     void ConnectCourses();
-    // The rest of an opening once CourseLibrary has the document.
-    void Opened(const QDir &folder, const QJsonObject &info, const QJsonArray &data, const QJsonObject &user,
-                int networkError);
+    // The rest of an opening once CourseLibrary has the document: hands the course to the
+    // course view and the player area.
+    void Arrived(const QDir &folder, const QJsonObject &info, const QJsonArray &data, const QJsonObject &user,
+                 int networkError);
     // Keeps the open course's progress figures for the courses list, when they changed.
     void KeepProgress();
-    // Hands the course to the engine and builds the course view.
-    void Present(const QJsonObject &info, const QJsonArray &data);
 };

@@ -1,4 +1,5 @@
 #include "app/win.h"
+#include "app/outbound.h"
 
 #include "app/autonext.h"
 #include "app/reviewsession.h"
@@ -49,7 +50,7 @@ void Win::ConnectSide()
 void Win::ConnectExam()
 {
     connect(main, &WMain::ExamCheckAsked, this, &Win::ExamCheck);
-    connect(main, &WMain::ExamResultReady, this, [this](const QByteArray &record) { Upload(kExamRecord, record, false); });
+    connect(main, &WMain::ExamResultReady, this, [this](const QByteArray &record) { outbound->Send(kExamRecord, open.Lid(), open.Cid(), record, false); });
     connect(main, &WMain::ExamPassed, this, &Win::ExamPassed);
 }
 
@@ -119,8 +120,8 @@ void Win::ConnectError()
             Start(pendingItem);
     });
     connect(main, &WMain::CourseRetryClicked, this, [this] {
-        courseOpen = false;
-        Course(lid, cid);
+        open.End();
+        Course(open.Lid(), open.Cid());
     });
     connect(main, &WMain::SupportClicked, this, &Win::Support);
 }

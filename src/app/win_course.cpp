@@ -6,9 +6,7 @@
 #include "base/courseplay.h"
 #include "base/courselibrary.h"
 #include "base/hosts.h"
-#include "base/metas.h"
 #include "base/watched.h"
-#include "engine/fetcher.h"
 #include "library/wside.h"
 #include "player/wmain.h"
 
@@ -20,7 +18,7 @@ void Win::ConnectCourses()
 {
     connect(courses, &CourseLibrary::DatabaseFailed, this, [this](const QSqlError &error) {
         // The opening stops here, and the window must not stay busy with it.
-        courseOpen = false;
+        open.End();
         main->HideAll();
         CourseLoad(0, 0, "");
         DbError(error);
@@ -28,42 +26,30 @@ void Win::ConnectCourses()
     connect(courses, &CourseLibrary::Missing, this, [this] { CourseLoad(kErrCourseMissing, 0, ""); });
     connect(courses, &CourseLibrary::FolderFailed, this, [this] { CourseLoad(kErrFileWrite, 0, ""); });
     connect(courses, &CourseLibrary::Refused, this, [this](int status) { CourseLoad(status, 0, ""); });
-    connect(courses, &CourseLibrary::Opened, this, &Win::Opened);
+    connect(courses, &CourseLibrary::Opened, this, &Win::Arrived);
 }
 
 void Win::Course(const QByteArray &lid, const QByteArray &cid)
 {
-    if (courseOpen)
+    if (open.IsOpen())
         return;
-    courseOpen = true;
-    progressChanged = false;
+    open.Begin(lid, cid);
     setCursor(Qt::WaitCursor);
     side->setEnabled(false);
     main->Loading(0, "");
-    this->lid = lid;
-    this->cid = cid;
     courses->Open(lid, cid);
 }
 
-void Win::Opened(const QDir &folder, const QJsonObject &info, const QJsonArray &data, const QJsonObject &user,
-                 int networkError)
+void Win::Arrived(const QDir &folder, const QJsonObject &info, const QJsonArray &data, const QJsonObject &user,
+                  int networkError)
 {
-    this->folder = folder;
-    this->user = user;
+    open.Take(folder, info, user);
     if (networkError != QNetworkReply::NoError) {
         main->HideAll();
         main->Error(kErrNetUpdate, networkError, "");
     }
-    // A document without figures (new, or just refreshed) gets them when the course closes.
-    CourseLibrary::Figures figures;
-    progressChanged = !CourseLibrary::Progress(lid, cid, figures);
-    Present(info, data);
-}
-
-void Win::Present(const QJsonObject &info, const QJsonArray &data)
-{
-    fetchPrefix = Fetcher::CoursePrefix(lid, Metas::Access(user), cid);
-    courseName = info.value(QStringLiteral("name")).toString();
+    const QByteArray lid = open.Lid();
+    const QByteArray cid = open.Cid();
     side->CoursesEnabled(false);
     side->Course(lid, cid, folder, info, data, user);
     side->Continue(CoursePlay::LastItem(lid, cid));
@@ -93,7 +79,7 @@ void Win::CourseLoad(int code, int number, const QString &text)
         main->HideAll();
         main->Logo(false);
         main->Error(code, number, text);
-        courseOpen = false;
+        open.End();
     }
     unsetCursor();
     side->setEnabled(true);
@@ -101,10 +87,10 @@ void Win::CourseLoad(int code, int number, const QString &text)
 
 void Win::KeepProgress()
 {
-    if (!courseOpen || !progressChanged)
+    if (!open.ProgressChanged())
         return;
-    CourseLibrary::SetProgress(lid, cid, side->Progress(user.value(QStringLiteral("exams")).toArray(), Watched::All()));
-    progressChanged = false;
+    CourseLibrary::SetProgress(open.Lid(), open.Cid(), side->Progress(open.Exams(), Watched::All()));
+    open.Kept();
 }
 
 void Win::Idle()
@@ -115,14 +101,14 @@ void Win::Idle()
 
 bool Win::CloseCourse()
 {
-    if (!courseOpen || ExamActive())
+    if (!open.IsOpen() || ExamActive())
         return false;
     // An opening still waiting for the course service ends here: its answer is not taken.
     if (courses->Cancel())
         CourseLoad(0, 0, QString());
     Stop(true, false);
     KeepProgress();
-    courseOpen = false;
+    open.End();
     Idle();
     SideShown(true);
     return true;
@@ -131,5 +117,5 @@ bool Win::CloseCourse()
 void Win::Support()
 {
     Browser::Open(
-        QUrl("https://" + Hosts::supportHost + "/" + lid.toHex() + "/" + cid.toHex()));
+        QUrl("https://" + Hosts::supportHost + "/" + open.Lid().toHex() + "/" + open.Cid().toHex()));
 }

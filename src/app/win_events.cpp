@@ -1,4 +1,5 @@
 #include "app/win.h"
+#include "app/outbound.h"
 
 #include "app/keyfeedback.h"
 #include "app/reviewsession.h"
@@ -38,8 +39,8 @@ bool Win::event(QEvent *event)
         setAttribute(Qt::WA_Mapped);
         if (playback->Playing())
             main->Controls(false);
-        if (uploads.Held() > 0 || !heldPositions.isEmpty())
-            RetryStores();
+        if (outbound->Held() > 0)
+            outbound->Retry();
         return true;
     case QEvent::MouseButtonRelease: {
         const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
@@ -153,7 +154,7 @@ void Win::Act(KeyAction action)
 
 void Win::Neighbour(int step)
 {
-    if (!courseOpen)
+    if (!open.IsOpen())
         return;
     if (WContent *next = side->Neighbour(content, step))
         Start(next);
@@ -299,7 +300,7 @@ void Win::Closing(QEvent *event)
     QApplication::processEvents();
     Stop(true, true);
     KeepProgress();
-    RetryStores();
+    outbound->Retry();
     CONFS->Update("prate", CONFS->prate);
     CONFS->Update("pgain", CONFS->pgain);
     QApplication::quit();

@@ -3,12 +3,10 @@
 #include "base/courseplay.h"
 #include "base/courselibrary.h"
 #include "engine/errorcode.h"
-#include "base/metas.h"
 #include "ui/wdialog.h"
 #include "library/wexam.h"
 #include "library/wside.h"
 
-#include <QJsonArray>
 #include <QNetworkReply>
 
 namespace {
@@ -43,7 +41,7 @@ bool Win::ExamActive()
 void Win::ExamCheck(const QByteArray &examId, const std::function<void(int, int)> &done)
 {
     QByteArray body;
-    body.append(char(kExamCheckRequest)).append(kExamCheckFormat).append(lid).append(examId);
+    body.append(char(kExamCheckRequest)).append(kExamCheckFormat).append(open.Lid()).append(examId);
     QNetworkReply *reply = courses->Post(body);
     CourseLibrary::Limit(reply, kMaxCheckBytes, checkMs);
     connect(reply, &QNetworkReply::finished, this, [reply, done] {
@@ -54,14 +52,9 @@ void Win::ExamCheck(const QByteArray &examId, const std::function<void(int, int)
 
 void Win::ExamPassed(const QByteArray &examHex)
 {
-    QJsonArray exams = user.value("exams").toArray();
-    if (exams.contains(QString::fromLatin1(examHex)))
+    if (!open.PassExam(examHex))
         return;
-    exams.append(QString::fromLatin1(examHex));
-    user.insert("exams", exams);
-    Metas::SetUser(lid, user);
-    progressChanged = true;
     // The exam's row and the rows it held locked show their new state.
     side->Marks();
-    side->Continue(CoursePlay::LastItem(lid, cid));
+    side->Continue(CoursePlay::LastItem(open.Lid(), open.Cid()));
 }

@@ -55,12 +55,12 @@ void Win::Link(const QString &argument)
     if (!strict.match(key).hasMatch() || !CourseKey::Parse(key, linkLid, linkCid) ||
         !CourseKey::Known(linkLid, linkCid)) {
         // "Add Course" opens over the courses list, from which the course added then opens.
-        if (courseOpen && !CloseCourse())
+        if (open.IsOpen() && !CloseCourse())
             return;
         side->AddCourse(key);
         return;
     }
-    if (courseOpen && linkLid == lid && linkCid == cid) {
+    if (open.IsOpen() && linkLid == open.Lid() && linkCid == open.Cid()) {
         // While the course still opens (a link clicked twice), the latest moment plays once it is
         // open.
         if (courses->Opening())
@@ -69,7 +69,7 @@ void Win::Link(const QString &argument)
             PlayLinked(link);
         return;
     }
-    if (courseOpen && !CloseCourse())
+    if (open.IsOpen() && !CloseCourse())
         return;
     side->Home();
     linked = link;

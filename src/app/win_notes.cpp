@@ -29,7 +29,7 @@ void Win::KeepNote(const QString &text, bool review)
         return;
     pendingNote.text = text;
     QString error;
-    const qint64 id = Notes::Add(lid, cid, pendingNote, &error);
+    const qint64 id = Notes::Add(open.Lid(), open.Cid(), pendingNote, &error);
     if (id)
         reviews->NoteKept(id, review);
     else
@@ -43,7 +43,7 @@ void Win::KeepNote(const QString &text, bool review)
 void Win::ShowTicks()
 {
     QList<QPair<int, QString>> ticks;
-    const QList<Note> notes = media ? Notes::Course(lid, cid) : QList<Note>();
+    const QList<Note> notes = media ? Notes::Course(open.Lid(), open.Cid()) : QList<Note>();
     for (const Note &note : notes)
         if (note.item == media->id)
             ticks.append({note.seconds, NotesMarkdown::Stamp(note.seconds) + "  " + Notes::Excerpt(note.text)});

@@ -1,4 +1,5 @@
 #include "app/win.h"
+#include "app/outbound.h"
 
 #include "app/reviewsession.h"
 
@@ -122,14 +123,14 @@ void Win::Start(WContent *item)
     side->PauseDownloads(true, item->id);
     media = static_cast<WMedia *>(item);
     watched = Watched::Of(media->id);
-    if (courseOpen) {
-        CoursePlay::SetLastItem(lid, cid, media->id);
+    if (open.IsOpen()) {
+        CoursePlay::SetLastItem(open.Lid(), open.Cid(), media->id);
         side->Continue(media->id, true);
     }
     Reconfigure();
     MediaItem value = media->Value();
-    value.prefix = fetchPrefix;
-    playback->Begin(value, courseOpen ? lid : QByteArray(), courseOpen ? cid : QByteArray(),
+    value.prefix = open.FetchPrefix();
+    playback->Begin(value, open.IsOpen() ? open.Lid() : QByteArray(), open.IsOpen() ? open.Cid() : QByteArray(),
                     startAt >= 0 ? startAt : StoredPosition(media->id));
 }
 
@@ -177,10 +178,8 @@ int Win::StoredPosition(const QByteArray &id) const
 {
     if (!CONFS->pcont)
         return 0;
-    if (heldPositions.contains(id))
-        return int(heldPositions.value(id));
     qint64 seconds = 0;
-    return Metas::Number(id, seconds) ? int(seconds) : 0;
+    return outbound->HeldPosition(id, seconds) || Metas::Number(id, seconds) ? int(seconds) : 0;
 }
 
 void Win::StopMedia(bool closing)
@@ -190,7 +189,7 @@ void Win::StopMedia(bool closing)
     intervalStart = savedPosition = 0;
     watched.clear();
     if (!views.isEmpty()) {
-        Upload(kViewRecord, VView::Report(content->id, views), closing);
+        outbound->Send(kViewRecord, open.Lid(), open.Cid(), VView::Report(content->id, views), closing);
         views.clear();
     }
     playback->End();
@@ -199,12 +198,7 @@ void Win::StopMedia(bool closing)
 void Win::StorePosition()
 {
     const int position = playback->Position();
-    if (Metas::SetNumber(content->id, position)) {
-        heldPositions.remove(content->id);
-    } else {
-        heldPositions.insert(content->id, position);
-        DiskFull();
-    }
+    outbound->StorePosition(content->id, position);
     savedPosition = position;
     StoreWatched(position);
 }
@@ -216,7 +210,7 @@ void Win::StoreWatched(int end)
         return;
     Watched::Add(content->id, {intervalStart, end});
     watched = Watched::Merge(watched, {intervalStart, end});
-    progressChanged = true;
+    open.Touch();
     side->Mark(content);
 }
 
@@ -231,7 +225,7 @@ void Win::CloseInterval(int end)
 WMedia *Win::Playable(int step) const
 {
     WContent *row = content ? content : media;
-    if (!courseOpen || !row)
+    if (!open.IsOpen() || !row)
         return nullptr;
     while ((row = side->Neighbour(row, step < 0 ? -1 : 1)))
         if (row->type == WContent::MEDIA)

@@ -82,9 +82,9 @@ private slots:
         win->showMinimized();
         win->Link("kaverlon:" + kKey);
         QVERIFY(!win->isMinimized());
-        QVERIFY(win->courseOpen);
-        QCOMPARE(win->Lid(), lid);
-        QCOMPARE(win->Cid(), cid);
+        QVERIFY(win->Open()->IsOpen());
+        QCOMPARE(win->Open()->Lid(), lid);
+        QCOMPARE(win->Open()->Cid(), cid);
         QVERIFY(!AddCourseDialog());
     }
 
@@ -110,7 +110,7 @@ private slots:
         for (QWidget *widget : QApplication::topLevelWidgets())
             shown += qobject_cast<WDialog *>(widget) && widget->isVisible() ? 1 : 0;
         QCOMPARE(shown, 1);
-        QVERIFY(win->courseOpen);
+        QVERIFY(win->Open()->IsOpen());
         QStringList texts;
         for (QLabel *label : MessageDialog()->findChildren<QLabel *>())
             texts << label->text();
@@ -126,7 +126,7 @@ private slots:
         // moment plays once it is open, and no earlier one is said to be missing.
         QVERIFY(win->CloseCourse());
         win->Link(CourseLink::Make(lid, cid, clip, 42));
-        QVERIFY(win->courseOpen);
+        QVERIFY(win->Open()->IsOpen());
         win->Link(CourseLink::Make(lid, cid, QByteArray::fromHex("0000000000000000000000c9"), 5));
         win->Link(CourseLink::Make(lid, cid, clip, 1));
         QTRY_VERIFY(win->media);
@@ -163,7 +163,7 @@ private slots:
         WAddCourse *form = AddCourseDialog();
         QVERIFY(form);
         QCOMPARE(form->key->text(), filled);
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         // A malformed key is said under the field at once.
         QCOMPARE(form->message->isVisible(), malformed);
         if (malformed)
@@ -182,9 +182,9 @@ private slots:
         QByteArray lid, cid;
         QCOMPARE(CourseKey::Add(kKey, storage.path(), lid, cid), QString());
         win->Link("kaverlon:" + kKey);
-        QVERIFY(win->courseOpen);
+        QVERIFY(win->Open()->IsOpen());
         win->Link("kaverlon:" + kOtherKey);
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         WAddCourse *form = AddCourseDialog();
         QVERIFY(form);
         QCOMPARE(form->key->text(), kOtherKey);
@@ -194,8 +194,8 @@ private slots:
         WCourse *row = win->side->findChildren<WCourse *>().first();
         QTRY_VERIFY(row->isVisible());
         Click(row);
-        QVERIFY(win->courseOpen);
-        QCOMPARE(win->Lid(), lid);
+        QVERIFY(win->Open()->IsOpen());
+        QCOMPARE(win->Open()->Lid(), lid);
     }
 
     // Links faster than the learner answers: one "Add Course", holding the latest key.
@@ -225,8 +225,8 @@ private slots:
         QCOMPARE(CourseKey::Add(kKey, storage.path(), lid, cid), QString());
         for (int start = 0; start < 3; ++start) {
             QCOMPARE(LaterStart("kaverlon:" + kKey), 0);
-            QTRY_VERIFY(win->courseOpen);
-            QCOMPARE(win->Lid(), lid);
+            QTRY_VERIFY(win->Open()->IsOpen());
+            QCOMPARE(win->Open()->Lid(), lid);
             QVERIFY(win->CloseCourse());
         }
         QCOMPARE(LaterStart("kaverlon:" + kOtherKey), 0);
@@ -255,15 +255,15 @@ private slots:
         win = std::make_unique<Win>();
         QTRY_VERIFY(clicked);
         early.stop();
-        QVERIFY(win->courseOpen);
-        QCOMPARE(win->Lid(), lid);
+        QVERIFY(win->Open()->IsOpen());
+        QCOMPARE(win->Open()->Lid(), lid);
     }
 
     void anArgumentThatIsNoLinkOnlyBringsTheWindowUp()
     {
         win->Link("/home/someone/video.mp4");
         QVERIFY(!AddCourseDialog());
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
     }
 };
 

@@ -132,11 +132,9 @@ private slots:
         const QJsonArray data{Recording(kFirst, clip),
                               QJsonObject{{"_id", kPage}, {"type", "txt"}, {"name", "Notes"}, {"text", "<p>x</p>"}, {"stat", 1}},
                               Recording(kSecond, clip)};
-        win->courseOpen = true;
-        win->courseName = "A Tour";
-        win->lid = kLid;
-        win->cid = kCid;
-        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "A Tour"}}, data, QJsonObject());
+        win->Open()->Begin(kLid, kCid);
+        win->Open()->Take(QDir(), QJsonObject{{"name", "A Tour"}}, QJsonObject());
+        win->side->Course(win->Open()->Lid(), win->Open()->Cid(), QDir(folder.path()), QJsonObject{{"name", "A Tour"}}, data, QJsonObject());
         QVERIFY(Row(kFirst) && Row(kSecond));
         QVERIFY(Client().connect(Mpris::kService, Mpris::kPath, "org.freedesktop.DBus.Properties",
                                  "PropertiesChanged", &listener,
@@ -316,7 +314,7 @@ private slots:
         const QString key = "00112233445566778899aabb-ccddeeff0011223344556677";
         for (int i = 0; i < 50; ++i)
             Call(kPlayer, "OpenUri", {"kaverlon:\u202E" + key});
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         QVERIFY(!win->Controller()->Playing());
         int shown = 0;
         for (QWidget *widget : QApplication::topLevelWidgets())

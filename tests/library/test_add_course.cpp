@@ -100,7 +100,7 @@ private slots:
         QVERIFY(form->message->isVisible());
         QCOMPARE(form->message->text(), QCoreApplication::translate("CourseKey", "Course Key Invalid."));
         QCOMPARE(Rows(), 0);
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         // Typing again takes the message away.
         QTest::keyClick(form->key, Qt::Key_Backspace);
         QVERIFY(!form->message->isVisible());
@@ -130,8 +130,8 @@ private slots:
         QTRY_VERIFY(!AddCourseDialog());
         QVERIFY(!MessageDialog());
         QCOMPARE(Rows(), 1);
-        QVERIFY(win->courseOpen);
-        QCOMPARE(win->Cid().toHex(), QByteArray("a1a2a3a4a5a6a7a8a9aaabac"));
+        QVERIFY(win->Open()->IsOpen());
+        QCOMPARE(win->Open()->Cid().toHex(), QByteArray("a1a2a3a4a5a6a7a8a9aaabac"));
     }
 
     void aKnownCourseIsSaidToBeThereAndKeptAsItIs()
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(!AddCourseDialog());
         WDialog *known = MessageDialog();
         QVERIFY(known);
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         QStringList texts;
         for (QLabel *label : known->findChildren<QLabel *>())
             texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
@@ -158,8 +158,8 @@ private slots:
         QCOMPARE(row.value(1).toString(), storage.path());
         QVERIFY(!QDir(storage.filePath("elsewhere")).exists());
         Button(known, QCoreApplication::translate("WAddCourse", "Open Course"))->click();
-        QVERIFY(win->courseOpen);
-        QCOMPARE(win->Cid(), cid);
+        QVERIFY(win->Open()->IsOpen());
+        QCOMPARE(win->Open()->Cid(), cid);
     }
 
     // The service is asked before anything is stored: a key it serves is added with the course's
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(ShownDialog(form));
         QCOMPARE(Rows(), 0);
         QVERIFY(!QDir(storage.filePath("unknown")).exists());
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         QVERIFY(!form->key->isReadOnly());
 
         // Fixed in place, the key is added under the title the service gave.

@@ -72,8 +72,8 @@ private slots:
 
     void lastSegmentFoundExpandedSearchedAndStarted()
     {
-        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Large"}}, Course(), QJsonObject());
-        win->courseOpen = true;
+        win->side->Course(win->Open()->Lid(), win->Open()->Cid(), QDir(folder.path()), QJsonObject{{"name", "Large"}}, Course(), QJsonObject());
+        win->Open()->Begin(win->Open()->Lid(), win->Open()->Cid());
         auto *view = Part<SCourse>(win);
         QCOMPARE(view->Count(), kSegments * kPerSegment);
         // Opening builds the headings of about a screen and no row of a closed segment.

@@ -153,11 +153,11 @@ private slots:
         auto sim = Serve();
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         Open();
-        QVERIFY(win->courseOpen);
+        QVERIFY(win->Open()->IsOpen());
         QVERIFY(Part<SCourse>(win)->isVisible());
         QVERIFY(Part<SCourses>(win)->isHidden());
         QCOMPARE(Part<SCourse>(win)->title->text(), QString("Served"));
-        QCOMPARE(win->courseName, QString("Served"));
+        QCOMPARE(win->Open()->Name(), QString("Served"));
         const QList<Simulator::Request> requests = sim->requests();
         QCOMPARE(requests[0].method, QString("POST"));
         QCOMPARE(requests[0].body, QByteArray("\x0b\x02") + kLid + kCid + CourseLibrary::Num2Buf(0) + CONFS->token);
@@ -170,8 +170,8 @@ private slots:
         QSqlQuery user("SELECT buf FROM metas WHERE key = 1");
         QVERIFY(user.next());
         QCOMPARE(QJsonDocument::fromJson(user.value(0).toByteArray()).object().value("access").toString(), kAccess);
-        QCOMPARE(win->fetchPrefix, "/" + kLid.toHex() + "/" + kAccess + "/" + kCid.toHex() + "/");
-        QCOMPARE(win->folder.absolutePath(), storage->path() + "/course");
+        QCOMPARE(win->Open()->FetchPrefix(), "/" + kLid.toHex() + "/" + kAccess + "/" + kCid.toHex() + "/");
+        QCOMPARE(win->Open()->Folder().absolutePath(), storage->path() + "/course");
         // Pictures arrive in "data", those of exam questions too; a name with ".." is refused.
         const QDir data(storage->path() + "/course/data");
         QTRY_COMPARE(data.entryList(QDir::Files), QStringList({"cover.png", "q1.png", "t.png"}));
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(sim->requests().size(), count);
         // Leaving the course returns to the list, where it can be opened again.
         Part<SCourse>(win)->back->click();
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         QVERIFY(Part<SCourses>(win)->isVisible());
     }
 
@@ -214,7 +214,7 @@ private slots:
         Hosts::apiOrigin = kDeadOrigin;
         BuildApi();
         Open();
-        QVERIFY(win->courseOpen);
+        QVERIFY(win->Open()->IsOpen());
         QVERIFY(Part<SCourse>(win)->isVisible());
         QCOMPARE(AllRows(Part<SCourse>(win)).size(), 2);
         QVERIFY(Notice().contains("while updating"));
@@ -226,7 +226,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!sim->requests().isEmpty(), 10000);
         QTRY_VERIFY(win->side->isEnabled());
         QTRY_COMPARE(Row()[2].toLongLong(), qint64(5));
-        QVERIFY(win->courseOpen);
+        QVERIFY(win->Open()->IsOpen());
     }
 
     // The segments a learner left open are open again at the next opening, after a restart too.
@@ -267,7 +267,7 @@ private slots:
         Store("{\"name\":\"Stored\"}", QJsonDocument(Document()).toJson(), 0, storage->path());
         auto sim = Serve({"--scenario", "api:rate=1"});
         Open();
-        QVERIFY(win->courseOpen);
+        QVERIFY(win->Open()->IsOpen());
         QVERIFY(Part<SCourse>(win)->isVisible());
         QVERIFY(Notice().contains("while updating"));
         bool done = false;
@@ -310,7 +310,7 @@ private slots:
         Store("{}", "", 0, storage->path());
         auto sim = Serve({"--scenario", QString("api:status=%1,times=1").arg(status)});
         Open();
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         QVERIFY(Part<SCourse>(win)->isHidden());
         QVERIFY(Part<MError>(win)->isVisible());
         QCOMPARE(Row()[3].toLongLong(), qint64(1));
@@ -318,7 +318,7 @@ private slots:
             QVERIFY(Notice().contains("404"));
         // Opening again is possible at once.
         Open();
-        QVERIFY(win->courseOpen);
+        QVERIFY(win->Open()->IsOpen());
         QVERIFY(Part<SCourse>(win)->isVisible());
     }
 
@@ -326,14 +326,14 @@ private slots:
     {
         auto sim = Serve();
         Open();
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         QVERIFY(Notice().contains("404"));
         QVERIFY(sim->requests().isEmpty());
         QFile blocker(storage->filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         Store("{}", "", 0, blocker.fileName() + "/below");
         Open();
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         QVERIFY(Part<MError>(win)->isVisible());
         QVERIFY(Part<SCourse>(win)->isHidden());
     }

@@ -248,7 +248,7 @@ private slots:
         Release(row, Qt::RightButton);
         Release(row, Qt::LeftButton);
         QVERIFY(row->findChildren<QMenu *>().isEmpty());
-        QVERIFY(!win->courseOpen);
+        QVERIFY(!win->Open()->IsOpen());
         win->side->setEnabled(true);
         // An enabled row opens its menu on a right click.
         QTimer::singleShot(100, [] {

@@ -47,9 +47,8 @@ class TestNotesWindow : public QObject
     {
         const QJsonObject entry = ClipEntry(QDir(folder.path()));
         QVERIFY(!entry.isEmpty());
-        win->lid = kLid;
-        win->cid = kCid;
-        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry},
+        win->Open()->SetKey(kLid, kCid);
+        win->side->Course(win->Open()->Lid(), win->Open()->Cid(), QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry},
                           QJsonObject());
     }
 

@@ -125,7 +125,7 @@ private slots:
         QVERIFY(pane->isVisible());
         QVERIFY(pane->Current());
         QCOMPARE(pane->Current()->place.course, QString("Drawing"));
-        QTRY_VERIFY_WITH_TIMEOUT(win->courseOpen && win->media, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(win->Open()->IsOpen() && win->media, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->LoopTo() == 2.0, 10000);
         QCOMPARE(win->Controller()->LoopFrom(), 0.0);
         QVERIFY(pane->isVisible());
@@ -182,10 +182,8 @@ private slots:
     void editorCheckMakesCards()
     {
         StoreCourse({});
-        win->courseOpen = true;
-        win->lid = kLid;
-        win->cid = kCid;
-        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Drawing"}}, QJsonArray{ClipEntry(QDir(folder.path()))},
+        win->Open()->Begin(kLid, kCid);
+        win->side->Course(win->Open()->Lid(), win->Open()->Cid(), QDir(folder.path()), QJsonObject{{"name", "Drawing"}}, QJsonArray{ClipEntry(QDir(folder.path()))},
                           QJsonObject());
         win->Start(win->side->Media(Clip()));
         QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing(), 10000);
@@ -233,10 +231,8 @@ private slots:
         const QJsonObject entry{{"_id", QString(kQuietId.toHex())}, {"type", "aud"}, {"stat", 1}, {"name", "Quiet"},
                                 {"time", 8000}, {"size", QJsonArray{double(QFileInfo(file).size()), 0}},
                                 {"cdn", QJsonArray{0, 0}}};
-        win->courseOpen = true;
-        win->lid = kLid;
-        win->cid = kCid;
-        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Quiet"}}, QJsonArray{entry}, QJsonObject());
+        win->Open()->Begin(kLid, kCid);
+        win->side->Course(win->Open()->Lid(), win->Open()->Cid(), QDir(folder.path()), QJsonObject{{"name", "Quiet"}}, QJsonArray{entry}, QJsonObject());
         win->Controller()->SetSkipSilence(true);
         win->Controller()->SetRateStep(10); // 1.5x
         // The time the window plays, measured here from its own state changes.

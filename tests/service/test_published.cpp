@@ -101,9 +101,9 @@ private slots:
         QCOMPARE(CourseKey::Add(key, storage.path(), lid, cid), QString());
         Win win;
         win.Course(lid, cid);
-        QTRY_VERIFY_WITH_TIMEOUT(win.side->isEnabled() && win.courseOpen, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(win.side->isEnabled() && win.Open()->IsOpen(), kWaitMs);
         SCourse *view = Part<SCourse>(&win);
-        QCOMPARE(win.courseName, QString("Published"));
+        QCOMPARE(win.Open()->Name(), QString("Published"));
         const QList<WMedia *> videos = RowsOf<WMedia>(view);
         const QList<WExam *> exams = RowsOf<WExam>(view);
         QCOMPARE(videos.size(), 1);

@@ -42,8 +42,7 @@ ExamRig::ExamRig(const QStringList &simArgs) : boot(std::make_unique<AppBoot>())
     win = std::make_unique<Win>();
     if (!QTest::qWaitForWindowExposed(win.get()))
         qWarning("the exam window was not exposed");
-    win->lid = QByteArray::fromHex("aaaaaaaaaaaaaaaaaaaaaaaa");
-    win->cid = QByteArray::fromHex("cccccccccccccccccccccccc");
+    win->Open()->SetKey(QByteArray::fromHex("aaaaaaaaaaaaaaaaaaaaaaaa"), QByteArray::fromHex("cccccccccccccccccccccccc"));
 }
 
 ExamRig::~ExamRig()

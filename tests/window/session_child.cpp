@@ -27,8 +27,7 @@ int main(int argc, char **argv)
     if (!startup.Prepare())
         return 1;
     Win win;
-    win.lid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
-    win.cid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+    win.Open()->SetKey(QByteArray::fromHex("0a0b0c0d0e0f101112131415"), QByteArray::fromHex("a0b0c0d0e0f0010203040506"));
     const bool stop = app.arguments().value(1) == "stop";
     WMedia item(1, QJsonObject{{"_id", stop ? "00112233445566778899aabe" : "00112233445566778899aabf"},
                                {"type", "vid"}},

@@ -460,7 +460,7 @@ private slots:
         QVERIFY(Runner()->box->isVisible());
         QVERIFY(!rig->Choose(1, 0));
         QCOMPARE(Runner()->questions[1]->Choice(), 3);
-        QCOMPARE(rig->win->user.value("exams").toArray(), QJsonArray{"0123456789abcdef01234567"});
+        QCOMPARE(rig->win->Open()->User().value("exams").toArray(), QJsonArray{"0123456789abcdef01234567"});
         QSqlQuery query("SELECT buf FROM metas WHERE key=1");
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toByteArray(),
@@ -576,7 +576,7 @@ private slots:
         QVERIFY(!row->running);
         const QList<QByteArray> checks = CheckBodies();
         QCOMPARE(checks.size(), 1);
-        QCOMPARE(checks[0].toHex(), (QByteArray("\x32\x02", 2) + rig->win->lid + row->id).toHex());
+        QCOMPARE(checks[0].toHex(), (QByteArray("\x32\x02", 2) + rig->win->Open()->Lid() + row->id).toHex());
 
         // The service asks for 90 seconds: counted from 1:30, and still so after reopening.
         rig->ClickStart();
@@ -629,7 +629,7 @@ private slots:
         QVERIFY(row->passed);
         QVERIFY(!Runner()->start->isVisible());
         QCOMPARE(Results(1).size(), 1);
-        const QJsonObject user = rig->win->user;
+        const QJsonObject user = rig->win->Open()->User();
 
         rig->Open(rig->Row(ExamRig::Entry("0000000000000000000000f4", {}, {})));
         rig->Open(row);
@@ -640,7 +640,7 @@ private slots:
         QVERIFY(Runner()->start->isVisible());
         QCOMPARE(Results(1).size(), 1);
         QCOMPARE(Checks(), 1);
-        QCOMPARE(rig->win->user, user);
+        QCOMPARE(rig->win->Open()->User(), user);
         QVERIFY(row->passed);
     }
 

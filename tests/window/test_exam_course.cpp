@@ -198,7 +198,7 @@ private slots:
         QVERIFY(exam->passed);
         QVERIFY(Runner()->result->text().contains("به نمرهٔ قبولی رسیدید"));
         QCOMPARE(Results(2).value(1), Record(2, 0, 0));
-        QCOMPARE(rig->win->user.value("exams").toArray(), QJsonArray{kExamId});
+        QCOMPARE(rig->win->Open()->User().value("exams").toArray(), QJsonArray{kExamId});
         QCOMPARE(QJsonDocument::fromJson(StoredUser()).object().value("exams").toArray(), QJsonArray{kExamId});
 
         // The gated item now opens.

@@ -2,6 +2,7 @@
 #include "simulator.h"
 #include "smallvolume.h"
 
+#include "app/outbound.h"
 #include "app/win.h"
 #include "base/globals.h"
 #include "ui/wdialog.h"
@@ -70,21 +71,22 @@ private slots:
         BuildApi();
         Win win;
         QVERIFY(QTest::qWaitForWindowExposed(&win));
-        win.lid = QByteArray(12, '\x0a');
-        win.cid = QByteArray(12, '\x0c');
+        const QByteArray lid(12, '\x0a');
+        const QByteArray cid(12, '\x0c');
+        Outbound *outbox = win.Outbox();
         {
             Filler full;
-            win.Upload(-1, Id('\x01') + QByteArray::fromHex("00000008"), false);
-            win.Upload(-1, Id('\x01') + QByteArray::fromHex("00000010"), true);
+            outbox->Send(-1, lid, cid, Id('\x01') + QByteArray::fromHex("00000008"), false);
+            outbox->Send(-1, lid, cid, Id('\x01') + QByteArray::fromHex("00000010"), true);
             QVERIFY(StoredIds().isEmpty());
             QCOMPARE(DiskFullDialogs(win), 1);
             QVERIFY(sim.waitForRequests(3, 10000)); // the version check and both records
-            QTRY_COMPARE_WITH_TIMEOUT(win.uploads.Held(), accepted ? 0 : 2, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(outbox->Held(), accepted ? 0 : 2, 5000);
             QTest::qWait(1500);
             QVERIFY(StoredIds().isEmpty());
         }
         QTRY_COMPARE_WITH_TIMEOUT(StoredIds().size(), stored, 5000);
-        QCOMPARE(win.uploads.Held(), 0);
+        QCOMPARE(outbox->Held(), 0);
         QCOMPARE(DiskFullDialogs(win), 1);
     }
 };

@@ -65,9 +65,9 @@ class TestKeys : public QObject
         const QJsonArray data{Row("txt", 1, "Welcome"),
                               QJsonObject{{"type", "seg"}, {"name", "Part one"}, {"stat", 1}},
                               Row("txt", 2, "Reading"), Row("dls", 3, "Files"), Row("txt", 4, "Last page")};
-        Find<SCourse>()->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Keys course"}}, data,
+        Find<SCourse>()->Course(win->Open()->Lid(), win->Open()->Cid(), QDir(folder.path()), QJsonObject{{"name", "Keys course"}}, data,
                                   QJsonObject());
-        win->courseOpen = true;
+        win->Open()->Begin(win->Open()->Lid(), win->Open()->Cid());
     }
 
 private slots:

@@ -58,8 +58,8 @@ class TestMarks : public QObject
     {
         const QJsonArray data = Data();
         auto *view = win->findChild<SCourse *>();
-        view->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Marks"}}, data, QJsonObject());
-        win->courseOpen = true;
+        view->Course(win->Open()->Lid(), win->Open()->Cid(), QDir(folder.path()), QJsonObject{{"name", "Marks"}}, data, QJsonObject());
+        win->Open()->Begin(win->Open()->Lid(), win->Open()->Cid());
         return AllRows(view);
     }
 
@@ -203,8 +203,7 @@ private slots:
     {
         QSqlError error;
         QVERIFY(CourseLibrary::Add(kLid, kCid, "{\"name\":\"Marks\"}", folder.path(), &error));
-        win->lid = kLid;
-        win->cid = kCid;
+        win->Open()->SetKey(kLid, kCid);
         const QList<WContent *> rows = Open();
         win->content = win->media = static_cast<WMedia *>(rows[0]);
         PlaybackProbe::Report(*win->Controller(), 0, true);
@@ -223,8 +222,7 @@ private slots:
     void rateKeptPerCourse()
     {
         CONFS->prate = 5;
-        win->lid = kLid;
-        win->cid = kCid;
+        win->Open()->SetKey(kLid, kCid);
         const QList<WContent *> rows = Open();
         win->Start(rows[0]);
         win->Controller()->SetRateStep(10);
@@ -233,15 +231,14 @@ private slots:
         win.reset();
         CONFS->prate = 7;
         win = std::make_unique<Win>();
-        win->lid = kLid;
-        win->cid = kCid;
+        win->Open()->SetKey(kLid, kCid);
         const QList<WContent *> again = Open();
         win->Start(again[1]);
         QCOMPARE(win->decoder->Rate(), 10 * 0.1 + 0.5);
         QCOMPARE(CoursePlay::LastItem(kLid, kCid), again[1]->id);
         QCOMPARE(CONFS->prate, 7); // the course's rate is not the global one
         win->Stop(false, false);
-        win->cid = kLid; // another course, never set
+        win->Open()->SetKey(win->Open()->Lid(), kLid); // another course, never set
         win->Start(again[2]);
         QCOMPARE(win->decoder->Rate(), 7 * 0.1 + 0.5);
         win->Stop(false, false);

@@ -63,8 +63,8 @@ private slots:
         const QJsonArray data{Row("vid", 1), Row("txt", 2), Row("vid", 3), Row("exm", 4), Row("vid", 5),
                               Row("vid", 6)};
         auto *view = win->findChild<SCourse *>();
-        view->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Next"}}, data, QJsonObject());
-        win->courseOpen = true;
+        view->Course(win->Open()->Lid(), win->Open()->Cid(), QDir(folder.path()), QJsonObject{{"name", "Next"}}, data, QJsonObject());
+        win->Open()->Begin(win->Open()->Lid(), win->Open()->Cid());
         rows = AllRows(view);
     }
 

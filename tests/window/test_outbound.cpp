@@ -7,6 +7,7 @@
 #include "base/configs.h"
 #include "base/globals.h"
 #include "base/hosts.h"
+#include "app/outbound.h"
 #include "app/win.h"
 #include "library/wside.h"
 #include "player/merror.h"
@@ -81,16 +82,15 @@ private slots:
     {
         auto service = ServiceProcess::forPlayer(course.path());
         Win win;
-        win.lid = kLid;
-        win.cid = kCid;
-        win.Upload(-1, Id('\x01') + QByteArray::fromHex("00000008"), true);
+        Outbound *outbox = win.Outbox();
+        outbox->Send(-1, kLid, kCid, Id('\x01') + QByteArray::fromHex("00000008"), true);
         QByteArray exam = Id('\x02') + char(3);
         for (char q : {'\x31', '\x32', '\x34'})
             exam += QByteArray(12, q) + char(1);
         QCOMPARE(exam.size(), 52);
-        win.Upload(-2, exam, false);
+        outbox->Send(-2, kLid, kCid, exam, false);
         QTRY_COMPARE_WITH_TIMEOUT(service->records().size(), 1, 10000);
-        QCOMPARE(service->records(111), QList<QByteArray>{QByteArray("\x6f\x02") + CONFS->token + win.lid + win.cid + exam});
+        QCOMPARE(service->records(111), QList<QByteArray>{QByteArray("\x6f\x02") + CONFS->token + kLid + kCid + exam});
         QCOMPARE(CONFS->token.size(), 16);
         QTRY_COMPARE_WITH_TIMEOUT(StoredIds().size(), 1, 5000); // the stored-only viewing record
         QSqlQuery row("SELECT body FROM uploads");
@@ -142,8 +142,7 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "Open");
         Win win;
-        win.lid = kLid;
-        win.cid = kCid;
+        win.Open()->SetKey(kLid, kCid);
         win.Support();
         QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(catcher.opened,

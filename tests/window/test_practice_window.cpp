@@ -37,7 +37,7 @@ class TestPracticeWindow : public QObject
     {
         const QJsonObject entry = ClipEntry(QDir(folder.path()));
         QVERIFY(!entry.isEmpty());
-        win->side->Course(win->lid, win->cid, QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry}, QJsonObject());
+        win->side->Course(win->Open()->Lid(), win->Open()->Cid(), QDir(folder.path()), QJsonObject{{"name", "Course"}}, QJsonArray{entry}, QJsonObject());
         win->Start(win->side->Media(QByteArray::fromHex(kClipId.toLatin1())));
         QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Playing(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(win->Controller()->Position() >= 1, 5000);

@@ -136,8 +136,7 @@ private slots:
         QFETCH(Spans, watched);
         auto service = ServiceProcess::forPlayer(served.path());
         Win win;
-        win.lid = lid;
-        win.cid = cid;
+        win.Open()->SetKey(lid, cid);
         std::unique_ptr<WMedia> item = Item("00112233445566778899aabb", "vid");
         Open(win, item.get());
         win.main->foot->Start(item->title, item->seconds, {});
@@ -185,8 +184,7 @@ private slots:
     {
         auto service = ServiceProcess::forPlayer(served.path());
         Win win;
-        win.lid = lid;
-        win.cid = cid;
+        win.Open()->SetKey(lid, cid);
         std::unique_ptr<WMedia> first = Item("00112233445566778899aac1", "vid");
         std::unique_ptr<WMedia> second = Item("00112233445566778899aac2", "vid");
         Open(win, first.get());

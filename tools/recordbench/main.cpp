@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     });
     const QByteArray envelope = Uploads::Envelope(-1, QByteArray(16, 't'), QByteArray(12, 'l'),
                                                   QByteArray(12, 'c'), QByteArray(20, 'p'));
-    const std::vector<double> insertMs = Time(stops, [&] { win.uploads.Store(envelope); });
+    const std::vector<double> insertMs = Time(stops, [&] { Uploads::Store(envelope); });
     QTextStream(stdout) << "journal_mode " << Pragma("journal_mode") << ", synchronous "
                         << Pragma("synchronous") << " (2 = FULL)\n"
                         << "stop to row stored (" << stops << " stops): " << Figures(stopMs) << "\n"

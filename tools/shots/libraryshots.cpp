@@ -160,7 +160,7 @@ void LibraryShots::CourseView(const QString &name)
     Watched::Add(QByteArray::fromHex(Id(5).toLatin1()), {0, 200});
     WSide *side = shots.win->side;
     side->HidePanes();
-    side->course->Course(shots.win->lid, shots.win->cid, QDir::temp(), QJsonObject{{"name", "Illustration for beginners"}}, Document(),
+    side->course->Course(shots.win->Open()->Lid(), shots.win->Open()->Cid(), QDir::temp(), QJsonObject{{"name", "Illustration for beginners"}}, Document(),
                          QJsonObject{{"exams", QJsonArray{}}});
     for (WSegment *segment : side->course->content->findChildren<WSegment *>())
         segment->SetExpanded(true);

@@ -43,7 +43,7 @@ static void Course(Win &win, WMedia &item)
         QJsonObject{{"_id", QString(item.id.toHex())}, {"type", "vid"}, {"stat", 1},
                     {"name", item.title}, {"time", 600000}, {"cdn", QJsonArray{1, 0}}},
     };
-    win.side->Course(win.lid, win.cid, item.folder, QJsonObject{{"name", "Drawing for beginners"}}, data, QJsonObject());
+    win.side->Course(win.Open()->Lid(), win.Open()->Cid(), item.folder, QJsonObject{{"name", "Drawing for beginners"}}, data, QJsonObject());
 }
 
 static void AddNotes(Win &win, WMedia &item)
@@ -52,19 +52,18 @@ static void AddNotes(Win &win, WMedia &item)
     const QString long_ = "The three primaries mix into every other colour; " + QString(40, QChar('.')) +
                           " keep the palette small while the shapes are still being found, and add "
                           "a colour only when the drawing asks for it.";
-    Notes::Add(win.lid, win.cid, Make(first, 1, "Welcome to the course", 42, "Where the exercises are"));
-    Notes::Add(win.lid, win.cid, Make(item.id, 2, item.title, 60, long_));
-    Notes::Add(win.lid, win.cid, Make(item.id, 2, item.title, 150, ""));
-    Notes::Add(win.lid, win.cid, Make(item.id, 2, item.title, 320, "<b>not bold</b> **as typed**"));
-    Notes::Add(win.lid, win.cid, Make(QByteArray(12, 'r'), 4, "An interview taken out of the course", 75,
+    Notes::Add(win.Open()->Lid(), win.Open()->Cid(), Make(first, 1, "Welcome to the course", 42, "Where the exercises are"));
+    Notes::Add(win.Open()->Lid(), win.Open()->Cid(), Make(item.id, 2, item.title, 60, long_));
+    Notes::Add(win.Open()->Lid(), win.Open()->Cid(), Make(item.id, 2, item.title, 150, ""));
+    Notes::Add(win.Open()->Lid(), win.Open()->Cid(), Make(item.id, 2, item.title, 320, "<b>not bold</b> **as typed**"));
+    Notes::Add(win.Open()->Lid(), win.Open()->Cid(), Make(QByteArray(12, 'r'), 4, "An interview taken out of the course", 75,
                                       "Ask about the brushes"));
 }
 
 void NotesShots(Win &win, WMedia &item, const QString &prefix,
                 const std::function<void(const QString &, QWidget *)> &save)
 {
-    win.lid = QByteArray::fromHex("0a0b0c0d0e0f101112131415");
-    win.cid = QByteArray::fromHex("a0b0c0d0e0f0010203040506");
+    win.Open()->SetKey(QByteArray::fromHex("0a0b0c0d0e0f101112131415"), QByteArray::fromHex("a0b0c0d0e0f0010203040506"));
     Course(win, item);
     AddNotes(win, item);
     win.media = &item;
@@ -96,7 +95,7 @@ void NotesShots(Win &win, WMedia &item, const QString &prefix,
 
     // The confirmation after "Export Notes", with the path and "Open Folder".
     QTemporaryDir documents;
-    WCourse course(win.lid, win.cid, documents.path(), R"({"name":"Colour and light"})", win.side);
+    WCourse course(win.Open()->Lid(), win.Open()->Cid(), documents.path(), R"({"name":"Colour and light"})", win.side);
     course.ExportNotes(documents.filePath("Colour and light.md"));
     Settle();
     for (QWidget *widget : QApplication::topLevelWidgets())
