@@ -11,6 +11,7 @@
 #include "player/wmain.h"
 
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUrl>
 #include <utility>
 
@@ -66,7 +67,8 @@ void Win::Arrived(const QDir &folder, const QJsonObject &info, const QJsonArray 
             main->ShowCover();
         main->Surface();
     });
-    courses->Pictures(folder, data);
+    // The pictures the rows and pages name are fetched once the view has been shown.
+    QTimer::singleShot(0, courses, [this, folder, data] { courses->Pictures(folder, data); });
     reviews->CourseReady();
     PlayLinked(std::exchange(linked, CourseLink()));
 }

@@ -36,11 +36,12 @@ QSqlQuery CourseKeyed(const QString &statement, const QByteArray &lid, const QBy
     return query;
 }
 
-// Runs a statement that sets one value of a course, on both tables.
-bool SetCourseValue(const QString &column, const QVariant &value, const QByteArray &lid, const QByteArray &cid)
+// Runs a statement that sets one value of a course, on both tables or on the one named.
+bool SetCourseValue(const QString &column, const QVariant &value, const QByteArray &lid, const QByteArray &cid,
+                    const QStringList &tables = {QStringLiteral("courses"), QStringLiteral("course_list")})
 {
     bool done = true;
-    for (const QString &table : {QStringLiteral("courses"), QStringLiteral("course_list")}) {
+    for (const QString &table : tables) {
         QSqlQuery query;
         query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE lid = ? AND cid = ?").arg(table, column));
         query.addBindValue(value);
@@ -266,8 +267,15 @@ void CourseLibrary::Refreshed(QNetworkReply *reply, const QByteArray &lid, const
     const int error = int(reply->error());
     if (error == QNetworkReply::NoError)
         Answer(lid, cid, reply->readAll(), document, entries, user);
-    SetCourseValue(QStringLiteral("last"), QDateTime::currentMSecsSinceEpoch(), lid, cid);
+    // The list's row takes the time of the opening at once. The library's row holds the document
+    // before the column, so that writing it there writes the whole document again: that waits
+    // until the course view has been shown.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    SetCourseValue(QStringLiteral("last"), now, lid, cid, {QStringLiteral("course_list")});
     emit Opened(folder, document, entries, user, error);
+    QTimer::singleShot(0, this, [lid, cid, now] {
+        SetCourseValue(QStringLiteral("last"), now, lid, cid, {QStringLiteral("courses")});
+    });
 }
 
 void CourseLibrary::Answer(const QByteArray &lid, const QByteArray &cid, const QByteArray &body, QJsonObject &info,

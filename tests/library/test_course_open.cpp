@@ -165,7 +165,8 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(row[1].toByteArray()).array(), Document());
         QCOMPARE(QJsonDocument::fromJson(row[0].toByteArray()).object().value("name").toString(), QString("Served"));
         QCOMPARE(row[2].toLongLong(), qint64(5));
-        QVERIFY(row[3].toLongLong() >= before);
+        // The library row takes the time once the view has been shown.
+        QTRY_VERIFY(Row()[3].toLongLong() >= before);
         // The user-state object is kept per lid and decides the exam row and the media paths.
         QSqlQuery user("SELECT buf FROM metas WHERE key = 1");
         QVERIFY(user.next());
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(row[0].toString(), QString("{\"name\":\"Stored\"}"));
         QCOMPARE(row[1].toByteArray(), stored);
         QCOMPARE(row[2].toLongLong(), qint64(5));
-        QVERIFY(row[3].toLongLong() > 1);
+        QTRY_VERIFY(Row()[3].toLongLong() > 1);
         QCOMPARE(Part<SCourse>(win)->title->text(), QString("Stored"));
         QCOMPARE(AllRows(Part<SCourse>(win)).size(), 1);
     }
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(AllRows(Part<SCourse>(win)).size(), 2);
         QVERIFY(Notice().contains("while updating"));
         QVERIFY(Part<MError>(win)->courseRetry->isVisible());
-        QVERIFY(Row()[3].toLongLong() > 1);
+        QTRY_VERIFY(Row()[3].toLongLong() > 1);
         // Retry repeats the opening, which reaches the service once it answers.
         auto sim = Serve();
         Part<MError>(win)->courseRetry->click();
