@@ -143,9 +143,7 @@ public:
 
     bool onTop = false;
     int intervalStart = 0;
-    int savedPosition = 0; // position last written to `metas` while playing
     int narrow = -1;
-    QPoint dragFrom;
     bool dragging = false;
     CourseLibrary *courses = nullptr;
     Engine *engine = nullptr;
@@ -153,23 +151,14 @@ public:
     WMedia *media = nullptr;
     WContent *content = nullptr;
     WContent *pendingItem = nullptr;
-    QList<VView> views; // watched intervals of the media item, not yet reported
     Spans watched;      // stretches of the media item watched before, as stored
-    bool toldDiskFull = false; // the learner has been told once that the disk is full
     QSizeGrip *grip;
     QGridLayout *grid;
     WMain *main;
     WSide *side;
-    unsigned int aid = 0;
     int r = -1;
-    int tick = 0; // the one-second timer
-    // After the player area's size settles while a video is paused, the picture shown is decoded
-    // again at the new size, so that it is not left stretched from the old one.
-    QTimer redraw;
     Note pendingNote;  // the note whose text the editor is taking
     int startAt = -1; // where the next start plays from instead of the stored position
-    ReviewSession *reviews = nullptr; // review cards and the study log
-    CourseLink linked; // the moment a course link asked for, played once its course is open
 
 protected:
     bool event(QEvent *event) override;
@@ -179,6 +168,17 @@ private:
     Playback *playback = nullptr;
     OpenCourse open;
     Outbound *outbound = nullptr;
+    int savedPosition = 0; // position last written to `metas` while playing
+    QPoint dragFrom;
+    QList<VView> views; // watched intervals of the media item, not yet reported
+    bool toldDiskFull = false; // the learner has been told once that the disk is full
+    unsigned int aid = 0;
+    int tick = 0; // the one-second timer
+    // After the player area's size settles while a video is paused, the picture shown is decoded
+    // again at the new size, so that it is not left stretched from the old one.
+    QTimer redraw;
+    ReviewSession *reviews = nullptr; // review cards and the study log
+    CourseLink linked; // the moment a course link asked for, played once its course is open
 
     void Build();
 public:
