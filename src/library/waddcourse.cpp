@@ -1,5 +1,6 @@
 #include "library/waddcourse.h"
 
+#include "ui/stylesheet.h"
 #include "base/coursekey.h"
 #include "library/courselookup.h"
 #include "ui/wdialog.h"
@@ -52,7 +53,7 @@ void WAddCourse::KeyEdited()
 
 void WAddCourse::Say(const QString &text, bool fault)
 {
-    message->setStyleSheet(fault ? "color: #F68" : "");
+    message->setStyleSheet(fault ? "color: " + StyleColours::DangerText().name() : QString());
     message->setText(text);
     message->show();
     window()->adjustSize(); // room for the message's lines

@@ -26,7 +26,7 @@ const qreal kArrowHeld = 0.3;
 const qreal kArrowFree = 0.999;
 // Look of the current row.
 const char *const kMarked = "WContent {background: #0d8484} #name {font-weight: bold} "
-                            "#desc, #time, #name {color: #FFF}";
+                            "#desc, #time, #name, #progress {color: #FFF}";
 
 int Clamp(qint64 n) { return int(qBound<qint64>(INT_MIN, n, INT_MAX)); }
 }

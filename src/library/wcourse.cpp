@@ -1,6 +1,7 @@
 #include "library/wcourse.h"
 
 #include "ui/browser.h"
+#include "ui/stylesheet.h"
 #include "base/courselibrary.h"
 #include "base/hosts.h"
 #include "base/notes.h"
@@ -80,7 +81,7 @@ void WCourse::ShowProgress(const CourseProgress &progress)
     progressLabel = new QLabel(WSearch::DirectionMark() + text);
     progressLabel->setObjectName("progress");
     progressLabel->setTextFormat(Qt::PlainText);
-    progressLabel->setStyleSheet("color: #2fb5a8; font-size: 12px");
+    progressLabel->setStyleSheet("color: " + StyleColours::Progress().name() + "; font-size: 12px");
     layout()->addWidget(progressLabel);
     setAccessibleDescription(accessibleDescription() + "\n" + text);
 }
@@ -93,7 +94,7 @@ void WCourse::ShowDue(int cards)
     auto *due = new QLabel(WSearch::DirectionMark() + text);
     due->setObjectName("due");
     due->setTextFormat(Qt::PlainText);
-    due->setStyleSheet("color: #ffb347; font-size: 12px");
+    due->setStyleSheet("color: " + StyleColours::Due().name() + "; font-size: 12px");
     layout()->addWidget(due);
     setAccessibleDescription(accessibleDescription() + "\n" + text);
 }

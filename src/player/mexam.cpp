@@ -1,5 +1,6 @@
 #include "player/mexam.h"
 
+#include "ui/stylesheet.h"
 #include "base/configs.h"
 #include "base/metas.h"
 #include "base/shorttitle.h"
@@ -33,8 +34,8 @@ constexpr QChar kRetake(0xE004);
 const char kPageStyle[] =
     "QLabel {color: #333; font-size: 15px;}"
     "QRadioButton {color: #555; font-size: 13px;}"
-    "QRadioButton::indicator::unchecked {border: 2px solid #AAA}"
-    "QRadioButton::indicator::checked {border: 2px solid #AAA}"
+    "QRadioButton::indicator::unchecked {border: 2px solid #888}"
+    "QRadioButton::indicator::checked {border: 2px solid #888}"
     "QGroupBox {border: 0}"
     "BLoad {background: #409; border-radius: 5px}"
     "BLoad QLabel {color: #FFF; font-weight: bold}"
@@ -47,7 +48,7 @@ const char kPageStyle[] =
 
 // Opening tags of the feature line's spans.
 const QString kSpan = "<span style='white-space: nowrap'>";
-const QString kSpanPassed = "<span style='white-space: nowrap; color: #098;'>";
+const QString kSpanPassed = "<span style='white-space: nowrap; color: " + StyleColours::Right().name() + ";'>";
 const QString kSpanPreq = "<span style='white-space: nowrap; color: #B05;'>";
 
 // A countdown's one-second tick, running on the page.

@@ -1,5 +1,6 @@
 #include "player/mexam.h"
 
+#include "ui/stylesheet.h"
 #include "base/metas.h"
 #include "base/wallclock.h"
 #include "library/wexam.h"
@@ -104,11 +105,11 @@ void MExam::End()
     // marked.
     for (WQuestion *question : questions)
         question->MarkChoice();
-    box->setStyleSheet("#answer {color: #098} #wrong {color: #B05; text-decoration: line-through}");
+    box->setStyleSheet("#answer {color: " + StyleColours::Right().name() + "} #wrong {color: #B05; text-decoration: line-through}");
     box->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     box->show();
     if (passedNow) {
-        result->setText("<div style='color:#098'>" + line + tr("Exam Mark Reached.") + "</div>");
+        result->setText("<div style='color:" + StyleColours::Right().name() + "'>" + line + tr("Exam Mark Reached.") + "</div>");
     } else {
         result->setText("<div style='color:#B05'>" + line + tr("Exam Mark Missed.") + "</div>");
         if (!exam->passed && Minutes(exam->wait) != 0) {

@@ -1,5 +1,6 @@
 #include "player/mload.h"
 
+#include "ui/stylesheet.h"
 #include "base/hosts.h"
 #include "player/mpanel.h"
 #include "widgets/wload.h"
@@ -11,7 +12,7 @@
 
 MLoad::MLoad(QWidget *parent)
     : QFrame(parent),
-      ring(new WLoad(80, 9, 14, QColor("#0055d4"))),
+      ring(new WLoad(80, 9, 14, StyleColours::Accent())),
       label(new QLabel),
       help(new QPushButton(tr("Network Help")))
 {

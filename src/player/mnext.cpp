@@ -1,5 +1,6 @@
 #include "player/mnext.h"
 
+#include "ui/stylesheet.h"
 #include "base/configs.h"
 
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ MNext::MNext(QWidget *parent)
                   "QLabel {color: #FFF; font-size: 14px;}"
                   "QLabel#count {font-size: 30px; font-weight: bold;}"
                   "QLabel#title {font-size: 16px; font-weight: bold;}"
-                  "QPushButton {color: #FFF; background: #0055d4; border: 2px solid transparent;"
+                  "QPushButton {color: #FFF; background: " + StyleColours::Accent().name() + "; border: 2px solid transparent;"
                   " border-radius: 4px; padding: 4px 14px; font-size: 14px;}"
                   "QPushButton#cancel {background: rgba(255, 255, 255, 0.18);}"
                   "QPushButton:focus {border-color: #FFF;}");

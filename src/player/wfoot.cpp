@@ -1,5 +1,6 @@
 #include "player/wfoot.h"
 
+#include "ui/stylesheet.h"
 #include "base/shorttitle.h"
 
 #include "widgets/bbutton.h"
@@ -209,6 +210,6 @@ void WFoot::ShowSaved()
     // it is off, what it saved in this item stays until the next one.
     const bool on = quietButton->isChecked();
     saved->setVisible(on || savedSeconds > 0);
-    saved->setStyleSheet(on ? "font-size: 13px; font-weight: bold; color: #4d8dff" : "font-size: 13px");
+    saved->setStyleSheet(on ? "font-size: 13px; font-weight: bold; color: " + StyleColours::Saved().name() : QString("font-size: 13px"));
     saved->setText(tr("%1 saved").arg(QStringLiteral("%1:%2").arg(savedSeconds / 60).arg(savedSeconds % 60, 2, 10, QLatin1Char('0'))));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/stylesheet.h"
 #include "base/watched.h"
 
 #include <QColor>
@@ -28,8 +29,8 @@ public:
     QColor tick{"#FC3"};
     QColor track{"#555"};
     QColor loaded{"#CCC"};
-    QColor played{"#0055d4"};
-    QColor seen{"#2fb5a8"};
+    QColor played = StyleColours::Accent();
+    QColor seen = StyleColours::Progress();
     double loadedPart = 1.0;
     Spans watched; // in the slider's units
     QColor loop{"#C6F"};

@@ -95,13 +95,48 @@ private slots:
     void styleSheetCarriesTheThemeColours()
     {
         const QString sheet = AppStyleSheet();
-        for (const char *colour : {"#212826", "#0055d4", "#999", "#FFF", "#d90041", "#d5daf3", "#5172d9"})
+        for (const char *colour : {"#212826", "#2f6ee6", "#999", "#FFF", "#d90041", "#d5daf3", "#5172d9"})
             QVERIFY2(sheet.contains(colour), colour);
         QVERIFY(sheet.contains("WSide {background: #212826;}"));
         QVERIFY(sheet.contains("#reset {background: #d90041;"));
         QVERIFY(sheet.contains("stop:0 #d5daf3, stop:1 #5172d9"));
         QVERIFY(sheet.endsWith("WSegment > #head > #name {font-size: 15px; font-weight: bold;}"));
         QCOMPARE(sheet.count('{'), sheet.count('}'));
+    }
+
+    void contrastRatiosFollowWcag_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("white on black") << "#FFF" << "#000" << 21.0;
+        QTest::newRow("same colour") << "#0d8484" << "#0d8484" << 1.0;
+        QTest::newRow("order does not matter") << "#000" << "#FFF" << 21.0;
+        QTest::newRow("grey on white, just under AA") << "#777" << "#FFF" << 4.48;
+        QTest::newRow("the old accent on the side panel") << "#0055d4" << "#212826" << 2.33;
+    }
+
+    void contrastRatiosFollowWcag()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(StyleColours::Contrast(QColor(a), QColor(b)) - ratio) < 0.01,
+                 qPrintable(QString::number(StyleColours::Contrast(QColor(a), QColor(b)))));
+    }
+
+    // Every text, icon and frame colour of the style against what it is drawn on meets WCAG AA.
+    void everyStyleColourPairMeetsAa()
+    {
+        QStringList failing;
+        for (const StyleColours::Pair &pair : StyleColours::Pairs()) {
+            const double ratio = StyleColours::Contrast(pair.fore, pair.back);
+            qInfo("%5.2f (needs %.1f) %s %s on %s", ratio, pair.needed, pair.where,
+                  qPrintable(pair.fore.name()), qPrintable(pair.back.name()));
+            if (ratio < pair.needed)
+                failing << QString("%1: %2").arg(pair.where).arg(ratio, 0, 'f', 2);
+        }
+        QVERIFY2(failing.isEmpty(), qPrintable(failing.join("; ")));
     }
 };
 
