@@ -9,6 +9,8 @@
 #include "buildconfig.h"
 #include "review/reviewcards.h"
 #include "review/studylog.h"
+#include "widgets/controlkeys.h"
+#include "widgets/focusframe.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -54,6 +56,8 @@ void Startup::Appearance()
     palette.setBrush(QPalette::Disabled, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
     QApplication::setPalette(palette);
     qApp->setStyleSheet(AppStyleSheet());
+    FocusFrame::Install();
+    ControlKeys::Install();
 }
 
 bool Startup::Prepare(const QDateTime &now)

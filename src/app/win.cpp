@@ -84,6 +84,8 @@ Win::Win() : grip(nullptr), grid(nullptr), main(nullptr), side(nullptr)
     // The window's keys work wherever the focus is inside it; the player area's mouse and size
     // come through the same filter.
     qApp->installEventFilter(this);
+    // The keys go to the player area until the learner moves the focus.
+    main->setFocus(Qt::ActiveWindowFocusReason);
     outbound = new Outbound(this);
     connect(outbound, &Outbound::DiskFull, this, &Win::DiskFull);
     connect(outbound, &Outbound::UpdateAnswered, this, &Win::UpdateNotice);

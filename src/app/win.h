@@ -163,6 +163,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Playback *playback = nullptr;
@@ -222,7 +223,6 @@ private:
     // A key sent to a widget of the window: the window's key unless a text field or a side panel
     // row with the focus takes it.
     bool ChildKey(QObject *watched, QKeyEvent *event);
-    bool TakesTyping(QWidget *focus) const;
     // Starts the next (1) or previous (-1) item of the open course.
     void Neighbour(int step);
     bool Mouse(QEvent *event);

@@ -7,21 +7,20 @@
 #include "base/configs.h"
 #include "base/displaysleep.h"
 #include "engine/engine.h"
-#include "library/rowfocus.h"
 #include "library/wmedia.h"
 #include "library/wside.h"
+#include "player/keyroute.h"
 #include "player/keytable.h"
+#include "player/wfoot.h"
+#include "player/whead.h"
 #include "player/wmain.h"
+#include "widgets/focusorder.h"
 #include "playback/playback.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QSizeGrip>
-#include <QTextEdit>
 #include <QTimerEvent>
 #include <QWheelEvent>
 
@@ -49,12 +48,15 @@ bool Win::event(QEvent *event)
         Step(button == Qt::BackButton ? -kStepSeconds : kStepSeconds);
         return true;
     }
-    case QEvent::KeyPress:
-        // A key that a text field left to its parents is still not the window's.
-        if (TakesTyping(QApplication::focusWidget()))
+    case QEvent::KeyPress: {
+        // A key that the focused control left to its parents is still not the window's when
+        // that control takes such keys.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!KeyRoute::ForWindow(QApplication::focusWidget(), main, key->key(), key->modifiers()))
             return false;
         main->Controls(true);
-        return Key(static_cast<QKeyEvent *>(event)->key());
+        return Key(key->key());
+    }
     case QEvent::Resize:
         Layout();
         if (grip)
@@ -160,31 +162,23 @@ void Win::Neighbour(int step)
         Start(next);
 }
 
-// Whether the widget with the focus takes what is typed: an editable text or number field, or
-// the exam page, whose answers are chosen with the keys.
-bool Win::TakesTyping(QWidget *focus) const
-{
-    if (!focus)
-        return false;
-    if (auto *line = qobject_cast<QLineEdit *>(focus))
-        return !line->isReadOnly();
-    if (auto *text = qobject_cast<QTextEdit *>(focus))
-        return !text->isReadOnly();
-    if (auto *text = qobject_cast<QPlainTextEdit *>(focus))
-        return !text->isReadOnly();
-    return qobject_cast<QAbstractSpinBox *>(focus) || main->InExam(focus);
-}
-
 bool Win::ChildKey(QObject *watched, QKeyEvent *event)
 {
     QWidget *widget = qobject_cast<QWidget *>(watched);
     QWidget *focus = QApplication::focusWidget();
     // A key addressed to a text field is typing, whether or not that field has the focus.
-    if (!widget || widget->window() != this || TakesTyping(widget) || TakesTyping(focus) ||
-        RowFocus::Takes(focus, event->key()))
+    if (!widget || widget->window() != this ||
+        KeyRoute::KindOf(widget, main) == KeyRoute::Control::Typing ||
+        !KeyRoute::ForWindow(focus, main, event->key(), event->modifiers()))
         return false;
     main->Controls(true);
     return Key(event->key());
+}
+
+// Tab goes through the head bar, the player area, the foot bar and the side panel, in that order.
+bool Win::focusNextPrevChild(bool next)
+{
+    return FocusOrder::Move(this, {findChild<WHead *>(), main, findChild<WFoot *>(), side}, next);
 }
 
 bool Win::eventFilter(QObject *watched, QEvent *event)

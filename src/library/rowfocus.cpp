@@ -1,8 +1,8 @@
 #include "library/rowfocus.h"
 
-#include <QFrame>
+#include "widgets/focusorder.h"
+
 #include <QKeyEvent>
-#include <QScrollArea>
 
 RowFocus::RowFocus(QWidget *row, std::function<void()> use) : QObject(row), row(row), use(std::move(use))
 {
@@ -14,71 +14,49 @@ void RowFocus::Attach(QWidget *row, std::function<void()> use)
     row->installEventFilter(new RowFocus(row, std::move(use)));
 }
 
-static bool RowKey(int key)
+bool RowFocus::Is(const QWidget *widget)
 {
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-bool RowFocus::Takes(const QWidget *focus, int key)
-{
-    return focus && RowKey(key) && focus->findChild<RowFocus *>(QString(), Qt::FindDirectChildrenOnly);
+    return widget && widget->findChild<RowFocus *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 bool RowFocus::eventFilter(QObject *, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        Outline(event->type() == QEvent::FocusIn);
+    if (event->type() != QEvent::KeyPress)
         return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (!RowKey(key))
-            return false;
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
-            Move(key == Qt::Key_Down);
-        else if (use)
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        Move(static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down, false);
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        Move(static_cast<QKeyEvent *>(event)->key() == Qt::Key_End, true);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (use)
             use();
         return true;
-    }
-    case QEvent::Resize:
-        if (outline)
-            outline->resize(row->size());
-        return false;
     default:
         return false;
     }
 }
 
-void RowFocus::Move(bool down)
+void RowFocus::Move(bool down, bool toEnd)
 {
-    QWidget *next = row;
-    while ((next = down ? next->nextInFocusChain() : next->previousInFocusChain()) != row) {
-        if (!next->isVisible() || !next->isEnabled() ||
-            !next->findChild<RowFocus *>(QString(), Qt::FindDirectChildrenOnly))
+    QWidget *target = nullptr;
+    // The chain runs round through the window: the list ends there.
+    for (QWidget *next = row; (next = down ? next->nextInFocusChain() : next->previousInFocusChain()) != row &&
+                              next != row->window();) {
+        if (!next->isVisible() || !next->isEnabled() || !Is(next))
             continue;
-        next->setFocus(Qt::TabFocusReason);
-        for (QWidget *up = next->parentWidget(); up; up = up->parentWidget()) {
-            if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
-                scroll->ensureWidgetVisible(next);
-                break;
-            }
-        }
+        target = next;
+        if (!toEnd)
+            break;
+    }
+    if (!target)
         return;
-    }
-}
-
-void RowFocus::Outline(bool on)
-{
-    if (!outline) {
-        if (!on)
-            return;
-        outline = new QFrame(row);
-        outline->setObjectName("rowFocus");
-        outline->setAttribute(Qt::WA_TransparentForMouseEvents);
-        outline->setStyleSheet("#rowFocus {border: 2px solid #4da3ff; border-radius: 2px; background: transparent;}");
-    }
-    outline->setGeometry(row->rect());
-    outline->raise();
-    outline->setVisible(on);
+    target->setFocus(Qt::TabFocusReason);
+    FocusOrder::Reveal(target);
 }

@@ -2,6 +2,7 @@
 
 #include "base/configs.h"
 #include "base/courselibrary.h"
+#include "ui/stylesheet.h"
 #include "ui/wdialog.h"
 #include "downloads/diskroom.h"
 #include "downloads/filesize.h"
@@ -44,11 +45,10 @@ SStorage::SStorage(QWidget *parent) : WPane(tr("Storage"), parent)
     tree->setAccessibleName(tr("Storage"));
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setMinimumHeight(400);
-    tree->setStyleSheet(QStringLiteral(
+    tree->setStyleSheet(
         "QTreeWidget {background: transparent; color: #DDD; border: 1px solid #555;}"
-        "QTreeWidget:focus {border: 2px solid #0055d4;}"
-        "QTreeWidget::item:selected {background: #0055d4; color: #FFF;}"
-        "QHeaderView::section {background: #333; color: #DDD; border: 0; padding: 3px;}"));
+        "QTreeWidget::item:selected {background: " + StyleColours::Accent().name() + "; color: #FFF;}"
+        "QHeaderView::section {background: #333; color: #DDD; border: 0; padding: 3px;}");
     tree->installEventFilter(this);
     connect(tree, &QWidget::customContextMenuRequested, this, &SStorage::Menu);
     connect(tree, &QTreeWidget::itemExpanded, this, &SStorage::Expanded);

@@ -13,7 +13,6 @@
 static const char *const kStyle =
     "WCard {background: #2b3431; border-radius: 6px;}"
     "QPushButton {background: #3a4541; color: #FFF; border-radius: 4px; padding: 6px 8px;}"
-    "QPushButton:focus {border: 2px solid #0055d4;}"
     "QPushButton#answer {text-align: center;}"
     "#problem {color: #ffb347;}"
     "#notetext {color: #FFF; font-size: 16px;}";

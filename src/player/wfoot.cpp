@@ -17,6 +17,9 @@
 static constexpr int kNameWidth = 300;
 // Mark that keeps a title's direction whatever its first letters are.
 static const QChar kRtlMark(0x200F);
+// Seconds an arrow key and a page key move the focused seek bar.
+static constexpr int kSeekKeyStep = 5;
+static constexpr int kSeekPageStep = 60;
 
 static QString Elided(QLabel *label, const QString &text)
 {
@@ -55,6 +58,9 @@ WFoot::WFoot(QWidget *parent)
     info->addWidget(time, 0, Qt::AlignBottom);
     info->addLayout(names);
     seek->setTracking(false);
+    seek->setFocusPolicy(Qt::TabFocus);
+    seek->setSingleStep(kSeekKeyStep);
+    seek->setPageStep(kSeekPageStep);
     seek->setAccessibleName(tr("Position"));
     seek->setAccessibleDescription(tr("The parts already watched are marked under the bar."));
     seek->loadedPart = 0;

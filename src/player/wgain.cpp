@@ -14,20 +14,15 @@ static constexpr int kOpenWidth = 170;
 static constexpr int kHalf = 50;
 
 WGain::WGain(QWidget *parent)
-    : QWidget(parent),
-      button(new BButton("volume", tr("Mute/Unmute"), 24, 42, 42, 14)),
-      slider(new WSlider(0, 100, kHalf))
+    : WFold(kRestWidth, kOpenWidth, parent), button(new BButton("volume", tr("Mute/Unmute"), 24, 42, 42, 14))
 {
+    slider = new WSlider(0, 100, kHalf);
     QFile file(":/img/volume.svg");
     if (file.open(QIODevice::ReadOnly))
         svg = file.readAll();
     setFixedSize(kRestWidth, kRestWidth);
     slider->setFixedHeight(28);
-    slider->hide();
-    connect(slider, &QSlider::sliderReleased, this, [this] {
-        if (!underMouse())
-            leaveEvent(nullptr);
-    });
+    Watch(button);
     slider->setAccessibleName(tr("Volume"));
     QHBoxLayout *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -50,19 +45,4 @@ void WGain::Change(int v)
 {
     if (!svg.isEmpty())
         button->setIcon(QIcon(new SVGIconEngine(Svg(svg, v))));
-}
-
-void WGain::enterEvent(QEvent *)
-{
-    setFixedWidth(kOpenWidth);
-    slider->show();
-}
-
-void WGain::leaveEvent(QEvent *)
-{
-    // A drag that runs past the control's edge keeps the slider until it is released.
-    if (slider->isSliderDown())
-        return;
-    slider->hide();
-    setFixedWidth(kRestWidth);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "player/wfold.h"
+
 #include <QByteArray>
-#include <QWidget>
 
 class BButton;
-class WSlider;
 
-// Volume control: a mute button whose waves follow the volume, and a slider that opens on hover.
+// Volume control: a mute button whose waves follow the volume, and a slider that opens on hover
+// or with the focus.
 // It shows the volume it is given; a click on the button or a move of the slider is passed on.
-class WGain : public QWidget
+class WGain : public WFold
 {
     Q_OBJECT
 public:
@@ -20,10 +21,5 @@ public:
     static QByteArray Svg(const QByteArray &svg, int v);
 
     BButton *button;
-    WSlider *slider;
     QByteArray svg;
-
-protected:
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 };

@@ -38,6 +38,9 @@ static constexpr int kSideInset = 48;
 WMain::WMain(QWidget *parent) : QWidget(parent), head(new WHead(this)), logo(new WLogo(this))
 {
     setObjectName("main");
+    // The player area takes the window's keys: Tab and a click give it the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Player"));
     setMinimumSize(250, 197);
     setAttribute(Qt::WA_Hover);
 }

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "player/wfold.h"
 
-class QLabel;
-class WSlider;
+class QPushButton;
 
-// Playback-rate control: a label showing the rate, and a slider of 0.1x steps that opens on hover.
-class WRate : public QWidget
+// Playback-rate control: a button showing the rate, and a slider of 0.1x steps that opens on hover
+// or with the focus.
+class WRate : public WFold
 {
     Q_OBJECT
 public:
     explicit WRate(QWidget *parent = nullptr);
 
-    WSlider *slider;
-    QLabel *label;
-
-protected:
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    QPushButton *label;
 };

@@ -6,30 +6,30 @@
 #include <cmath>
 
 // Theme colours, each inserted wherever its role occurs.
-static const QString kSide = QStringLiteral("#212826");       // side panel background
+static const char kSide[] = "#212826";       // side panel background
 // Heads, selections, the submit button and every focus frame: white text on it keeps 4.5:1 and,
 // as a frame, it keeps 3:1 on the side panel, the dialogs, the player's black and white pages.
-static const QString kAccent = QStringLiteral("#2f6ee6");
-static const QString kMuted = QStringLiteral("#999");         // default text and indicator borders
-static const QString kBright = QStringLiteral("#FFF");        // section and name labels
-static const QString kDanger = QStringLiteral("#d90041");     // reset button, under white text
-static const QString kDangerText = QStringLiteral("#ff5c77"); // error text on the dark panes
-static const QString kHandleFrom = QStringLiteral("#d5daf3"); // slider handle gradient start
-static const QString kHandleTo = QStringLiteral("#5172d9");   // slider handle gradient end
-static const QString kDialog = QStringLiteral("#222");        // dialogs, menus and tool tips
-static const QString kBlack = QStringLiteral("#000");         // the player area
-static const QString kPage = QStringLiteral("#FFF");          // pages and the exam page
-static const QString kPageText = QStringLiteral("#333");      // questions on the exam page
-static const QString kOptionText = QStringLiteral("#555");    // options on the exam page
-static const QString kRight = QStringLiteral("#067a5a");      // the right answer after an attempt
-static const QString kWrong = QStringLiteral("#B05");         // a wrong answer and exam errors
-static const QString kCurrent = QStringLiteral("#0d8484");    // the current row of a course
-static const QString kProgress = QStringLiteral("#2fb5a8");   // a course's progress line
-static const QString kDue = QStringLiteral("#ffb347");        // review cards due
-static const QString kSaved = QStringLiteral("#4d8dff");      // time saved by skipping silence
-static const QString kCombo = QStringLiteral("#444");         // combo box text on white
-static const QString kComboOff = QStringLiteral("#555");      // a disabled combo box's text
-static const QString kComboOffBack = QStringLiteral("#CCC");  // a disabled combo box
+static const char kAccent[] = "#2f6ee6";
+static const char kMuted[] = "#999";         // default text and indicator borders
+static const char kBright[] = "#FFF";        // section and name labels
+static const char kDanger[] = "#d90041";     // reset button, under white text
+static const char kDangerText[] = "#ff5c77"; // error text on the dark panes
+static const char kHandleFrom[] = "#d5daf3"; // slider handle gradient start
+static const char kHandleTo[] = "#5172d9";   // slider handle gradient end
+static const char kDialog[] = "#222";        // dialogs, menus and tool tips
+static const char kBlack[] = "#000";         // the player area
+static const char kPage[] = "#FFF";          // pages and the exam page
+static const char kPageText[] = "#333";      // questions on the exam page
+static const char kOptionText[] = "#555";    // options on the exam page
+static const char kRight[] = "#067a5a";      // the right answer after an attempt
+static const char kWrong[] = "#B05";         // a wrong answer and exam errors
+static const char kCurrent[] = "#0d8484";    // the current row of a course
+static const char kProgress[] = "#2fb5a8";   // a course's progress line
+static const char kDue[] = "#ffb347";        // review cards due
+static const char kSaved[] = "#4d8dff";      // time saved by skipping silence
+static const char kCombo[] = "#444";         // combo box text on white
+static const char kComboOff[] = "#555";      // a disabled combo box's text
+static const char kComboOffBack[] = "#CCC";  // a disabled combo box
 
 QColor StyleColours::Side() { return QColor(kSide); }
 QColor StyleColours::Accent() { return QColor(kAccent); }
@@ -100,25 +100,25 @@ QString AppStyleSheet()
 {
     const QStringList rules = {
         "Win {background: #000; border: 0px;}",
-        "WSide {background: " + kSide + ";}",
-        "#SHead {background: " + kAccent + ";}",
+        "WSide {background: " + QString(kSide) + ";}",
+        "#SHead {background: " + QString(kAccent) + ";}",
         "#SHead QLabel {color: #FFF; font-size: 17px; font-weight:bold;}",
-        "QToolTip {font-family: qofont; font-size: 12px; background: " + kDialog + "; color: #FFF; padding: 2px;}",
-        "QLabel, QPushButton, QCheckBox, QRadioButton {color: " + kMuted + "; font-family: qofont; font-size: 14px; padding: 0; border: none; outline: none; margin: 0;}",
-        "QCheckBox::indicator {border: 2px solid " + kMuted + "; border-radius: 3px; background-color: #EEE; width: 10px; height: 10px; margin-left: 2px;}",
-        "QCheckBox::indicator:checked {background-color: " + kAccent + ";}",
+        "QToolTip {font-family: qofont; font-size: 12px; background: " + QString(kDialog) + "; color: #FFF; padding: 2px;}",
+        "QLabel, QPushButton, QCheckBox, QRadioButton {color: " + QString(kMuted) + "; font-family: qofont; font-size: 14px; padding: 0; border: none; outline: none; margin: 0;}",
+        "QCheckBox::indicator {border: 2px solid " + QString(kMuted) + "; border-radius: 3px; background-color: #EEE; width: 10px; height: 10px; margin-left: 2px;}",
+        "QCheckBox::indicator:checked {background-color: " + QString(kAccent) + ";}",
         "QGroupBox {border: 0; padding: 0; margin: 0;}",
-        "QRadioButton::indicator {border: 2px solid " + kMuted + "; border-radius: 7px; background-color: #FFF; width: 10px; height: 10px;}",
-        "QRadioButton::indicator::checked {background-color: " + kAccent + ";}",
-        "QLineEdit, QTextEdit, QTimeEdit {padding: 0px; font-family: qofont; font-size: 14px; background: transparent; color: " + kMuted + "; border: 1px solid #777; border-radius: 3px;}",
-        "QTimeEdit:focus, QLineEdit:focus, QTextEdit:focus {border: 1px solid " + kAccent + ";}",
+        "QRadioButton::indicator {border: 2px solid " + QString(kMuted) + "; border-radius: 7px; background-color: #FFF; width: 10px; height: 10px;}",
+        "QRadioButton::indicator::checked {background-color: " + QString(kAccent) + ";}",
+        "QLineEdit, QTextEdit, QTimeEdit {padding: 0px; font-family: qofont; font-size: 14px; background: transparent; color: " + QString(kMuted) + "; border: 1px solid #777; border-radius: 3px;}",
+        "QTimeEdit:focus, QLineEdit:focus, QTextEdit:focus {border: 1px solid " + QString(kAccent) + ";}",
         "#search QLineEdit {border-top: 0; border-right: 0; border-left: 0px; border-bottom: 1px solid #FFF; border-radius: 0; color: #FFF; padding-bottom: 5px;}",
         "#search QLineEdit::focus {border-top: 0; border-right: 0; border-left: 0px; border-bottom: 1px solid #FFF; border-radius: 0;}",
-        "QComboBox {font-size: 14px; padding: 4px; border: 1px solid #999; background: " + kPage + "; color: " + kCombo + ";}",
-        "QComboBox:disabled {background: " + kComboOffBack + "; color: " + kComboOff + ";}",
+        "QComboBox {font-size: 14px; padding: 4px; border: 1px solid #999; background: " + QString(kPage) + "; color: " + QString(kCombo) + ";}",
+        "QComboBox:disabled {background: " + QString(kComboOffBack) + "; color: " + QString(kComboOff) + ";}",
         "QComboBox::drop-down {width: 28px; height: 28px; border: 0;}",
         "QComboBox::down-arrow {image: url(:/img/arrow_b.svg); width: 12px; height: 12px;}",
-        "QComboBox QAbstractItemView {selection-background-color: " + kAccent + "; selection-color: #FFF; border: 1px solid #999; background: #FFF; color: #444;}",
+        "QComboBox QAbstractItemView {selection-background-color: " + QString(kAccent) + "; selection-color: #FFF; border: 1px solid #999; background: #FFF; color: #444;}",
         "QComboBox QAbstractItemView QScrollBar {background: #FFF;}",
         "QComboBox QAbstractItemView QScrollBar::handle {background: #888;}",
         "QScrollArea {background: transparent;}",
@@ -131,27 +131,25 @@ QString AppStyleSheet()
         "QScrollBar::add-page, QScrollBar::sub-page {background: none;}",
         "QTextBrowser {background: #FFF; color: #000; border: 0; padding-top: 10px;}",
         "QTextBrowser:focus {border: 0;}",
-        "BButton:focus {border: 2px solid " + kBright + "; border-radius: 4px;}",
-        "QChartView {border: 2px solid transparent;} QChartView:focus {border: 2px solid " + kAccent + ";}",
-        "QTextBrowser QScrollBar::handle {background: " + kAccent + ";}",
+        "QTextBrowser QScrollBar::handle {background: " + QString(kAccent) + ";}",
         "QSlider {height: 12px;}",
         "QSlider::groove:horizontal {background: #777; height: 2px;}",
-        "QSlider::handle {width: 0; height: 0; margin-top: -5px; margin-bottom: -5px; border-radius: 6px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 " + kHandleFrom + ", stop:1 " + kHandleTo + ");}",
+        "QSlider::handle {width: 0; height: 0; margin-top: -5px; margin-bottom: -5px; border-radius: 6px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 " + QString(kHandleFrom) + ", stop:1 " + QString(kHandleTo) + ");}",
         "QSlider::handle:hover {width: 12px; height: 12px;}",
-        "QDialog {background-color: " + kDialog + ";}",
+        "QDialog {background-color: " + QString(kDialog) + ";}",
         "QDialog > #head {padding: 7px; border-bottom: 1px solid #000; background: #222;}",
         "QDialog > #btns {background: #000; padding-top: 1px;}",
         "QDialog > #btns QPushButton {color: #FFF; padding: 7px 0 10px; background: #222;}",
         "QDialog > #btns QPushButton::disabled {color: #AAA;}",
         "QListWidget {border: none; show-decoration-selected: 0; outline: 0; font-family: qofont; font-size: 15px; color: #FFF; background: transparent;}",
         "QListWidget:item {border: none; outline: none; height: 35px; padding-left: 7px;}",
-        "QListWidget:item:selected {background: " + kAccent + ";}",
-        "QMenu {background-color: " + kDialog + "; padding: 1px;}",
+        "QListWidget:item:selected {background: " + QString(kAccent) + ";}",
+        "QMenu {background-color: " + QString(kDialog) + "; padding: 1px;}",
         "QMenu QFrame {background-color: #222;}",
         "QMenu QLabel {color: #FFF; padding: 4px 50px 6px 5px; font-family: qofont;}",
-        "QMenu QLabel:hover {background: " + kAccent + ";}",
+        "QMenu QLabel:hover {background: " + QString(kAccent) + ";}",
         "QMenu::item {color: #FFF; padding: 4px 50px 6px 5px; font-family: qofont;}",
-        "QMenu::item:selected {background: " + kAccent + ";}",
+        "QMenu::item:selected {background: " + QString(kAccent) + ";}",
         "QSizeGrip {image: url(:/img/grip.svg); width: 16px; height: 16px;}",
         "MError {background: rgba(0, 0, 0, 80%);}",
         "MError #Foot {border-radius: 5px; background: #DDD;}",
@@ -160,18 +158,18 @@ QString AppStyleSheet()
         "MLoad {background: rgba(0, 0, 0, 80%);}",
         "MLoad QPushButton {padding-top: 3px; padding-bottom: 5px; background: #DDD; color: #000; font-size: 13px; border-radius: 5px;}",
         "#Body {background: #000;}",
-        "#submit {border-radius:5px; background: " + kAccent + ";}",
+        "#submit {border-radius:5px; background: " + QString(kAccent) + ";}",
         "#submit QLabel {font-weight: bold; color: #FFF;}",
-        "#reset {background: " + kDanger + "; font-weight: bold; color: #FFF; border-radius: 5px; padding-top: 3px; padding-bottom: 6px; margin-top:15px;}",
-        "#error {color: " + kDangerText + ";}",
+        "#reset {background: " + QString(kDanger) + "; font-weight: bold; color: #FFF; border-radius: 5px; padding-top: 3px; padding-bottom: 6px; margin-top:15px;}",
+        "#error {color: " + QString(kDangerText) + ";}",
         "#main QLabel {color: #FFF;}",
-        "#sect {border-bottom: 1px solid #777; font-size: 16px; font-weight:bold; margin-bottom: 5px; color: " + kBright + ";}",
-        "#name {font-size: 14px; color: " + kBright + ";}",
-        "#time {font-size: 11px; color: " + kMuted + ";}",
-        "#desc {font-size: 13px; color: " + kMuted + ";}",
+        "#sect {border-bottom: 1px solid #777; font-size: 16px; font-weight:bold; margin-bottom: 5px; color: " + QString(kBright) + ";}",
+        "#name {font-size: 14px; color: " + QString(kBright) + ";}",
+        "#time {font-size: 11px; color: " + QString(kMuted) + ";}",
+        "#desc {font-size: 13px; color: " + QString(kMuted) + ";}",
         "#course #name {font-size: 14px; font-weight: bold;}",
-        "#pub {font-size: 13px; font-weight:bold; color: " + kMuted + ";}",
-        "#size {font-size: 13px; font-weight:bold; color: " + kMuted + ";}",
+        "#pub {font-size: 13px; font-weight:bold; color: " + QString(kMuted) + ";}",
+        "#size {font-size: 13px; font-weight:bold; color: " + QString(kMuted) + ";}",
         "WSegment > #head > #name {font-size: 15px; font-weight: bold;}",
     };
     return rules.join(QLatin1Char('\n'));

@@ -5,7 +5,7 @@ BButton::BButton(const QString &icon, const QString &tip, int iconSize, int widt
     : QPushButton(parent)
 {
     setFlat(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setToolTip(tip);
     setAccessibleName(tip);

@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-// Flat icon button without keyboard focus, used in pane heads and the player's bars.
+// Flat icon button, used in pane heads and the player's bars: Tab reaches it, a click does not
+// take the focus from where it was.
 class BButton : public QPushButton
 {
     Q_OBJECT

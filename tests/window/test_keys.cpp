@@ -21,6 +21,7 @@
 #include "player/wmain.h"
 #include "player/wrate.h"
 #include "settings/ssettings.h"
+#include "widgets/focusframe.h"
 #include "widgets/wslider.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+#include <functional>
+#include <map>
 #include <memory>
 
 static QJsonObject Row(const char *type, int n, const char *name)
@@ -134,50 +137,97 @@ private slots:
         QVERIFY(help->isHidden());
     }
 
-    // With the focus in the side panel the window's keys still work, except in a text field.
-    void keysWithFocusInSidePanel()
+    // Who takes a key: the focused control first when it takes such keys, else the window's table.
+    void focusedControlOrWindowTakesTheKey_data()
     {
-        WSlider *gain = Gain();
-        WSlider *rate = Rate();
-        gain->setValue(50);
-        rate->setValue(5);
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("gain");  // volume after the key, from 50
+        QTest::addColumn<int>("rate");  // rate step after the key, from 5
+        QTest::addColumn<bool>("full"); // full screen after the key
+        const struct {
+            const char *control;
+            int key;
+            int gain, rate;
+            bool full;
+        } rows[] = {
+            {"player area", Qt::Key_Up, 51, 5, false},
+            {"player area", Qt::Key_Return, 50, 5, true},
+            {"player area", Qt::Key_F, 50, 5, true},
+            {"nothing", Qt::Key_Down, 49, 5, false},
+            {"check box", Qt::Key_Up, 51, 5, false},
+            {"check box", Qt::Key_Space, 50, 5, false},
+            {"check box", Qt::Key_Return, 50, 5, false},
+            {"check box", Qt::Key_M, 0, 5, false},
+            {"check box", Qt::Key_F, 50, 5, true},
+            {"combo box", Qt::Key_Down, 50, 5, false},
+            {"combo box", Qt::Key_BracketRight, 50, 6, false},
+            {"item row", Qt::Key_Down, 50, 5, false},
+            {"item row", Qt::Key_Return, 50, 5, false},
+            {"item row", Qt::Key_Space, 50, 5, false},
+            {"item row", Qt::Key_Left, 50, 5, false},
+            {"item row", Qt::Key_BracketLeft, 50, 4, false},
+            {"search field", Qt::Key_M, 50, 5, false},
+            {"search field", Qt::Key_Up, 50, 5, false},
+            {"volume slider", Qt::Key_Left, 49, 5, false},
+            {"volume slider", Qt::Key_BracketRight, 50, 6, false},
+            {"rate slider", Qt::Key_Right, 50, 6, false},
+            {"rate slider", Qt::Key_Up, 50, 6, false},
+            {"rate slider", Qt::Key_M, 0, 5, false},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s, %s", row.control, qPrintable(QKeySequence(row.key).toString()))
+                << row.control << row.key << row.gain << row.rate << row.full;
+    }
+
+    void focusedControlOrWindowTakesTheKey()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, gain);
+        QFETCH(int, rate);
+        QFETCH(bool, full);
+        Gain()->setValue(50);
+        Rate()->setValue(5);
+        OpenCourse();
         auto *settings = Find<SSettings>();
-        settings->show();
-        QPushButton *reset = settings->reset;
-        reset->setFocus();
-        QCOMPARE(QApplication::focusWidget(), reset);
-        QVERIFY(Press(reset, Qt::Key_Up));
-        QCOMPARE(gain->value(), 51);
-        QVERIFY(Press(reset, Qt::Key_BracketRight));
-        QCOMPARE(rate->value(), 6);
-        // Space is the window's play key, not a click on the button that last had the focus.
-        QSignalSpy clicked(reset, &QPushButton::clicked);
-        QVERIFY(Press(reset, Qt::Key_Space, " "));
-        QCOMPARE(clicked.count(), 0);
-        QVERIFY(Press(reset, Qt::Key_M, "m"));
-        QCOMPARE(gain->value(), 0);
-        QVERIFY(Press(reset, Qt::Key_M, "m"));
-        QCOMPARE(gain->value(), 50);
-        QComboBox *combo = settings->findChild<QComboBox *>();
-        QVERIFY(combo && !combo->isEditable());
-        combo->setFocus();
-        QCOMPARE(QApplication::focusWidget(), combo);
-        const int index = combo->currentIndex();
-        QVERIFY(Press(combo, Qt::Key_Down));
-        QCOMPARE(gain->value(), 49);
-        QCOMPARE(combo->currentIndex(), index);
-        // The search field takes what is typed.
-        settings->hide();
         auto *courses = Find<SCourses>();
-        courses->show();
-        QLineEdit *search = courses->field;
-        search->show();
-        search->setFocus();
-        QTest::keyClicks(search, "mn p");
-        QCOMPARE(search->text(), QString("mn p"));
-        QCOMPARE(gain->value(), 49);
-        QTest::keyClick(search, Qt::Key_Up);
-        QCOMPARE(gain->value(), 49);
+        const std::map<QString, std::function<QWidget *()>> place{
+            {"player area", [&] { return static_cast<QWidget *>(Find<WMain>()); }},
+            {"nothing", [&]() -> QWidget * { return nullptr; }},
+            {"check box", [&] { settings->show(); return static_cast<QWidget *>(settings->focus); }},
+            {"combo box", [&] { settings->show(); return static_cast<QWidget *>(settings->findChild<QComboBox *>()); }},
+            {"item row", [&] { return static_cast<QWidget *>(Find<SCourse>()->Row(0)); }},
+            {"search field", [&] { courses->show(); courses->field->show(); return static_cast<QWidget *>(courses->field); }},
+            {"volume slider", [&] { return static_cast<QWidget *>(Gain()); }},
+            {"rate slider", [&] { return static_cast<QWidget *>(Rate()); }},
+        };
+        QWidget *focus = place.at(control)();
+        if (focus) {
+            focus->show();
+            focus->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), focus);
+        } else {
+            if (QApplication::focusWidget())
+                QApplication::focusWidget()->clearFocus();
+        }
+        const bool checked = settings->focus->isChecked();
+        const int started = win->content ? 1 : 0;
+        QTest::keyClick(focus ? focus : static_cast<QWidget *>(win.get()), Qt::Key(key));
+        QCOMPARE(Gain()->value(), gain);
+        QCOMPARE(Rate()->value(), rate);
+        QCOMPARE(win->isFullScreen(), full);
+        // What the control did with the keys it took.
+        if (control == "check box")
+            QCOMPARE(settings->focus->isChecked(), checked != (key == Qt::Key_Space || key == Qt::Key_Return));
+        if (control == "item row" && (key == Qt::Key_Return || key == Qt::Key_Space))
+            QCOMPARE(win->content ? 1 : 0, started + 1);
+        if (control == "search field")
+            QCOMPARE(courses->field->text(), key == Qt::Key_M ? QString("m") : QString());
+        win->setWindowState(Qt::WindowNoState);
+        // Mute outlives the window; the next case starts unmuted.
+        if (gain == 0)
+            QTest::keyClick(win.get(), Qt::Key_M);
     }
 
     // The course view's rows: Tab reaches them, Up and Down move between them, Enter opens one.
@@ -190,10 +240,10 @@ private slots:
         QVERIFY(head->focusPolicy() & Qt::TabFocus);
         QVERIFY(!(head->focusPolicy() & Qt::ClickFocus));
         view->Row(0)->setFocus(Qt::TabFocusReason);
-        QVERIFY(view->Row(0)->findChild<QFrame *>("rowFocus")->isVisible());
+        QCOMPARE(FocusFrame::Framed(), static_cast<QWidget *>(view->Row(0)));
         QTest::keyClick(view->Row(0), Qt::Key_Down);
         QVERIFY(head->hasFocus());
-        QVERIFY(view->Row(0)->findChild<QFrame *>("rowFocus")->isHidden());
+        QCOMPARE(FocusFrame::Framed(), static_cast<QWidget *>(head));
         QTest::keyClick(head, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->Row(0)));
         QTest::keyClick(view->Row(0), Qt::Key_Down);
@@ -204,6 +254,12 @@ private slots:
         QTest::keyClick(view->Row(1), Qt::Key_Down);
         QTest::keyClick(view->Row(2), Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->Row(1)));
+        QTest::keyClick(view->Row(1), Qt::Key_End);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->Row(3)));
+        QTest::keyClick(view->Row(3), Qt::Key_Home);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->Row(0)));
+        QTest::keyClick(view->Row(0), Qt::Key_Down);
+        QTest::keyClick(head, Qt::Key_Down);
         const int volume = Gain()->value();
         QTest::keyClick(view->Row(1), Qt::Key_Enter);
         QCOMPARE(win->content, view->Row(1));
