@@ -99,6 +99,10 @@
         <source>Toggle Sidebar</source>
         <translation>إظهار/إخفاء الشريط الجانبي</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
 </context>
 <context>
     <name>WFoot</name>
@@ -147,6 +151,10 @@
     <message>
         <source>Network Help</source>
         <translation>مساعدة الشبكة</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>جارٍ التحميل</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1485,53 @@
     <message>
         <source>Muted</source>
         <translation>مكتوم</translation>
+    </message>
+</context>
+<context>
+    <name>RowAccessible</name>
+    <message>
+        <source>audio</source>
+        <translation>صوت</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>exam</source>
+        <translation>اختبار</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>صفحة</translation>
+    </message>
+    <message>
+        <source>locked until the exam %1 is passed</source>
+        <translation>مقفل حتى اجتياز الاختبار %1</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>تم الاجتياز</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>watched %1</source>
+        <translation>تمت مشاهدة %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a row read aloud</comment>
+        <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>WQuestion</name>
+    <message>
+        <source>Question %1</source>
+        <translation>السؤال %1</translation>
     </message>
 </context>
 </TS>

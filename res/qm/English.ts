@@ -106,6 +106,10 @@
         <source>Toggle Sidebar</source>
         <translation>Show or Hide the Side Panel</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
 </context>
 <context>
     <name>WFoot</name>
@@ -154,6 +158,10 @@
     <message>
         <source>Network Help</source>
         <translation>Network Help</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1498,53 @@
     <message>
         <source>Muted</source>
         <translation>Muted</translation>
+    </message>
+</context>
+<context>
+    <name>RowAccessible</name>
+    <message>
+        <source>audio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>exam</source>
+        <translation>exam</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>locked until the exam %1 is passed</source>
+        <translation>locked until the exam %1 is passed</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>watched %1</source>
+        <translation>watched %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a row read aloud</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>WQuestion</name>
+    <message>
+        <source>Question %1</source>
+        <translation>Question %1</translation>
     </message>
 </context>
 </TS>

@@ -106,6 +106,10 @@
         <source>Toggle Sidebar</source>
         <translation>نمایش/پنهان کردن نوار کناری</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>پخش‌کننده</translation>
+    </message>
 </context>
 <context>
     <name>WFoot</name>
@@ -154,6 +158,10 @@
     <message>
         <source>Network Help</source>
         <translation>راهنمای شبکه</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>در حال بارگذاری</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1496,53 @@
     <message>
         <source>Muted</source>
         <translation>بی‌صدا</translation>
+    </message>
+</context>
+<context>
+    <name>RowAccessible</name>
+    <message>
+        <source>audio</source>
+        <translation>صوتی</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>ویدیو</translation>
+    </message>
+    <message>
+        <source>exam</source>
+        <translation>آزمون</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>صفحه</translation>
+    </message>
+    <message>
+        <source>locked until the exam %1 is passed</source>
+        <translation>قفل تا قبولی در آزمون %1</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>قبول شده</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>انجام شده</translation>
+    </message>
+    <message>
+        <source>watched %1</source>
+        <translation>%1 دیده شده</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a row read aloud</comment>
+        <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>WQuestion</name>
+    <message>
+        <source>Question %1</source>
+        <translation>پرسش %1</translation>
     </message>
 </context>
 </TS>

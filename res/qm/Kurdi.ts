@@ -106,6 +106,10 @@
         <source>Toggle Sidebar</source>
         <translation>پیشاندان/شاردنەوەی شریتی لاتەنیشت</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>لێدەر</translation>
+    </message>
 </context>
 <context>
     <name>WFoot</name>
@@ -154,6 +158,10 @@
     <message>
         <source>Network Help</source>
         <translation>یارمەتی تۆڕ</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>بارکردن</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1492,53 @@
     <message>
         <source>Muted</source>
         <translation>بێدەنگ</translation>
+    </message>
+</context>
+<context>
+    <name>RowAccessible</name>
+    <message>
+        <source>audio</source>
+        <translation>دەنگ</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>ڤیدیۆ</translation>
+    </message>
+    <message>
+        <source>exam</source>
+        <translation>تاقیکردنەوە</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>پەڕە</translation>
+    </message>
+    <message>
+        <source>locked until the exam %1 is passed</source>
+        <translation>داخراوە تا دەرچوون لە تاقیکردنەوەی %1</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>دەرچوو</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>تەواو</translation>
+    </message>
+    <message>
+        <source>watched %1</source>
+        <translation>%1 بینراوە</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a row read aloud</comment>
+        <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>WQuestion</name>
+    <message>
+        <source>Question %1</source>
+        <translation>پرسیاری %1</translation>
     </message>
 </context>
 </TS>

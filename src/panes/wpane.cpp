@@ -2,7 +2,9 @@
 
 #include "base/configs.h"
 #include "widgets/bbutton.h"
+#include "widgets/focusorder.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,4 +96,63 @@ bool WPane::eventFilter(QObject *watched, QEvent *event)
     if (viewTimer && watched == scroll->viewport() && event->type() == QEvent::Resize)
         viewTimer->start();
     return QWidget::eventFilter(watched, event);
+}
+
+// The focus a closing pane gives back, taken by the pane shown next.
+static QPointer<QWidget> handOver;
+
+// Whether the focus sits where the learner cannot reach it: hidden or turned off.
+static bool Stranded(const QWidget *focus) { return focus && (!focus->isVisible() || !focus->isEnabled()); }
+
+void WPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *side = parentWidget();
+    if (!focus || !side || !side->isAncestorOf(focus) || isAncestorOf(focus))
+        return;
+    // Shown beside a pane that keeps the focus (the download list over the course view): nothing moves.
+    if (!Stranded(focus) && !qobject_cast<BButton *>(focus))
+        return;
+    opener = Stranded(focus) && handOver ? handOver.data() : focus;
+    TakeFocus(handOver ? handOver.data() : nullptr);
+    handOver = nullptr;
+}
+
+void WPane::TakeFocus(QWidget *back)
+{
+    if (back && isAncestorOf(back) && back->isVisibleTo(this) && back->isEnabled()) {
+        back->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QVector<QWidget *> chain = FocusOrder::Chain(window(), {this});
+    for (QWidget *control : chain) {
+        if (!isAncestorOf(control))
+            continue;
+        control->setFocus(Qt::OtherFocusReason);
+        FocusOrder::Reveal(control);
+        return;
+    }
+}
+
+bool WPane::focusNextPrevChild(bool next)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus) || !Stranded(focus))
+        return QWidget::focusNextPrevChild(next);
+    // The pane is closing, or its rows are turned off while a course opens: the pane shown next
+    // takes the focus; if none does, the side panel's first control.
+    handOver = opener;
+    QPointer<QWidget> side = parentWidget();
+    QTimer::singleShot(0, side, [side] {
+        QWidget *focus = QApplication::focusWidget();
+        if (!side || !Stranded(focus) || !side->isAncestorOf(focus))
+            return;
+        for (QWidget *control : FocusOrder::Chain(side->window(), {side}))
+            if (side->isAncestorOf(control)) {
+                control->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    });
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class BButton;
@@ -39,7 +40,17 @@ protected:
     // as they come in sight builds those now in sight when it fires.
     void WatchView(QTimer *timer);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The keyboard's focus follows the panes: a pane that opens while the focus is in the side
+    // panel takes it to its first control, and one that closes with the focus inside gives it
+    // back to what opened it (or to the first control of the pane shown next).
+    void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Where the focus goes when the pane shows: back to `opener` when it is in this pane, else
+    // to the pane's first control.
+    void TakeFocus(QWidget *opener);
+
     QTimer *viewTimer = nullptr;
+    QPointer<QWidget> opener; // what had the focus when the pane took it
 };

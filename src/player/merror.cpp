@@ -7,6 +7,8 @@
 
 #include "buildconfig.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -142,6 +144,7 @@ void MError::Show(const QString &text, const QString &anchor, int buttons,
     help->setText(helpCaption);
     help->show();
     this->anchor = anchor;
+    Announce();
 }
 
 void MError::ShowUp(const QString &text)
@@ -156,6 +159,34 @@ void MError::Direct(const QString &text, bool footShown, int buttons)
     help->hide();
     Actions(buttons);
     show();
+    Announce();
+}
+
+void MError::Announce()
+{
+    setAccessibleName(message->text());
+    QPushButton *first = nullptr;
+    for (QPushButton *button : {redownload, retry, courseRetry, exam, support, help}) {
+        button->setAccessibleDescription(message->text());
+        if (!first && button->isVisibleTo(this) && foot->isVisibleTo(this))
+            first = button;
+    }
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    if (!first)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (!isAncestorOf(focus))
+        focusBefore = focus;
+    first->setFocus(Qt::OtherFocusReason);
+}
+
+void MError::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    if (focusBefore && isAncestorOf(QApplication::focusWidget()))
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    focusBefore = nullptr;
 }
 
 bool MError::Table(int code, int number, const QString &detail)

@@ -38,6 +38,8 @@ void MLoad::Up(double fraction, const QString &text)
     hidden = false;
     ring->Show(fraction);
     label->setText(text);
+    // A screen reader reads the ring as a busy progress bar named after what it waits for.
+    setAccessibleName(text.isEmpty() ? tr("Loading") : text);
     label->setVisible(!text.isEmpty());
     help->setVisible(!text.isEmpty());
     show();

@@ -37,7 +37,7 @@ WQuestion::WQuestion(const QJsonObject &item, int number, const QDir &folder, QW
     layout->addWidget(Label(QString::number(number) + ". ", text, folder));
     if (item.contains("img"))
         Picture(item.value("img").toString(), folder);
-    Options(item.value("opts").toArray(), folder);
+    Options(item.value("opts").toArray(), folder, number);
 }
 
 Qt::LayoutDirection WQuestion::Direction(const QString &html)
@@ -96,7 +96,7 @@ void WQuestion::Picture(const QString &name, const QDir &folder)
     layout()->setAlignment(image, Qt::AlignHCenter);
 }
 
-void WQuestion::Options(const QJsonArray &options, const QDir &folder)
+void WQuestion::Options(const QJsonArray &options, const QDir &folder, int number)
 {
     QWidget *answers = new QWidget;
     answers->setObjectName("answers");
@@ -122,6 +122,9 @@ void WQuestion::Options(const QJsonArray &options, const QDir &folder)
         if (j == 0)
             label->setObjectName("answer");
         label->setBuddy(radio);
+        // A screen reader reads the option's text and its question's number on the button.
+        radio->setAccessibleName(label->document->toPlainText().trimmed());
+        radio->setAccessibleDescription(tr("Question %1").arg(number));
         label->installEventFilter(this);
         row->addWidget(radio);
         row->addWidget(label);

@@ -59,5 +59,5 @@ private:
     void Picture(const QString &name, const QDir &folder);
     // The text label of option `option`.
     QLabel *Label(int option) const;
-    void Options(const QJsonArray &options, const QDir &folder);
+    void Options(const QJsonArray &options, const QDir &folder, int number);
 };

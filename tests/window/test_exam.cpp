@@ -1,3 +1,4 @@
+#include "base/stylesheet.h"
 #include "examrig.h"
 #include "part.h"
 #include "simulator.h"
@@ -422,7 +423,7 @@ private slots:
         const int correct = int(std::count(choices.begin(), choices.end(), 0));
         const QString result = Runner()->result->text();
         QVERIFY2(result.contains(QString("%1 از %2 سوال").arg(correct).arg(count)), qPrintable(result));
-        QCOMPARE(result.contains("#098"), passes);
+        QCOMPARE(result.contains(StyleColours::Right().name()), passes);
         // Every attempt ends with the choices on show: the right options marked, and each wrong
         // choice; a pass offers no new attempt.
         QVERIFY(Runner()->box->isVisible());
