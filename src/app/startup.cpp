@@ -7,6 +7,7 @@
 #include "ui/stylesheet.h"
 #include "ui/wdialog.h"
 #include "buildconfig.h"
+#include "library/rowaccessible.h"
 #include "review/reviewcards.h"
 #include "review/studylog.h"
 #include "widgets/controlkeys.h"
@@ -58,6 +59,7 @@ void Startup::Appearance()
     qApp->setStyleSheet(AppStyleSheet());
     FocusFrame::Install();
     ControlKeys::Install();
+    RowAccessible::Install();
 }
 
 bool Startup::Prepare(const QDateTime &now)

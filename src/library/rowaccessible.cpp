@@ -1,7 +1,6 @@
 #include "library/rowaccessible.h"
 
 #include "base/shorttitle.h"
-#include "library/rowfocus.h"
 #include "library/wexam.h"
 #include "library/wmedia.h"
 #include "library/wseghead.h"
@@ -23,13 +22,16 @@ void RowAccessible::Install()
 
 QAccessibleInterface *RowAccessible::Make(const QString &key, QObject *object)
 {
-    if (!object || !object->isWidgetType() || !RowFocus::Is(static_cast<QWidget *>(object)))
-        return nullptr;
-    // The factory is asked for the class and then for each base class; the row's own class answers.
-    if (key != QLatin1String(object->metaObject()->className()))
+    // Asked for the row's class first, then for each base class: the first answers. A row may be
+    // asked about while it is made, before its keys are attached.
+    if (!object || !object->isWidgetType())
         return nullptr;
     auto *row = static_cast<QWidget *>(object);
-    return new RowAccessible(row, qobject_cast<WSegHead *>(row) ? QAccessible::Heading : QAccessible::ListItem);
+    if (key == QLatin1String("WSegHead"))
+        return new RowAccessible(row, QAccessible::Heading);
+    if (key == QLatin1String("WContent") || key == QLatin1String("WCourse"))
+        return new RowAccessible(row, QAccessible::ListItem);
+    return nullptr;
 }
 
 QString RowAccessible::Spoken(const WContent *row)

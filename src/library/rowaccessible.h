@@ -10,7 +10,7 @@ class WContent;
 class RowAccessible : public QAccessibleWidget
 {
 public:
-    // Makes rows known to the accessibility layer; rows call it as they are made.
+    // Makes rows known to the accessibility layer, before any row is made.
     static void Install();
     // The text read for an item row.
     static QString Spoken(const WContent *row);

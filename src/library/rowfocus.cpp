@@ -1,6 +1,5 @@
 #include "library/rowfocus.h"
 
-#include "library/rowaccessible.h"
 #include "widgets/focusorder.h"
 
 #include <QKeyEvent>
@@ -11,7 +10,6 @@ RowFocus::RowFocus(QWidget *row, std::function<void()> use) : QObject(row), row(
 
 void RowFocus::Attach(QWidget *row, std::function<void()> use)
 {
-    RowAccessible::Install();
     row->setFocusPolicy(Qt::TabFocus);
     row->installEventFilter(new RowFocus(row, std::move(use)));
 }

@@ -125,14 +125,22 @@ void WPane::TakeFocus(QWidget *back)
         back->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QVector<QWidget *> chain = FocusOrder::Chain(window(), {this});
-    for (QWidget *control : chain) {
+    // The first row or control below the head, else the head's first button.
+    QWidget *first = nullptr;
+    for (QWidget *control : FocusOrder::Chain(window(), {this})) {
         if (!isAncestorOf(control))
             continue;
-        control->setFocus(Qt::OtherFocusReason);
-        FocusOrder::Reveal(control);
-        return;
+        if (!head->isAncestorOf(control)) {
+            first = control;
+            break;
+        }
+        if (!first)
+            first = control;
     }
+    if (!first)
+        return;
+    first->setFocus(Qt::OtherFocusReason);
+    FocusOrder::Reveal(first);
 }
 
 bool WPane::focusNextPrevChild(bool next)

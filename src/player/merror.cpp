@@ -4,11 +4,11 @@
 #include "base/hosts.h"
 #include "engine/errorcode.h"
 #include "player/mpanel.h"
+#include "widgets/focusreturn.h"
 
 #include "buildconfig.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -173,20 +173,8 @@ void MError::Announce()
     }
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-    if (!first)
-        return;
-    QWidget *focus = QApplication::focusWidget();
-    if (!isAncestorOf(focus))
-        focusBefore = focus;
-    first->setFocus(Qt::OtherFocusReason);
-}
-
-void MError::hideEvent(QHideEvent *event)
-{
-    QFrame::hideEvent(event);
-    if (focusBefore && isAncestorOf(QApplication::focusWidget()))
-        focusBefore->setFocus(Qt::OtherFocusReason);
-    focusBefore = nullptr;
+    if (first)
+        FocusReturn::Take(this, first);
 }
 
 bool MError::Table(int code, int number, const QString &detail)

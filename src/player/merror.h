@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QPixmap>
-#include <QPointer>
 #include <QUrl>
 
 class QLabel;
@@ -59,9 +58,6 @@ public:
     QPixmap yellow;
     QPixmap lock; // an item behind an exam not passed yet
 
-protected:
-    void hideEvent(QHideEvent *event) override;
-
 private:
     // Tells a screen reader the message: the overlay is an alert named after it, and its first
     // action takes the focus with the message as its description, giving it back on hiding.
@@ -69,5 +65,4 @@ private:
     void Actions(int buttons);
     void Direct(const QString &text, bool footShown, int buttons);
     bool Table(int code, int number, const QString &detail);
-    QPointer<QWidget> focusBefore; // what had the focus before the overlay took it
 };

@@ -8,6 +8,7 @@
 #include "library/wexam.h"
 #include "library/wsearch.h"
 #include "widgets/bload.h"
+#include "widgets/focusreturn.h"
 #include "player/wquestion.h"
 
 #include <QJsonArray>
@@ -72,6 +73,8 @@ QLabel *Status(const QString &text, const char *name)
 
 MExam::MExam(QWidget *parent) : QScrollArea(parent), timer(new QLabel("00:00:00", this))
 {
+    // The page scrolls to the control that takes the focus; it takes none itself.
+    setFocusPolicy(Qt::NoFocus);
     setStyleSheet("QScrollArea {background: #FFF}QScrollBar::handle {background: #61D}");
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -227,4 +230,6 @@ void MExam::Initial()
         }
     }
     start->show();
+    // The page takes the keyboard: Tab goes on from its Start button.
+    FocusReturn::Take(this, start);
 }

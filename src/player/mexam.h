@@ -84,6 +84,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void Answerable(bool on);
     void Build();
     QWidget *Head();
     void Questions(QVBoxLayout *layout);

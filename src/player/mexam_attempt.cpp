@@ -7,6 +7,8 @@
 #include "widgets/bload.h"
 #include "player/wquestion.h"
 
+#include <QAbstractButton>
+
 #include <QLabel>
 #include <QTimer>
 
@@ -57,10 +59,15 @@ void MExam::Run()
     exam->running = true;
     box->setStyleSheet("");
     box->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    Answerable(true);
     box->show();
     result->hide();
     timeUp->hide();
     end->show();
+    // The answers come next: the first question's options take the keys.
+    if (!questions.isEmpty())
+        if (QAbstractButton *first = questions.first()->findChild<QAbstractButton *>())
+            first->setFocus(Qt::OtherFocusReason);
     start->hide();
     const int minutes = Minutes(exam->time);
     if (minutes == 0)
@@ -107,6 +114,7 @@ void MExam::End()
         question->MarkChoice();
     box->setStyleSheet("#answer {color: " + StyleColours::Right().name() + "} #wrong {color: #B05; text-decoration: line-through}");
     box->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    Answerable(false);
     box->show();
     if (passedNow) {
         result->setText("<div style='color:" + StyleColours::Right().name() + "'>" + line + tr("Exam Mark Reached.") + "</div>");
@@ -145,4 +153,11 @@ QByteArray MExam::Record(int correct) const
         record.append(char(qint8(choice)));
     }
     return record;
+}
+
+// The options take clicks and keys only while an attempt runs.
+void MExam::Answerable(bool on)
+{
+    for (QAbstractButton *option : box->findChildren<QAbstractButton *>())
+        option->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }

@@ -1,5 +1,7 @@
 #include "player/mnote.h"
 
+#include "widgets/focusreturn.h"
+
 #include "base/notesmarkdown.h"
 
 #include <QCheckBox>
@@ -48,7 +50,7 @@ void MNote::Open(int seconds)
     review->setChecked(false);
     show();
     raise();
-    field->setFocus();
+    FocusReturn::Take(this, field);
 }
 
 void MNote::Close()

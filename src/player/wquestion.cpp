@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -123,7 +124,8 @@ void WQuestion::Options(const QJsonArray &options, const QDir &folder, int numbe
             label->setObjectName("answer");
         label->setBuddy(radio);
         // A screen reader reads the option's text and its question's number on the button.
-        radio->setAccessibleName(label->document->toPlainText().trimmed());
+        static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{061C}]"));
+        radio->setAccessibleName(label->document->toPlainText().remove(marks).trimmed());
         radio->setAccessibleDescription(tr("Question %1").arg(number));
         label->installEventFilter(this);
         row->addWidget(radio);

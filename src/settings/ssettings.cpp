@@ -63,6 +63,19 @@ SSettings::SSettings(NightSettings *night, QWidget *parent) : WPane(tr("Settings
     connect(reset, &QPushButton::clicked, this, &SSettings::AskReset);
     form->addRow(reset);
     form->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    NameFields(form);
+}
+
+// A screen reader names each field after the label beside it.
+void SSettings::NameFields(QFormLayout *form)
+{
+    for (int row = 0; row < form->rowCount(); ++row) {
+        QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole);
+        QLayoutItem *field = form->itemAt(row, QFormLayout::FieldRole);
+        auto *text = label ? qobject_cast<QLabel *>(label->widget()) : nullptr;
+        if (text && field && field->widget() && field->widget()->accessibleName().isEmpty())
+            field->widget()->setAccessibleName(text->text());
+    }
 }
 
 void SSettings::Section(QFormLayout *form, const QString &text, bool first)

@@ -63,6 +63,7 @@ public:
 
 private:
     void InitGeneral(QFormLayout *form);
+    static void NameFields(QFormLayout *form);
     void InitNight(QFormLayout *form);
     void InitReserve(QFormLayout *form);
     // The next lessons' rows (ssettings_ahead.cpp), which follow the download list's settings.

@@ -24,4 +24,6 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Enter and Space use it as a click does; a screen reader reads it as a button.
+    void keyPressEvent(QKeyEvent *event) override;
 };

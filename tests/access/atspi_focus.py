@@ -6,8 +6,8 @@ Usage: atspi_focus.py PID
 Listens on the AT-SPI registry for focus changes of the application whose process id is PID
 and answers one line of JSON for each line read on standard input:
 
-  focus   the object that took the focus last: {"serial", "role", "name", "description",
-          "states"}, or {"serial": 0} before any
+  focus   the object that took the focus last, as it is now: {"serial", "role", "name",
+          "description", "states"}, or {"serial": 0} before any
   quit    ends the script
 
 "ready" is printed once the registry answers. The test that starts it owns the bus.
@@ -21,7 +21,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 pid = int(sys.argv[1])
-last = {"serial": 0}
+last = None
 serial = 0
 
 
@@ -42,12 +42,10 @@ def on_focus(event):
     try:
         if event.source.get_process_id() != pid:
             return
-        info = describe(event.source)
     except GLib.Error:
         return
     serial += 1
-    info["serial"] = serial
-    last = info
+    last = event.source
 
 
 def on_command(channel, condition):
@@ -56,7 +54,14 @@ def on_command(channel, condition):
         loop.quit()
         return False
     if line.strip() == "focus":
-        print(json.dumps(last), flush=True)
+        info = {"serial": 0}
+        if last is not None:
+            try:
+                info = describe(last)
+            except GLib.Error:
+                info = {"role": "", "name": "", "description": "", "states": []}
+            info["serial"] = serial
+        print(json.dumps(info), flush=True)
     return True
 
 
