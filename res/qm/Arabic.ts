@@ -995,6 +995,50 @@
         <source>Keys</source>
         <translation>المفاتيح</translation>
     </message>
+    <message>
+        <source>On the player area, or where the focus takes no such key</source>
+        <translation>على منطقة التشغيل، أو حيث لا يأخذ العنصر المحدد هذا المفتاح</translation>
+    </message>
+    <message>
+        <source>Anywhere but in a text field</source>
+        <translation>في أي مكان عدا حقول النص</translation>
+    </message>
+    <message>
+        <source>On the focused control</source>
+        <translation>على العنصر المحدد</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Shift+Tab</source>
+        <translation>Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>العنصر التالي أو السابق</translation>
+    </message>
+    <message>
+        <source>Move in a list or on a slider</source>
+        <translation>التنقل في قائمة أو على شريط تمرير</translation>
+    </message>
+    <message>
+        <source>Use it, as a click does</source>
+        <translation>استخدامه كما تفعل النقرة</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>قائمة</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+    <message>
+        <source>Its menu</source>
+        <translation>قائمته</translation>
+    </message>
 </context>
 <context>
     <name>WRate</name>

@@ -1008,6 +1008,50 @@
         <source>Keys</source>
         <translation>Keys</translation>
     </message>
+    <message>
+        <source>On the player area, or where the focus takes no such key</source>
+        <translation>On the player area, or where the focus takes no such key</translation>
+    </message>
+    <message>
+        <source>Anywhere but in a text field</source>
+        <translation>Anywhere but in a text field</translation>
+    </message>
+    <message>
+        <source>On the focused control</source>
+        <translation>On the focused control</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Shift+Tab</source>
+        <translation>Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>Next or previous control</translation>
+    </message>
+    <message>
+        <source>Move in a list or on a slider</source>
+        <translation>Move in a list or on a slider</translation>
+    </message>
+    <message>
+        <source>Use it, as a click does</source>
+        <translation>Use it, as a click does</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+    <message>
+        <source>Its menu</source>
+        <translation>Its menu</translation>
+    </message>
 </context>
 <context>
     <name>WRate</name>

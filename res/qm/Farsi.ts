@@ -1006,6 +1006,50 @@
         <source>Keys</source>
         <translation>کلیدها</translation>
     </message>
+    <message>
+        <source>On the player area, or where the focus takes no such key</source>
+        <translation>روی ناحیهٔ پخش، یا جایی که کنترل فعال این کلید را نمی‌گیرد</translation>
+    </message>
+    <message>
+        <source>Anywhere but in a text field</source>
+        <translation>هر جا جز در کادر متن</translation>
+    </message>
+    <message>
+        <source>On the focused control</source>
+        <translation>روی کنترل فعال</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Shift+Tab</source>
+        <translation>Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>کنترل بعدی یا قبلی</translation>
+    </message>
+    <message>
+        <source>Move in a list or on a slider</source>
+        <translation>جابه‌جایی در فهرست یا روی لغزنده</translation>
+    </message>
+    <message>
+        <source>Use it, as a click does</source>
+        <translation>به‌کار بردن، مانند کلیک</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>منو</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+    <message>
+        <source>Its menu</source>
+        <translation>منوی آن</translation>
+    </message>
 </context>
 <context>
     <name>WRate</name>

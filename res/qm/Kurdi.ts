@@ -1002,6 +1002,50 @@
         <source>Keys</source>
         <translation>کلیلەکان</translation>
     </message>
+    <message>
+        <source>On the player area, or where the focus takes no such key</source>
+        <translation>لەسەر ناوچەی لێدان، یان لەو شوێنەی کە کۆنترۆڵی چالاک ئەو کلیلە وەرناگرێت</translation>
+    </message>
+    <message>
+        <source>Anywhere but in a text field</source>
+        <translation>لە هەموو شوێنێک جگە لە خانەی دەق</translation>
+    </message>
+    <message>
+        <source>On the focused control</source>
+        <translation>لەسەر کۆنترۆڵی چالاک</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Shift+Tab</source>
+        <translation>Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>کۆنترۆڵی دواتر یان پێشوو</translation>
+    </message>
+    <message>
+        <source>Move in a list or on a slider</source>
+        <translation>جووڵە لە لیستێک یان لەسەر خلیسکێنەر</translation>
+    </message>
+    <message>
+        <source>Use it, as a click does</source>
+        <translation>بەکارهێنان، وەک کرتەیەک</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>لیستە</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+    <message>
+        <source>Its menu</source>
+        <translation>لیستەکەی</translation>
+    </message>
 </context>
 <context>
     <name>WRate</name>

@@ -1,5 +1,7 @@
 #include "player/keytable.h"
 
+#include "player/keyroute.h"
+
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
@@ -84,4 +86,14 @@ QString KeyTable::Names(const Entry &entry)
 QString KeyTable::Text(const Entry &entry)
 {
     return QCoreApplication::translate("KeyTable", entry.text);
+}
+
+bool KeyTable::ControlsTakeIt(const Entry &entry)
+{
+    for (int key : entry.keys)
+        for (KeyRoute::Control kind : {KeyRoute::Control::Row, KeyRoute::Control::Button, KeyRoute::Control::List,
+                                       KeyRoute::Control::Slider, KeyRoute::Control::Choice})
+            if (KeyRoute::Takes(kind, key))
+                return true;
+    return false;
 }

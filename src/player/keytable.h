@@ -48,4 +48,7 @@ public:
     static QString Names(const Entry &entry);
     // What the entry does, in the interface's language.
     static QString Text(const Entry &entry);
+    // Whether a focused control (a row, a button, a list, a slider) takes one of the entry's keys
+    // first: the entry then acts on the player area, or where the focus takes no such key.
+    static bool ControlsTakeIt(const Entry &entry);
 };

@@ -6,7 +6,8 @@ class QGridLayout;
 class QLabel;
 
 // The keys overlay of the player area: every key of the window with what it does, read from
-// the key table. Any key or click closes it.
+// the key table, under where it acts, and the keys of the focused control. Any key or click
+// closes it.
 class MHelp : public QFrame
 {
     Q_OBJECT
@@ -21,4 +22,9 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // A heading over the keys that act in one place, and a line of keys with what they do.
+    void Section(int row, const QString &text);
+    void Line(int row, const QString &keys, const QString &text);
 };

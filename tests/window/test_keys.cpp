@@ -104,14 +104,32 @@ private slots:
         QVERIFY(Press(win.get(), Qt::Key_F1));
         MHelp *help = Find<MHelp>();
         QVERIFY(help->isVisible());
-        QCOMPARE(help->grid->rowCount(), entries.size());
-        for (int row = 0; row < entries.size(); ++row) {
-            const auto *keys = qobject_cast<QLabel *>(help->grid->itemAtPosition(row, 0)->widget());
-            const auto *text = qobject_cast<QLabel *>(help->grid->itemAtPosition(row, 1)->widget());
-            QCOMPARE(keys->text(), KeyTable::Names(entries[row]));
-            QCOMPARE(text->text(), KeyTable::Text(entries[row]));
+        // Each entry once, under the heading of where it acts: the keys a focused control takes
+        // first (Space, the arrows, Enter...) under the first, the others under the second.
+        QStringList lines;
+        QList<int> sections;
+        for (int row = 0; row < help->grid->rowCount(); ++row) {
+            const QWidget *first = help->grid->itemAtPosition(row, 0)->widget();
+            if (first->objectName() == "section") {
+                sections << row;
+                continue;
+            }
+            lines << QString("%1|%2|%3").arg(sections.size())
+                         .arg(first->property("text").toString(),
+                              help->grid->itemAtPosition(row, 1)->widget()->property("text").toString());
         }
-        QVERIFY(help->grid->itemAtPosition(0, 0)->widget()->property("text").toString().contains("Space"));
+        QCOMPARE(sections.size(), 3);
+        for (const KeyTable::Entry &entry : entries)
+            QVERIFY2(lines.count(QString("%1|%2|%3").arg(KeyTable::ControlsTakeIt(entry) ? 1 : 2)
+                                     .arg(KeyTable::Names(entry), KeyTable::Text(entry))) == 1,
+                     qPrintable(KeyTable::Names(entry)));
+        QVERIFY(lines.first().contains("Space"));
+        for (const KeyTable::Entry &entry : entries) {
+            if (entry.action == KeyAction::VolumeUp || entry.action == KeyAction::FullScreen)
+                QVERIFY(KeyTable::ControlsTakeIt(entry));
+            if (entry.action == KeyAction::Note || entry.action == KeyAction::Faster)
+                QVERIFY(!KeyTable::ControlsTakeIt(entry));
+        }
         // Keys with a name are named in the interface's language, letters by their caps.
         QTranslator farsi;
         QVERIFY(farsi.load(":/qm/Farsi.qm"));

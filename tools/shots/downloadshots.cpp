@@ -98,6 +98,9 @@ void DownloadShots(Win &win, const QString &prefix, const std::function<void(con
     win.side->Setting();
     Settle();
     save(prefix + "settings", &win);
+    // The focus frame on the night window's first hour.
+    FocusAsByTab(win.side->settings->fromBox);
+    save(prefix + "settings-focus", &win);
     QScrollBar *bar = win.side->settings->scroll->verticalScrollBar();
     bar->setValue(bar->maximum());
     Settle();

@@ -117,6 +117,9 @@ private:
         Choose(1, 2);
         Settle(1200);
         save(prefix + "running", &win);
+        // The focus frame on the second question's chosen option.
+        FocusAsByTab(win.main->exam->questions.at(1)->group->button(2));
+        save(prefix + "running-focus-option", &win);
         emit win.main->exam->end->Clicked();
     }
 

@@ -12,6 +12,8 @@
 #include "library/scourses.h"
 #include "library/waddcourse.h"
 #include "library/wcourse.h"
+#include "library/wseghead.h"
+#include "player/wmain.h"
 #include "library/wmedia.h"
 #include "library/wsegment.h"
 #include "widgets/bbutton.h"
@@ -111,6 +113,15 @@ void LibraryShots::CoursesList(const QString &name)
     shots.win->side->Home();
     Settle();
     shots.Save(name, shots.win.get());
+    // The focus frame on the first course, clear of its title's first letters.
+    for (WCourse *first : shots.win->side->courses->findChildren<WCourse *>()) {
+        if (!first->isVisible())
+            continue;
+        FocusAsByTab(first);
+        shots.Save(name + "-focus", shots.win.get());
+        shots.win->main->setFocus(Qt::OtherFocusReason);
+        break;
+    }
 }
 
 void LibraryShots::SearchBusy()
@@ -170,6 +181,17 @@ void LibraryShots::CourseView(const QString &name)
             row->Mark(true);
     Settle();
     shots.Save(name, shots.win.get());
+    // The focus frame on a segment's heading, then on an item row.
+    if (WSegHead *head = side->course->content->findChild<WSegHead *>()) {
+        FocusAsByTab(head);
+        shots.Save(name + "-focus-heading", shots.win.get());
+    }
+    for (WContent *row : side->course->content->findChildren<WContent *>())
+        if (row->number == 2) {
+            FocusAsByTab(row);
+            shots.Save(name + "-focus-row", shots.win.get());
+        }
+    shots.win->main->setFocus(Qt::OtherFocusReason);
 }
 
 void LibraryShots::MediaMenu()
