@@ -92,6 +92,9 @@ bool Win::Key(int key)
     KeyAction action;
     if (!KeyTable::Find(key, action))
         return false;
+    // Out of full screen, Escape is the focused pane's: it goes back.
+    if (action == KeyAction::LeaveFullScreen && !isFullScreen())
+        return false;
     Act(action);
     return true;
 }

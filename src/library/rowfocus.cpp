@@ -2,7 +2,10 @@
 
 #include "widgets/focusorder.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 RowFocus::RowFocus(QWidget *row, std::function<void()> use) : QObject(row), row(row), use(std::move(use))
 {
@@ -10,6 +13,11 @@ RowFocus::RowFocus(QWidget *row, std::function<void()> use) : QObject(row), row(
 
 void RowFocus::Attach(QWidget *row, std::function<void()> use)
 {
+    static const bool watching = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, &RowFocus::Lost);
+        return true;
+    }();
+    Q_UNUSED(watching);
     row->setFocusPolicy(Qt::TabFocus);
     row->installEventFilter(new RowFocus(row, std::move(use)));
 }
@@ -59,4 +67,34 @@ void RowFocus::Move(bool down, bool toEnd)
         return;
     target->setFocus(Qt::TabFocusReason);
     FocusOrder::Reveal(target);
+}
+
+// A row that goes while it has the focus (deleted, its course or note removed) hands the focus to
+// the row below it among its siblings, or else the one above it, once the event loop turns: never
+// to nothing. The focus chain is being taken apart by then; the siblings are not.
+void RowFocus::Lost(QWidget *old, QWidget *now)
+{
+    if (now || !old || !Is(old) || !old->parentWidget() || !old->window()->isActiveWindow())
+        return;
+    const int y = old->y();
+    QPointer<QWidget> below;
+    QPointer<QWidget> above;
+    for (QObject *child : old->parentWidget()->children()) {
+        auto *row = qobject_cast<QWidget *>(child);
+        if (!row || row == old || !row->isVisible() || !row->isEnabled() || !Is(row))
+            continue;
+        if (row->y() > y && (!below || row->y() < below->y()))
+            below = row;
+        if (row->y() < y && (!above || row->y() > above->y()))
+            above = row;
+    }
+    QTimer::singleShot(0, qApp, [below, above] {
+        if (QApplication::focusWidget())
+            return;
+        for (QWidget *row : {below.data(), above.data()})
+            if (row && row->isVisible()) {
+                row->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    });
 }

@@ -22,6 +22,7 @@ protected:
 
 private:
     RowFocus(QWidget *row, std::function<void()> use);
+    static void Lost(QWidget *old, QWidget *now);
     // Moves the focus to the next visible row in the focus chain, down or up, or to the last
     // one that way.
     void Move(bool down, bool toEnd);

@@ -22,6 +22,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QJsonArray>
 #include <QGuiApplication>
@@ -102,6 +103,11 @@ void WCourse::ShowDue(int cards)
 bool WCourse::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // The Menu key and Shift+F10 open the row's menu under the row.
+    if (type == QEvent::ContextMenu && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        Menu(mapToGlobal(rect().center()));
+        return true;
+    }
     if (type != QEvent::MouseButtonRelease && type != QEvent::Gesture)
         return QWidget::event(event);
     if (!isEnabled())

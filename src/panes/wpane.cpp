@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QEvent>
@@ -119,10 +120,10 @@ void WPane::showEvent(QShowEvent *event)
     handOver = nullptr;
 }
 
-void WPane::TakeFocus(QWidget *back)
+void WPane::TakeFocus(QWidget *returnTo)
 {
-    if (back && isAncestorOf(back) && back->isVisibleTo(this) && back->isEnabled()) {
-        back->setFocus(Qt::OtherFocusReason);
+    if (returnTo && isAncestorOf(returnTo) && returnTo->isVisibleTo(this) && returnTo->isEnabled()) {
+        returnTo->setFocus(Qt::OtherFocusReason);
         return;
     }
     // The first row or control below the head, else the head's first button.
@@ -163,4 +164,11 @@ bool WPane::focusNextPrevChild(bool next)
             }
     });
     return true;
+}
+
+void WPane::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape || !back->isVisibleTo(this) || !back->isEnabled())
+        return QWidget::keyPressEvent(event);
+    back->click();
 }

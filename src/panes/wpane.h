@@ -44,12 +44,14 @@ protected:
     // panel takes it to its first control, and one that closes with the focus inside gives it
     // back to what opened it (or to the first control of the pane shown next).
     void showEvent(QShowEvent *event) override;
+    // Escape goes back, as the back button does.
+    void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     // Where the focus goes when the pane shows: back to `opener` when it is in this pane, else
     // to the pane's first control.
-    void TakeFocus(QWidget *opener);
+    void TakeFocus(QWidget *returnTo);
 
     QTimer *viewTimer = nullptr;
     QPointer<QWidget> opener; // what had the focus when the pane took it

@@ -4,9 +4,13 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 static const char kA11yService[] = "org.a11y.Bus";
 static const char kLauncher[] = "/usr/libexec/at-spi-bus-launcher";
@@ -33,14 +37,35 @@ AccessBus::AccessBus()
 {
     if (BusAnswers() || !QFile::exists(kLauncher))
         return;
-    launcher.start(kLauncher, {"--launch-immediately"});
+    // In a process group of its own, so that the bus it starts and the registry the bus starts
+    // go with it.
+    launcher.start("setsid", {kLauncher, "--launch-immediately"});
+}
+
+// The process of the registry the accessibility bus started, 0 when none answers.
+static uint RegistryProcess()
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall(kA11yService, "/org/a11y/bus", kA11yService, "GetAddress");
+    const QDBusMessage address = QDBusConnection::sessionBus().call(ask, QDBus::Block, 3000);
+    if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
+        return 0;
+    QDBusConnection bus = QDBusConnection::connectToBus(address.arguments().first().toString(), "kaverlon-a11y");
+    QDBusMessage who = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                      "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+    who << QString("org.a11y.atspi.Registry");
+    const QDBusMessage pid = bus.call(who, QDBus::Block, 3000);
+    QDBusConnection::disconnectFromBus("kaverlon-a11y");
+    return pid.type() == QDBusMessage::ReplyMessage && !pid.arguments().isEmpty() ? pid.arguments().first().toUInt() : 0;
 }
 
 AccessBus::~AccessBus()
 {
     if (launcher.state() == QProcess::NotRunning)
         return;
-    launcher.terminate();
+    // The registry is started by the bus on demand and outlives it: it goes first.
+    if (const uint registry = RegistryProcess())
+        ::kill(pid_t(registry), SIGTERM);
+    ::kill(-pid_t(launcher.processId()), SIGTERM);
     launcher.waitForFinished(5000);
 }
 

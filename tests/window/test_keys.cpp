@@ -6,7 +6,9 @@
 #include "base/configs.h"
 #include "app/win.h"
 #include "engine/engine.h"
+#include "library/rowfocus.h"
 #include "library/scourse.h"
+#include "library/snotes.h"
 #include "library/scourses.h"
 #include "library/wcontent.h"
 #include "library/wmedia.h"
@@ -21,6 +23,7 @@
 #include "player/wmain.h"
 #include "player/wrate.h"
 #include "settings/ssettings.h"
+#include "widgets/bbutton.h"
 #include "widgets/focusframe.h"
 #include "widgets/wslider.h"
 
@@ -33,6 +36,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -95,6 +99,9 @@ private slots:
         const QVector<KeyTable::Entry> &entries = KeyTable::Entries();
         for (const KeyTable::Entry &entry : entries) {
             for (int key : entry.keys) {
+                // Escape leaves full screen; out of it, it is the focused pane's.
+                if (entry.action == KeyAction::LeaveFullScreen)
+                    win->setWindowState(Qt::WindowFullScreen);
                 QVERIFY2(Press(win.get(), key), qPrintable(KeyTable::Names(entry)));
                 Find<MHelp>()->hide();
                 win->setWindowState(Qt::WindowNoState);
@@ -286,6 +293,38 @@ private slots:
         // The other keys stay the window's.
         QTest::keyClick(view->Row(1), Qt::Key_M);
         QCOMPARE(Gain()->value(), 0);
+    }
+
+    // A row that goes while it has the focus hands it to the row after it, the last row to the one
+    // before it; Escape on a pane's row goes back as its back button does.
+    void removedRowHandsTheFocusOn()
+    {
+        QWidget list;
+        auto *column = new QVBoxLayout(&list);
+        QList<QWidget *> rows;
+        for (int i = 0; i < 3; ++i) {
+            rows << new QLabel(QString("row %1").arg(i));
+            RowFocus::Attach(rows.last(), nullptr);
+            column->addWidget(rows.last());
+        }
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QApplication::setActiveWindow(&list);
+        rows[1]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), rows[1]);
+        delete rows.takeAt(1);
+        QTRY_COMPARE(QApplication::focusWidget(), rows[1]);
+        delete rows.takeLast();
+        QTRY_COMPARE(QApplication::focusWidget(), rows[0]);
+        QApplication::setActiveWindow(win.get());
+
+        OpenCourse();
+        win->side->ShowNotes();
+        QVERIFY(Find<SNotes>()->isVisible());
+        Find<SNotes>()->back->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Find<SNotes>()->back, Qt::Key_Escape);
+        QVERIFY(Find<SCourse>()->isVisible());
+        QVERIFY(!win->isFullScreen());
     }
 
     void nextAndPreviousItem()
