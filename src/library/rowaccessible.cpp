@@ -4,7 +4,6 @@
 #include "library/wexam.h"
 #include "library/wmedia.h"
 #include "library/wseghead.h"
-#include "library/wsegment.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -70,8 +69,8 @@ QAccessible::State RowAccessible::state() const
     state.focusable = true;
     if (auto *head = qobject_cast<const WSegHead *>(widget())) {
         state.expandable = true;
-        state.expanded = head->segment->expanded;
-        state.collapsed = !head->segment->expanded;
+        state.expanded = head->expanded;
+        state.collapsed = !head->expanded;
     }
     return state;
 }

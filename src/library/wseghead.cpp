@@ -5,6 +5,7 @@
 #include "library/rowfocus.h"
 #include "library/wsearch.h"
 
+#include <QAccessible>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,14 @@ WSegHead::WSegHead(const QString &text, QWidget *parent) : QWidget(parent)
 
 void WSegHead::Expand(bool expanded)
 {
+    this->expanded = expanded;
     arrow->setPixmap(Icon::Icons.value(expanded ? "dw" : "uw"));
+    // A screen reader hears the heading open or close.
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void WSegHead::mouseReleaseEvent(QMouseEvent *event)

@@ -16,6 +16,7 @@ public:
     void Expand(bool expanded);
 
     bool clickable = true;
+    bool expanded = false; // as the arrow shows it
     QLabel *name;
     QLabel *arrow;
     QGraphicsOpacityEffect *fade;

@@ -1,4 +1,4 @@
-#include "base/stylesheet.h"
+#include "ui/stylesheet.h"
 #include "examrig.h"
 #include "part.h"
 #include "simulator.h"
