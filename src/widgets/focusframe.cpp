@@ -7,8 +7,9 @@
 #include <QPainter>
 #include <QWidget>
 
-// Width of the frame, and its corners' radius.
+// Width of the frame, the gap between it and the control, and its corners' radius.
 static constexpr int kWidth = 2;
+static constexpr int kGap = 1;
 static constexpr qreal kRadius = 3;
 
 static FocusFrame *tracker = nullptr;
@@ -86,7 +87,8 @@ void FocusFrame::Place()
         frame = new Frame;
     if (frame->parentWidget() != parent)
         frame->setParent(parent);
-    frame->setGeometry(control->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth) & parent->rect());
+    const int out = kWidth + kGap;
+    frame->setGeometry(control->geometry().adjusted(-out, -out, out, out) & parent->rect());
     frame->setVisible(control->isVisible());
     frame->raise();
     frame->update();

@@ -15,6 +15,8 @@ void Settle(int ms)
 void FocusAsByTab(QWidget *control)
 {
     QApplication::setActiveWindow(control->window());
+    // A control that has the focus already takes it anew, as Tab arriving on it.
+    control->clearFocus();
     control->setFocus(Qt::TabFocusReason);
     Settle();
 }
