@@ -109,8 +109,11 @@ QString Startup::DefaultLanguage(const QString &systemLanguage)
 void Startup::AskLanguage()
 {
     auto *dialog = new WDialog(nullptr);
-    dialog->Head(QCoreApplication::applicationName() + QStringLiteral(" Language"));
+    const QString head = QCoreApplication::applicationName() + QStringLiteral(" Language");
+    dialog->Head(head);
     auto *list = new QListWidget;
+    // A screen reader names the list as the dialog's head does (the languages name themselves).
+    list->setAccessibleName(head);
     for (const QString &language : langs)
         list->addItem(LanguageName(language));
     QString chosen = DefaultLanguage(QLocale::languageToString(QLocale::system().language()));
