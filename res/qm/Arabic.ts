@@ -134,6 +134,14 @@
         <source>%1 saved</source>
         <translation>تم توفير %1</translation>
     </message>
+    <message>
+        <source>Captions</source>
+        <translation>التسميات التوضيحية</translation>
+    </message>
+    <message>
+        <source>The menu key or a right click chooses the language and the size.</source>
+        <translation>مفتاح القائمة أو النقر بالزر الأيمن يختار اللغة والحجم.</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
@@ -988,6 +996,26 @@
         <source>Media Play/Pause</source>
         <translation>مفتاح التشغيل/الإيقاف المؤقت</translation>
     </message>
+    <message>
+        <source>Captions on or off</source>
+        <translation>تشغيل التسميات التوضيحية أو إيقافها</translation>
+    </message>
+    <message>
+        <source>Previous caption</source>
+        <translation>التسمية السابقة</translation>
+    </message>
+    <message>
+        <source>Next caption</source>
+        <translation>التسمية التالية</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+يسار</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+يمين</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>
@@ -1075,6 +1103,10 @@
     <message>
         <source>Notes</source>
         <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>النص المكتوب</translation>
     </message>
 </context>
 <context>
@@ -1576,6 +1608,119 @@
     <message>
         <source>Question %1</source>
         <translation>السؤال %1</translation>
+    </message>
+</context>
+<context>
+    <name>MCaptions</name>
+    <message>
+        <source>Captions</source>
+        <translation>التسميات التوضيحية</translation>
+    </message>
+</context>
+<context>
+    <name>STranscript</name>
+    <message>
+        <source>Transcript</source>
+        <translation>النص المكتوب</translation>
+    </message>
+    <message>
+        <source>Previous Hit</source>
+        <translation>النتيجة السابقة</translation>
+    </message>
+    <message>
+        <source>Next Hit</source>
+        <translation>النتيجة التالية</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Search the Transcript</source>
+        <translation>البحث في النص المكتوب</translation>
+    </message>
+    <message>
+        <source>No hits</source>
+        <translation>لا نتائج</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hit(s)</source>
+        <translation><numerusform>لا نتائج</numerusform><numerusform>نتيجة واحدة</numerusform><numerusform>نتيجتان</numerusform><numerusform>%n نتائج</numerusform><numerusform>%n نتيجة</numerusform><numerusform>%n نتيجة</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>WSaid</name>
+    <message>
+        <source>Not said in the fetched transcripts</source>
+        <translation>لم يُذكر في النصوص التي جُلبت</translation>
+    </message>
+    <message>
+        <source>Said in the Lessons</source>
+        <translation>قيل في الدروس</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transcript(s) not searched: they are fetched when their lesson plays.</source>
+        <translation><numerusform>لم يبقَ نص دون بحث.</numerusform><numerusform>نص واحد لم يُبحث فيه: يُجلب عند تشغيل درسه.</numerusform><numerusform>نصان لم يُبحث فيهما: يُجلبان عند تشغيل درسيهما.</numerusform><numerusform>%n نصوص لم يُبحث فيها: تُجلب عند تشغيل دروسها.</numerusform><numerusform>%n نصًا لم يُبحث فيه: تُجلب عند تشغيل دروسها.</numerusform><numerusform>%n نص لم يُبحث فيه: تُجلب عند تشغيل دروسها.</numerusform></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the item, the time and the line of a hit</comment>
+        <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>Captioning</name>
+    <message>
+        <source>Captions On</source>
+        <translation>التسميات التوضيحية مفعّلة</translation>
+    </message>
+    <message>
+        <source>Captions Off</source>
+        <translation>التسميات التوضيحية معطّلة</translation>
+    </message>
+    <message>
+        <source>The transcript of the lesson that plays shows here.</source>
+        <translation>يظهر هنا النص المكتوب للدرس الذي يُشغَّل.</translation>
+    </message>
+    <message>
+        <source>This lesson has no transcript.</source>
+        <translation>لا نص مكتوب لهذا الدرس.</translation>
+    </message>
+    <message>
+        <source>Fetching the transcript…</source>
+        <translation>جارٍ جلب النص المكتوب…</translation>
+    </message>
+    <message>
+        <source>The captions in %1 could not be fetched: this lesson plays without them.</source>
+        <translation>تعذّر جلب التسميات التوضيحية بلغة %1: يُشغَّل هذا الدرس دونها.</translation>
+    </message>
+    <message>
+        <source>Show Captions</source>
+        <translation>إظهار التسميات التوضيحية</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>صغير</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>كبير</translation>
     </message>
 </context>
 </TS>

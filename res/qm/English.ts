@@ -141,6 +141,14 @@
         <source>%1 saved</source>
         <translation>%1 saved</translation>
     </message>
+    <message>
+        <source>Captions</source>
+        <translation>Captions</translation>
+    </message>
+    <message>
+        <source>The menu key or a right click chooses the language and the size.</source>
+        <translation>The menu key or a right click chooses the language and the size.</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
@@ -1001,6 +1009,26 @@
         <source>Media Play/Pause</source>
         <translation>Media Play/Pause</translation>
     </message>
+    <message>
+        <source>Captions on or off</source>
+        <translation>Captions on or off</translation>
+    </message>
+    <message>
+        <source>Previous caption</source>
+        <translation>Previous caption</translation>
+    </message>
+    <message>
+        <source>Next caption</source>
+        <translation>Next caption</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>
@@ -1088,6 +1116,10 @@
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcript</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1621,119 @@
     <message>
         <source>Question %1</source>
         <translation>Question %1</translation>
+    </message>
+</context>
+<context>
+    <name>MCaptions</name>
+    <message>
+        <source>Captions</source>
+        <translation>Captions</translation>
+    </message>
+</context>
+<context>
+    <name>STranscript</name>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcript</translation>
+    </message>
+    <message>
+        <source>Previous Hit</source>
+        <translation>Previous Hit</translation>
+    </message>
+    <message>
+        <source>Next Hit</source>
+        <translation>Next Hit</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message>
+        <source>Search the Transcript</source>
+        <translation>Search the Transcript</translation>
+    </message>
+    <message>
+        <source>No hits</source>
+        <translation>No hits</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hit(s)</source>
+        <translation><numerusform>%n hit</numerusform><numerusform>%n hits</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>WSaid</name>
+    <message>
+        <source>Not said in the fetched transcripts</source>
+        <translation>Not said in the fetched transcripts</translation>
+    </message>
+    <message>
+        <source>Said in the Lessons</source>
+        <translation>Said in the Lessons</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transcript(s) not searched: they are fetched when their lesson plays.</source>
+        <translation><numerusform>%n transcript not searched: it is fetched when its lesson plays.</numerusform><numerusform>%n transcripts not searched: they are fetched when their lesson plays.</numerusform></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the item, the time and the line of a hit</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>Captioning</name>
+    <message>
+        <source>Captions On</source>
+        <translation>Captions On</translation>
+    </message>
+    <message>
+        <source>Captions Off</source>
+        <translation>Captions Off</translation>
+    </message>
+    <message>
+        <source>The transcript of the lesson that plays shows here.</source>
+        <translation>The transcript of the lesson that plays shows here.</translation>
+    </message>
+    <message>
+        <source>This lesson has no transcript.</source>
+        <translation>This lesson has no transcript.</translation>
+    </message>
+    <message>
+        <source>Fetching the transcript…</source>
+        <translation>Fetching the transcript…</translation>
+    </message>
+    <message>
+        <source>The captions in %1 could not be fetched: this lesson plays without them.</source>
+        <translation>The captions in %1 could not be fetched: this lesson plays without them.</translation>
+    </message>
+    <message>
+        <source>Show Captions</source>
+        <translation>Show Captions</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Large</translation>
     </message>
 </context>
 </TS>

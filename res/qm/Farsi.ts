@@ -141,6 +141,14 @@
         <source>%1 saved</source>
         <translation>%1 صرفه‌جویی شد</translation>
     </message>
+    <message>
+        <source>Captions</source>
+        <translation>زیرنویس</translation>
+    </message>
+    <message>
+        <source>The menu key or a right click chooses the language and the size.</source>
+        <translation>کلید منو یا کلیک راست، زبان و اندازه را برمی‌گزیند.</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
@@ -999,6 +1007,26 @@
         <source>Media Play/Pause</source>
         <translation>کلید پخش/توقف</translation>
     </message>
+    <message>
+        <source>Captions on or off</source>
+        <translation>روشن یا خاموش کردن زیرنویس</translation>
+    </message>
+    <message>
+        <source>Previous caption</source>
+        <translation>زیرنویس قبلی</translation>
+    </message>
+    <message>
+        <source>Next caption</source>
+        <translation>زیرنویس بعدی</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+چپ</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+راست</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>
@@ -1086,6 +1114,10 @@
     <message>
         <source>Notes</source>
         <translation>یادداشت‌ها</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>متن گفتار</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1619,119 @@
     <message>
         <source>Question %1</source>
         <translation>پرسش %1</translation>
+    </message>
+</context>
+<context>
+    <name>MCaptions</name>
+    <message>
+        <source>Captions</source>
+        <translation>زیرنویس</translation>
+    </message>
+</context>
+<context>
+    <name>STranscript</name>
+    <message>
+        <source>Transcript</source>
+        <translation>متن گفتار</translation>
+    </message>
+    <message>
+        <source>Previous Hit</source>
+        <translation>یافته‌ی قبلی</translation>
+    </message>
+    <message>
+        <source>Next Hit</source>
+        <translation>یافته‌ی بعدی</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>دنبال کردن</translation>
+    </message>
+    <message>
+        <source>Search the Transcript</source>
+        <translation>جستجو در متن گفتار</translation>
+    </message>
+    <message>
+        <source>No hits</source>
+        <translation>چیزی یافت نشد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hit(s)</source>
+        <translation><numerusform>%n یافته</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 از %2</translation>
+    </message>
+</context>
+<context>
+    <name>WSaid</name>
+    <message>
+        <source>Not said in the fetched transcripts</source>
+        <translation>در متن‌های گرفته‌شده گفته نشده است</translation>
+    </message>
+    <message>
+        <source>Said in the Lessons</source>
+        <translation>گفته‌شده در درس‌ها</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transcript(s) not searched: they are fetched when their lesson plays.</source>
+        <translation><numerusform>%n متن گفتار جستجو نشد: هنگام پخش درسشان گرفته می‌شوند.</numerusform></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the item, the time and the line of a hit</comment>
+        <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>Captioning</name>
+    <message>
+        <source>Captions On</source>
+        <translation>زیرنویس روشن</translation>
+    </message>
+    <message>
+        <source>Captions Off</source>
+        <translation>زیرنویس خاموش</translation>
+    </message>
+    <message>
+        <source>The transcript of the lesson that plays shows here.</source>
+        <translation>متن گفتار درسی که پخش می‌شود اینجا نمایش داده می‌شود.</translation>
+    </message>
+    <message>
+        <source>This lesson has no transcript.</source>
+        <translation>این درس متن گفتار ندارد.</translation>
+    </message>
+    <message>
+        <source>Fetching the transcript…</source>
+        <translation>در حال گرفتن متن گفتار…</translation>
+    </message>
+    <message>
+        <source>The captions in %1 could not be fetched: this lesson plays without them.</source>
+        <translation>زیرنویس %1 گرفته نشد: این درس بدون زیرنویس پخش می‌شود.</translation>
+    </message>
+    <message>
+        <source>Show Captions</source>
+        <translation>نمایش زیرنویس</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>اندازه</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>کوچک</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>بزرگ</translation>
     </message>
 </context>
 </TS>

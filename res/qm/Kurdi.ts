@@ -141,6 +141,14 @@
         <source>%1 saved</source>
         <translation>%1 پاشەکەوت کرا</translation>
     </message>
+    <message>
+        <source>Captions</source>
+        <translation>ژێرنووس</translation>
+    </message>
+    <message>
+        <source>The menu key or a right click chooses the language and the size.</source>
+        <translation>کلیلی لیست یان کرتەی ڕاست زمان و قەبارە هەڵدەبژێرێت.</translation>
+    </message>
 </context>
 <context>
     <name>WGain</name>
@@ -995,6 +1003,26 @@
         <source>Media Play/Pause</source>
         <translation>دوگمەی لێدان/ڕاگرتن</translation>
     </message>
+    <message>
+        <source>Captions on or off</source>
+        <translation>هەڵکردن یان کوژاندنەوەی ژێرنووس</translation>
+    </message>
+    <message>
+        <source>Previous caption</source>
+        <translation>ژێرنووسی پێشوو</translation>
+    </message>
+    <message>
+        <source>Next caption</source>
+        <translation>ژێرنووسی دواتر</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+چەپ</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+ڕاست</translation>
+    </message>
 </context>
 <context>
     <name>MHelp</name>
@@ -1082,6 +1110,10 @@
     <message>
         <source>Notes</source>
         <translation>تێبینییەکان</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>دەقی گوتار</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1615,119 @@
     <message>
         <source>Question %1</source>
         <translation>پرسیاری %1</translation>
+    </message>
+</context>
+<context>
+    <name>MCaptions</name>
+    <message>
+        <source>Captions</source>
+        <translation>ژێرنووس</translation>
+    </message>
+</context>
+<context>
+    <name>STranscript</name>
+    <message>
+        <source>Transcript</source>
+        <translation>دەقی گوتار</translation>
+    </message>
+    <message>
+        <source>Previous Hit</source>
+        <translation>ئەنجامی پێشوو</translation>
+    </message>
+    <message>
+        <source>Next Hit</source>
+        <translation>ئەنجامی دواتر</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>بەدواداچوون</translation>
+    </message>
+    <message>
+        <source>Search the Transcript</source>
+        <translation>گەڕان لە دەقی گوتار</translation>
+    </message>
+    <message>
+        <source>No hits</source>
+        <translation>هیچ نەدۆزرایەوە</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hit(s)</source>
+        <translation><numerusform>%n ئەنجام</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 لە %2</translation>
+    </message>
+</context>
+<context>
+    <name>WSaid</name>
+    <message>
+        <source>Not said in the fetched transcripts</source>
+        <translation>لە دەقە هێنراوەکاندا نەگوتراوە</translation>
+    </message>
+    <message>
+        <source>Said in the Lessons</source>
+        <translation>گوتراو لە وانەکاندا</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transcript(s) not searched: they are fetched when their lesson plays.</source>
+        <translation><numerusform>%n دەقی گوتار نەگەڕا: کاتێک وانەکەیان لێدەدرێت دەهێنرێن.</numerusform></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the item, the time and the line of a hit</comment>
+        <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>Captioning</name>
+    <message>
+        <source>Captions On</source>
+        <translation>ژێرنووس کراوەیە</translation>
+    </message>
+    <message>
+        <source>Captions Off</source>
+        <translation>ژێرنووس داخراوە</translation>
+    </message>
+    <message>
+        <source>The transcript of the lesson that plays shows here.</source>
+        <translation>دەقی گوتاری ئەو وانەیەی لێدەدرێت لێرە دەردەکەوێت.</translation>
+    </message>
+    <message>
+        <source>This lesson has no transcript.</source>
+        <translation>ئەم وانەیە دەقی گوتاری نییە.</translation>
+    </message>
+    <message>
+        <source>Fetching the transcript…</source>
+        <translation>هێنانی دەقی گوتار…</translation>
+    </message>
+    <message>
+        <source>The captions in %1 could not be fetched: this lesson plays without them.</source>
+        <translation>ژێرنووسی %1 نەهێنرا: ئەم وانەیە بەبێ ژێرنووس لێدەدرێت.</translation>
+    </message>
+    <message>
+        <source>Show Captions</source>
+        <translation>پیشاندانی ژێرنووس</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>قەبارە</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>بچووک</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>مامناوەند</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>گەورە</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 #include "app/win.h"
 
+#include "app/captioning.h"
 #include "app/outbound.h"
 #include "app/reviewsession.h"
+#include "captions/captionfile.h"
 
 #include "base/configs.h"
 #include "base/courselibrary.h"
@@ -121,6 +123,7 @@ void Win::MakeEngine()
     engine = new Engine(Hosts::cdnHost);
     decoder = &engine->decoder();
     playback = new Playback(decoder, this);
+    captioning = new Captioning(playback, decoder, main, side->transcript, CaptionFile::InterfaceTag(CONFS->plang), this);
     Reconfigure();
     connect(CONFS, &Configs::Changed, this, &Win::Reconfigure);
 }

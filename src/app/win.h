@@ -16,6 +16,7 @@
 #include "app/opencourse.h"
 #include "app/vview.h"
 
+class Captioning;
 class Decoder;
 class CourseLibrary;
 class Outbound;
@@ -179,6 +180,7 @@ private:
     // again at the new size, so that it is not left stretched from the old one.
     QTimer redraw;
     ReviewSession *reviews = nullptr; // review cards and the study log
+    Captioning *captioning = nullptr; // the playing item's captions and transcript
     CourseLink linked; // the moment a course link asked for, played once its course is open
 
     void Build();

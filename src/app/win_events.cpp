@@ -1,6 +1,7 @@
 #include "app/win.h"
 #include "app/outbound.h"
 
+#include "app/captioning.h"
 #include "app/keyfeedback.h"
 #include "app/reviewsession.h"
 
@@ -55,7 +56,7 @@ bool Win::event(QEvent *event)
         if (!KeyRoute::ForWindow(QApplication::focusWidget(), main, key->key(), key->modifiers()))
             return false;
         main->Controls(true);
-        return Key(key->key());
+        return Key(KeyTable::Code(*key));
     }
     case QEvent::Resize:
         Layout();
@@ -151,6 +152,13 @@ void Win::Act(KeyAction action)
     case KeyAction::PreviousFrame:
         playback->StepFrame(action == KeyAction::NextFrame ? 1 : -1);
         break;
+    case KeyAction::Captions:
+        captioning->Toggle();
+        break;
+    case KeyAction::PreviousCue:
+    case KeyAction::NextCue:
+        captioning->Step(action == KeyAction::NextCue ? 1 : -1);
+        break;
     case KeyAction::Help:
         main->ShowHelp();
         break;
@@ -175,7 +183,7 @@ bool Win::ChildKey(QObject *watched, QKeyEvent *event)
         !KeyRoute::ForWindow(focus, main, event->key(), event->modifiers()))
         return false;
     main->Controls(true);
-    return Key(event->key());
+    return Key(KeyTable::Code(*event));
 }
 
 // Tab goes through the head bar, the player area, the foot bar and the side panel, in that order.

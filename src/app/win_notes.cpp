@@ -1,5 +1,7 @@
 #include "app/win.h"
 
+#include "app/captioning.h"
+
 #include "app/reviewsession.h"
 
 #include "base/notesmarkdown.h"
@@ -20,6 +22,7 @@ void Win::AddNote()
     pendingNote.number = media->number;
     pendingNote.title = media->title;
     pendingNote.seconds = position;
+    pendingNote.caption = captioning->ShowingText();
     main->EditNote(position);
 }
 

@@ -14,8 +14,8 @@ bool Notes::CreateTable()
 {
     return OwnTable{"notes",
                     "CREATE TABLE notes (id INTEGER PRIMARY KEY AUTOINCREMENT, lid BLOB, cid BLOB, "
-                    "mid BLOB, num INTEGER, item TEXT, at INTEGER, text TEXT)",
-                    "id lid cid mid num item at text", "id",
+                    "mid BLOB, num INTEGER, item TEXT, at INTEGER, text TEXT, caption TEXT)",
+                    "id lid cid mid num item at text caption", "id",
                     {QStringLiteral("CREATE INDEX IF NOT EXISTS notes_course ON notes (lid, cid)")}}
         .Ensure();
 }
@@ -23,11 +23,11 @@ bool Notes::CreateTable()
 qint64 Notes::Add(const QByteArray &lid, const QByteArray &cid, const Note &note, QString *error)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral("INSERT INTO notes (lid, cid, mid, num, item, at, text) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO notes (lid, cid, mid, num, item, at, text, caption) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant &value : {QVariant(lid), QVariant(cid), QVariant(note.item),
                                   QVariant(note.number), QVariant(note.title),
-                                  QVariant(note.seconds), QVariant(note.text)})
+                                  QVariant(note.seconds), QVariant(note.text), QVariant(note.caption)})
         query.addBindValue(value);
     if (query.exec())
         return query.lastInsertId().toLongLong();
@@ -56,7 +56,7 @@ bool Notes::Remove(qint64 id)
 QList<Note> Notes::Course(const QByteArray &lid, const QByteArray &cid)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT id, mid, num, item, at, text FROM notes "
+    query.prepare(QStringLiteral("SELECT id, mid, num, item, at, text, caption FROM notes "
                                  "WHERE lid = ? AND cid = ? ORDER BY num, mid, at, id"));
     query.addBindValue(lid);
     query.addBindValue(cid);
@@ -66,7 +66,7 @@ QList<Note> Notes::Course(const QByteArray &lid, const QByteArray &cid)
     while (query.next())
         notes.append({query.value(0).toLongLong(), query.value(1).toByteArray(),
                       query.value(2).toInt(), query.value(3).toString(), query.value(4).toInt(),
-                      query.value(5).toString()});
+                      query.value(5).toString(), query.value(6).toString()});
     return notes;
 }
 

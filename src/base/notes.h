@@ -15,6 +15,7 @@ struct Note
     QString title;     // the item's title
     int seconds = 0;   // the moment in the item
     QString text;      // what the learner typed; empty for a bare mark
+    QString caption;   // the caption on show when it was written; empty for none
 };
 
 // The learner's notes in the table `notes` of qo5.db (main thread, default connection), one row

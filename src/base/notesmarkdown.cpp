@@ -73,6 +73,9 @@ QString NotesMarkdown::Text(const NotesSource &source, const QList<Note> &notes)
         if (!note.text.isEmpty())
             text += ' ' + Escaped(note.text);
         text += '\n';
+        // What was said at that moment, quoted under the note.
+        if (!note.caption.isEmpty())
+            text += "\n  > " + Escaped(note.caption) + "\n\n";
         previous = &note;
     }
     return text;

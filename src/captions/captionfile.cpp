@@ -43,6 +43,17 @@ QStringList CaptionFile::Languages(const QJsonValue &field)
     return out;
 }
 
+QString CaptionFile::InterfaceTag(const QString &interfaceLanguage)
+{
+    if (interfaceLanguage == QLatin1String("Farsi"))
+        return QStringLiteral("fa");
+    if (interfaceLanguage == QLatin1String("Arabic"))
+        return QStringLiteral("ar");
+    if (interfaceLanguage == QLatin1String("Kurdi"))
+        return QStringLiteral("ckb");
+    return QStringLiteral("en");
+}
+
 QString CaptionFile::Primary(const QString &tag)
 {
     return tag.section(QChar('-'), 0, 0).toLower();

@@ -29,4 +29,6 @@ public:
     static QStringList Ordered(const QStringList &languages, const QString &first);
     // The tag's primary language in lower case ("fa-IR" -> "fa").
     static QString Primary(const QString &tag);
+    // The language tag of an interface language ("Farsi" -> "fa").
+    static QString InterfaceTag(const QString &interfaceLanguage);
 };

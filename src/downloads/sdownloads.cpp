@@ -70,6 +70,7 @@ SDownloads::SDownloads(QWidget *parent) : WPane(tr("Download List"), parent)
         });
         Follow();
     }
+    captions = new NightCaptions(this);
     growTimer.setSingleShot(true);
     growTimer.setInterval(0);
     connect(&growTimer, &QTimer::timeout, this, &SDownloads::Grow);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "downloads/nightcaptions.h"
 #include "downloads/nightsummary.h"
 #include "downloads/nightwindow.h"
 #include "downloads/sleepinhibitor.h"
@@ -107,6 +108,8 @@ public:
     // The downloads' own settings (the reserve of free space).
     NightSettings *settings;
     NightDownloader *downloader;
+    // The caption tracks of the files finished.
+    NightCaptions *captions;
     WDownload *current = nullptr;
     std::atomic<int> currentId{0};
     QSqlQuery query;

@@ -136,6 +136,7 @@ void SDownloads::Apply(int id, int transfer, double progress, int kind, int code
     if (progress >= 1) {
         summary.Finished();
         done->Add(window.start, {row->name, row->size, 0, 0});
+        captions->Take(row->lid, row->cid, row->mid, Folder(row));
         Delete(row);
     } else {
         row->Progress(progress);

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // What the engine needs of a media item, as a value copied when the item starts: the engine
 // keeps no pointer into the course view, whose rows may go while the item plays.
@@ -30,6 +31,7 @@ struct MediaItem
     QString title;
     QString image;                    // picture shown while an audio item plays (empty: none)
     QList<QPair<QString, int>> parts; // chapters: title and start in seconds
+    QStringList captions;             // languages of its caption tracks (CaptionFile), as listed
 };
 
 Q_DECLARE_METATYPE(MediaItem)

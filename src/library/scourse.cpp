@@ -5,7 +5,9 @@
 
 #include "library/wexam.h"
 #include "library/wmedia.h"
+#include "library/wsaid.h"
 #include "library/wsegment.h"
+#include "captions/captionfile.h"
 #include "widgets/bbutton.h"
 
 #include <QIcon>
@@ -18,6 +20,15 @@ SCourse::SCourse(QWidget *parent) : WSPane(QString(), parent)
     title->setTextFormat(Qt::PlainText);
     notesButton = new BButton("note", tr("Notes"), 18, 30);
     titleLayout->addWidget(notesButton);
+    transcriptButton = new BButton("transcript", tr("Transcript"), 18, 30);
+    titleLayout->addWidget(transcriptButton);
+    // What the search finds in the transcripts, between the head and the rows.
+    said = new WSaid;
+    layout->insertWidget(layout->indexOf(scroll), said);
+    connect(said, &WSaid::PlayClicked, this, [this](int item, qint64 ms) {
+        if (item >= 0 && item < index.items.size())
+            emit SaidPlayClicked(index.items[item].id, int(ms / 1000));
+    });
     growTimer.setSingleShot(true);
     growTimer.setInterval(0);
     connect(&growTimer, &QTimer::timeout, this, &SCourse::Grow);
@@ -32,6 +43,8 @@ void SCourse::Course(const QByteArray &courseLid, const QByteArray &courseCid, c
     title->setText(WSearch::Elide(info.value(QStringLiteral("name")).toString()));
     folder = courseFolder;
     index = CourseIndex::Read(data, userState.value(QStringLiteral("exams")).toArray());
+    transcripts.Reset(folder, index, CaptionFile::InterfaceTag(CONFS->plang));
+    said->Show({}, {}, 0, false);
     ++generation;
     query.clear();
     auto *widget = new QWidget;
@@ -101,6 +114,13 @@ void SCourse::Search(const QString &text)
 {
     query = text;
     index.Match(query);
+    int missing = 0;
+    const QVector<CourseTranscripts::Hit> hits = transcripts.Find(query, WSaid::kMostRows, &missing);
+    QVector<QString> names(index.items.size());
+    for (const CourseTranscripts::Hit &hit : hits)
+        names[hit.item] = QString::number(index.items[hit.item].number) + QStringLiteral(". ")
+            + index.items[hit.item].entry.value(QStringLiteral("name")).toString();
+    said->Show(hits, names, missing, !query.trimmed().isEmpty());
     for (int i = 0; i < index.items.size(); ++i)
         if (WContent *row = index.items[i].row)
             row->setVisible(index.items[i].shown);

@@ -2,6 +2,7 @@
 
 #include "base/watched.h"
 #include "library/courseindex.h"
+#include "library/coursetranscripts.h"
 #include "library/downloadbatch.h"
 #include "panes/wspane.h"
 
@@ -17,6 +18,7 @@ class BButton;
 class QVBoxLayout;
 class WContent;
 class WMedia;
+class WSaid;
 class WSegment;
 
 // The course view: one open course as collapsible segments of numbered rows. It reads the
@@ -79,6 +81,11 @@ public:
 
     QVBoxLayout *column = nullptr;
     BButton *notesButton;
+    BButton *transcriptButton;
+
+signals:
+    // A line of a transcript that the search found: play its item from that moment.
+    void SaidPlayClicked(const QByteArray &item, int seconds);
 
 signals:
     // What the learner asks of a row: start its item, queue a media file for the scheduled
@@ -120,6 +127,8 @@ private:
     CourseIndex index;
     QByteArray lid;
     QByteArray cid;
+    CourseTranscripts transcripts;
+    WSaid *said;
     QDir folder;
     int generation = 0; // courses built so far: a row of an earlier one finds no gate here
     int continueItem = -1;

@@ -2,6 +2,7 @@
 
 #include "base/configs.h"
 #include "base/shorttitle.h"
+#include "captions/captionfile.h"
 #include "downloads/filesize.h"
 #include "ui/wdialog.h"
 #include "library/waction.h"
@@ -20,6 +21,7 @@ WMedia::WMedia(int number, const QJsonObject &entry, WSegment *segment, WExam *g
       audio(entry.value(QStringLiteral("type")).toString() == QLatin1String("aud")),
       title(entry.value(QStringLiteral("name")).toString()),
       image(entry.value(QStringLiteral("img")).toString()),
+      captions(CaptionFile::Languages(entry.value(CaptionFile::kField))),
       folder(folder)
 {
     const QJsonArray size = entry.value(QStringLiteral("size")).toArray();
@@ -166,5 +168,6 @@ MediaItem WMedia::Value() const
     value.title = title;
     value.image = image;
     value.parts = parts;
+    value.captions = captions;
     return value;
 }

@@ -41,6 +41,7 @@ public:
     int cdn[2];      // content-delivery host masks of the two variants
     QString title;
     QString image;
+    QStringList captions; // languages of its caption tracks
     QDir folder;
     QList<QPair<QString, int>> parts; // chapters: title and start in seconds
 

@@ -9,6 +9,8 @@
 #include "library/wcontent.h"
 #include "library/wmedia.h"
 #include "library/snotes.h"
+#include "library/stranscript.h"
+#include "library/transcriptview.h"
 #include "library/sreview.h"
 #include "library/sstorage.h"
 #include "library/sstudy.h"
@@ -58,13 +60,22 @@ void WSide::Init()
     });
     connect(notes, &SNotes::PlayClicked, this, &WSide::NotePlayClicked);
     connect(notes, &SNotes::Changed, this, &WSide::NotesChanged);
+    connect(course->transcriptButton, &QPushButton::clicked, this, &WSide::ShowTranscript);
+    connect(course, &SCourse::SaidPlayClicked, this, &WSide::NotePlayClicked);
+    transcript = new STranscript;
+    layout->addWidget(transcript);
+    connect(transcript->back, &QPushButton::clicked, this, [this] {
+        transcript->hide();
+        course->show();
+    });
     InitReview();
 }
 
 void WSide::HidePanes()
 {
     for (QWidget *pane : {static_cast<QWidget *>(review), static_cast<QWidget *>(study), static_cast<QWidget *>(storage),
-                          static_cast<QWidget *>(notes), static_cast<QWidget *>(course),
+                          static_cast<QWidget *>(notes), static_cast<QWidget *>(transcript),
+                          static_cast<QWidget *>(course),
                           static_cast<QWidget *>(settings),
                           static_cast<QWidget *>(downloads), static_cast<QWidget *>(courses)})
         if (pane)
@@ -147,6 +158,14 @@ void WSide::ShowNotes()
     course->hide();
     notes->Fill(course->Lid(), course->Cid(), course->MediaIds());
     notes->show();
+}
+
+void WSide::ShowTranscript()
+{
+    course->hide();
+    notes->hide();
+    transcript->show();
+    transcript->View()->setFocus(Qt::OtherFocusReason);
 }
 
 void WSide::RefreshNotes()

@@ -20,6 +20,7 @@ class SCourse;
 class SCourses;
 class SDownloads;
 class SNotes;
+class STranscript;
 class SReview;
 class SStorage;
 class SStudy;
@@ -73,6 +74,8 @@ public:
     void ShowNotes();
     // Rebuilds the notes pane, when it is shown, after a note was added.
     void RefreshNotes();
+    // Shows the transcript of the item playing; the pane's back button returns to the course view.
+    void ShowTranscript();
     // The open course's media row of an item id; null when the course has no such item.
     WMedia *Media(const QByteArray &id) const;
 
@@ -116,6 +119,7 @@ public:
     SSettings *settings = nullptr;
     SCourse *course = nullptr;
     SNotes *notes = nullptr;
+    STranscript *transcript = nullptr;
     SReview *review = nullptr;
     SStudy *study = nullptr;
     SStorage *storage = nullptr;

@@ -3,6 +3,7 @@
 #include "player/keyroute.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QStringList>
 
@@ -31,9 +32,17 @@ const QVector<KeyTable::Entry> &KeyTable::Entries()
         {{Qt::Key_Return, Qt::Key_Enter, Qt::Key_F}, KeyAction::FullScreen,
          QT_TRANSLATE_NOOP("KeyTable", "Full screen on or off")},
         {{Qt::Key_Escape}, KeyAction::LeaveFullScreen, QT_TRANSLATE_NOOP("KeyTable", "Leave full screen")},
+        {{Qt::Key_C}, KeyAction::Captions, QT_TRANSLATE_NOOP("KeyTable", "Captions on or off")},
+        {{Qt::ALT | Qt::Key_Left}, KeyAction::PreviousCue, QT_TRANSLATE_NOOP("KeyTable", "Previous caption")},
+        {{Qt::ALT | Qt::Key_Right}, KeyAction::NextCue, QT_TRANSLATE_NOOP("KeyTable", "Next caption")},
         {{Qt::Key_Question, Qt::Key_F1}, KeyAction::Help, QT_TRANSLATE_NOOP("KeyTable", "These keys")},
     };
     return entries;
+}
+
+int KeyTable::Code(const QKeyEvent &event)
+{
+    return event.key() | ((event.modifiers() & Qt::AltModifier) ? int(Qt::ALT) : 0);
 }
 
 bool KeyTable::Find(int key, KeyAction &action)
@@ -55,6 +64,8 @@ static const struct {
 } kNamed[] = {
     {Qt::Key_Space, QT_TRANSLATE_NOOP("KeyTable", "Space")},
     {Qt::Key_Left, QT_TRANSLATE_NOOP("KeyTable", "Left")},
+    {Qt::ALT | Qt::Key_Left, QT_TRANSLATE_NOOP("KeyTable", "Alt+Left")},
+    {Qt::ALT | Qt::Key_Right, QT_TRANSLATE_NOOP("KeyTable", "Alt+Right")},
     {Qt::Key_Right, QT_TRANSLATE_NOOP("KeyTable", "Right")},
     {Qt::Key_Up, QT_TRANSLATE_NOOP("KeyTable", "Up")},
     {Qt::Key_Down, QT_TRANSLATE_NOOP("KeyTable", "Down")},

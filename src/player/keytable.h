@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+class QKeyEvent;
+
 // What a key of the window does.
 enum class KeyAction {
     LeaveFullScreen,
@@ -24,6 +26,9 @@ enum class KeyAction {
     Loop,
     NextFrame,
     PreviousFrame,
+    Captions,
+    PreviousCue,
+    NextCue,
     Help,
 };
 
@@ -42,6 +47,8 @@ public:
     static const QVector<Entry> &Entries();
     // The action of a key; false when the window does not handle it.
     static bool Find(int key, KeyAction &action);
+    // The code the table knows a key event by: its key, with Alt where Alt was held.
+    static int Code(const QKeyEvent &event);
     // A key's name in the interface's language.
     static QString Name(int key);
     // The entry's keys, named so.

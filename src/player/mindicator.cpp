@@ -40,7 +40,7 @@ MIndicator::MIndicator(QWidget *parent) : QFrame(parent), icon(new QLabel), labe
     hide();
 }
 
-void MIndicator::Show(Kind shown, const QString &text, int volume)
+void MIndicator::Show(Kind shown, const QString &text, int volume, int ms)
 {
     kind = shown;
     QIcon picture;
@@ -60,6 +60,9 @@ void MIndicator::Show(Kind shown, const QString &text, int volume)
     case Kind::Forward:
         picture = QIcon(":/img/a1r.svg");
         break;
+    case Kind::Captions:
+        picture = QIcon(":/img/captions.svg");
+        break;
     }
     icon->setPixmap(picture.pixmap(kIndicatorIcon, kIndicatorIcon));
     label->setText(text);
@@ -68,7 +71,7 @@ void MIndicator::Show(Kind shown, const QString &text, int volume)
         Place(parentWidget()->width());
     show();
     raise();
-    timer.start();
+    timer.start(ms);
 }
 
 QString MIndicator::Text() const { return label->text(); }

@@ -12,14 +12,14 @@ class MIndicator : public QFrame
 {
     Q_OBJECT
 public:
-    enum class Kind { Volume, Muted, Rate, Back, Forward };
+    enum class Kind { Volume, Muted, Rate, Back, Forward, Captions };
     // How long the indicator stays, in milliseconds.
     static constexpr int kShownMs = 1200;
 
     explicit MIndicator(QWidget *parent = nullptr);
 
-    // Shows the kind's icon (the volume's drawn at `volume`, 0 to 100) and the text.
-    void Show(Kind kind, const QString &text, int volume = 0);
+    // Shows the kind's icon (the volume's drawn at `volume`, 0 to 100) and the text, for `ms`.
+    void Show(Kind kind, const QString &text, int volume = 0, int ms = kShownMs);
     Kind Shown() const { return kind; }
     QString Text() const;
     // Places the indicator centred near the top of an area `areaWidth` wide.

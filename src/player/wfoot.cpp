@@ -33,6 +33,7 @@ WFoot::WFoot(QWidget *parent)
       playButton(new BButton("play", tr("Play/Pause"), 20, 42, 42, 14)),
       noteButton(new BButton("note", tr("Add Note"), 20, 42, 42, 14)),
       quietButton(new BButton("quiet", tr("Speed Up Silence"), 20, 42, 42, 14)),
+      captionsButton(new BButton("captions", tr("Captions"), 20, 42, 42, 14)),
       saved(new QLabel),
       seek(new WSlider(0, 0, 0)),
       time(new LTime),
@@ -65,6 +66,10 @@ WFoot::WFoot(QWidget *parent)
     seek->setAccessibleDescription(tr("The parts already watched are marked under the bar."));
     seek->loadedPart = 0;
     quietButton->setCheckable(true);
+    captionsButton->setCheckable(true);
+    captionsButton->setAccessibleDescription(tr("The menu key or a right click chooses the language and the size."));
+    captionsButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    captionsButton->hide();
     saved->hide();
     QHBoxLayout *transport = new QHBoxLayout;
     transport->setContentsMargins(0, 0, 0, 0);
@@ -73,6 +78,7 @@ WFoot::WFoot(QWidget *parent)
     transport->addWidget(gain);
     transport->addStretch();
     transport->addWidget(saved);
+    transport->addWidget(captionsButton);
     transport->addWidget(quietButton);
     transport->addWidget(noteButton);
     transport->addWidget(rate);
@@ -96,6 +102,9 @@ void WFoot::Connect()
     connect(sideButton, &QPushButton::clicked, this, &WFoot::SideClicked);
     connect(noteButton, &QPushButton::clicked, this, &WFoot::NoteClicked);
     connect(quietButton, &QPushButton::clicked, this, &WFoot::QuietClicked);
+    connect(captionsButton, &QPushButton::clicked, this, &WFoot::CaptionsClicked);
+    connect(captionsButton, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { emit CaptionsMenu(captionsButton->mapToGlobal(at)); });
     connect(seek, &QSlider::valueChanged, this, &WFoot::SeekMoved);
     connect(gain->slider, &QSlider::valueChanged, this, &WFoot::VolumeMoved);
     connect(gain->button, &QPushButton::clicked, this, &WFoot::MuteClicked);
@@ -195,6 +204,13 @@ void WFoot::SetLoop(double from, double to)
     seek->loopFrom = from;
     seek->loopTo = to;
     seek->update();
+}
+
+void WFoot::SetCaptions(bool available, bool on)
+{
+    captionsButton->setVisible(available);
+    captionsButton->setChecked(on);
+    captionsButton->SetIcon(on ? QStringLiteral("captions_on") : QStringLiteral("captions"));
 }
 
 void WFoot::SetQuiet(bool on)

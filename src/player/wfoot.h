@@ -39,6 +39,8 @@ public:
     // on, and after it while not 0).
     void SetQuiet(bool on);
     void SetSaved(double seconds);
+    // The captions button: shown when the item has captions, marked while they show.
+    void SetCaptions(bool available, bool on);
 
 signals:
     void PlayClicked();
@@ -51,6 +53,10 @@ signals:
     void SideClicked();
     void NoteClicked();
     void QuietClicked();
+    // The captions button was clicked, or its menu asked for (right click, the menu key) at a
+    // point on the screen.
+    void CaptionsClicked();
+    void CaptionsMenu(const QPoint &globalPos);
 
 public:
 
@@ -61,6 +67,7 @@ public:
     BButton *playButton;
     BButton *noteButton;
     BButton *quietButton;
+    BButton *captionsButton;
     QLabel *saved;
     int savedSeconds = 0; // time skipping silence saved in the item playing
     WSlider *seek;

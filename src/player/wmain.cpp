@@ -5,6 +5,7 @@
 #include "player/merror.h"
 #include "player/mexam.h"
 #include "player/mhelp.h"
+#include "player/mcaptions.h"
 #include "player/mimage.h"
 #include "player/mload.h"
 #include "player/mnext.h"
@@ -48,6 +49,7 @@ WMain::WMain(QWidget *parent) : QWidget(parent), head(new WHead(this)), logo(new
 void WMain::Init()
 {
     image = new MImage(this);
+    captions = new MCaptions(this);
     text = new MText(this);
     exam = new MExam(this);
     load = new MLoad(this);
@@ -114,8 +116,10 @@ void WMain::Controls(bool show)
     } else if (++idle != kIdleTicks) {
         return;
     }
-    if (foot)
+    if (foot) {
         foot->setVisible(show && active);
+        PlaceCaptions();
+    }
     if (head->isHidden() != show)
         return;
     head->setVisible(show);
@@ -211,6 +215,7 @@ void WMain::resizeEvent(QResizeEvent *)
         page->setGeometry(0, head->height(), width(), height() - head->height());
     side->move(width() - kSideInset, height() - kSideInset);
     foot->setGeometry(0, height() - foot->height(), width(), foot->height());
+    PlaceCaptions();
     note->Place(width(), foot->y());
     next->Place(width(), foot->y());
 }
@@ -225,6 +230,8 @@ void WMain::Relay()
     connect(foot, &WFoot::SideClicked, this, &WMain::SideClicked);
     connect(foot, &WFoot::NoteClicked, this, &WMain::NoteClicked);
     connect(foot, &WFoot::QuietClicked, this, &WMain::QuietClicked);
+    connect(foot, &WFoot::CaptionsClicked, this, &WMain::CaptionsClicked);
+    connect(foot, &WFoot::CaptionsMenu, this, &WMain::CaptionsMenu);
     connect(note, &MNote::Kept, this, &WMain::NoteKept);
     connect(next, &MNext::Due, this, &WMain::NextDue);
     connect(exam, &MExam::CheckAsked, this, &WMain::ExamCheckAsked);
@@ -346,6 +353,14 @@ void WMain::NoteTicks(const QList<QPair<int, QString>> &ticks) { foot->SetTicks(
 void WMain::Loop(double from, double to) { foot->SetLoop(from, to); }
 
 void WMain::Quiet(bool on) { foot->SetQuiet(on); }
+
+void WMain::CaptionsButton(bool available, bool on) { foot->SetCaptions(available, on); }
+
+void WMain::PlaceCaptions()
+{
+    captions->setGeometry(0, 0, width(), height());
+    captions->SetBottom(foot->isVisible() ? foot->y() : height());
+}
 
 void WMain::Saved(double seconds) { foot->SetSaved(seconds); }
 

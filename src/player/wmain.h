@@ -18,6 +18,7 @@ class BButton;
 class MError;
 class MExam;
 class MHelp;
+class MCaptions;
 class MImage;
 class MLoad;
 class MNext;
@@ -106,6 +107,8 @@ public:
     // from < 0), the skip-silence toggle and the time it saved in the item playing.
     void Loop(double from, double to);
     void Quiet(bool on);
+    // The captions button of the foot bar (shown when the item has captions, marked while they show).
+    void CaptionsButton(bool available, bool on);
     void Saved(double seconds);
     // The countdown to the next item, titled `title`, over the picture; NextDue when it ends.
     void CountDown(const QString &title);
@@ -139,6 +142,8 @@ signals:
     void ExamCheckAsked(const QByteArray &examId, const std::function<void(int, int)> &done);
     void ExamResultReady(const QByteArray &record);
     void ExamPassed(const QByteArray &examHex);
+    void CaptionsClicked();
+    void CaptionsMenu(const QPoint &globalPos);
     // The note editor closed with this text (empty: a mark without text).
     void NoteKept(const QString &text, bool review);
     // The countdown to the next item ran out, or the learner asked for the item now.
@@ -160,6 +165,7 @@ public:
     MVideo *surface = nullptr;
     MLoad *load = nullptr;
     MImage *image = nullptr;
+    MCaptions *captions = nullptr; // over the picture, under the pages, overlays and bars
     WHead *head;
     WFoot *foot = nullptr;
     MError *error = nullptr;
@@ -183,6 +189,8 @@ protected:
 
 private:
     void PlaceSurface();
+    // The captions cover the area down to the foot bar while it shows.
+    void PlaceCaptions();
     QSet<const QObject *> hovered; // the bars under the pointer
     // Passes the bars' and the error overlay's requests on as the player area's own.
     void Relay();

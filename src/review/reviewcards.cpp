@@ -93,7 +93,7 @@ static bool Take(const QSqlQuery &query, ReviewCard &card)
     card.lid = query.value(0).toByteArray();
     card.cid = query.value(1).toByteArray();
     card.note = {query.value(2).toLongLong(), query.value(3).toByteArray(), query.value(4).toInt(),
-                 query.value(5).toString(), query.value(6).toInt(), query.value(7).toString()};
+                 query.value(5).toString(), query.value(6).toInt(), query.value(7).toString(), QString()};
     qint64 reps = 0;
     qint64 lapses = 0;
     if (!Whole(query.value(9), card.due) || !Whole(query.value(10), card.last) ||

@@ -1,4 +1,5 @@
 #include "captions/captionfile.h"
+#include "captions/captionfollower.h"
 #include "captions/captionreader.h"
 #include "captions/captionwriter.h"
 #include "captions/cuetext.h"
@@ -47,6 +48,8 @@ private slots:
     void longCueIsCut();
     void cuesAtTimes_data();
     void cuesAtTimes();
+    void followsTheMediaClock_data();
+    void followsTheMediaClock();
     void searchFolds_data();
     void searchFolds();
     void trackNames_data();
@@ -194,6 +197,69 @@ void TestCaptions::cuesAtTimes()
     QCOMPARE(track.Current(ms), current);
     QCOMPARE(track.Next(ms), next);
     QCOMPARE(track.Previous(ms), previous);
+}
+
+void TestCaptions::followsTheMediaClock_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::newRow("1.0x") << 1.0;
+    QTest::newRow("4.0x") << 4.0;
+}
+
+// The follower looks at the clock again when the next cue edge falls due at the rate playing, and
+// meets loops and seeks at the look its owner asks for.
+void TestCaptions::followsTheMediaClock()
+{
+    QFETCH(double, rate);
+    qint64 now = -1;
+    CaptionFollower follower([&now] { return now; });
+    QSignalSpy changed(&follower, &CaptionFollower::Changed);
+    follower.SetTrack(CaptionReader().Read(vtt("00:01.000 --> 00:02.000\na\n\n00:02.000 --> 00:03.000\nb\n\n"
+                                                "00:10.000 --> 00:11.000\nc\n")));
+    follower.SetRunning(true, rate);
+    QCOMPARE(follower.NextLookMs(), CaptionFollower::kRetryMs); // no time yet
+    changed.clear();
+
+    // Before the first cue: the next look when it starts, in wall time at this rate.
+    now = 800;
+    follower.Follow();
+    QCOMPARE(follower.NextLookMs(), int(std::ceil(200 / rate)));
+    QCOMPARE(follower.Current(), -1);
+    QCOMPARE(changed.count(), 0);
+    // The clock has not reached the edge yet when the look comes: look again at once.
+    now = 999;
+    follower.Follow();
+    QCOMPARE(follower.NextLookMs(), 1);
+    now = 1000;
+    follower.Follow();
+    QCOMPARE(follower.Showing(), QVector<int>({ 0 }));
+    QCOMPARE(changed.count(), 1);
+    // One cue ends where the next starts: one change.
+    now = 2000;
+    follower.Follow();
+    QCOMPARE(follower.Showing(), QVector<int>({ 1 }));
+    QCOMPARE(follower.Current(), 1);
+    QCOMPARE(changed.count(), 2);
+    // In a long gap the follower still looks now and then.
+    now = 3000;
+    follower.Follow();
+    QCOMPARE(follower.Showing(), QVector<int>());
+    QCOMPARE(follower.Current(), 1);
+    QCOMPARE(follower.NextLookMs(), CaptionFollower::kLongestSleepMs);
+    // A loop's way back and a seek forward.
+    now = 1500;
+    follower.Follow();
+    QCOMPARE(follower.Showing(), QVector<int>({ 0 }));
+    now = 10900;
+    follower.Follow();
+    QCOMPARE(follower.Showing(), QVector<int>({ 2 }));
+    QCOMPARE(follower.NextLookMs(), int(std::ceil(100 / rate)));
+    // Paused: shown as it stands, with a look now and then for a frame stepped.
+    follower.SetRunning(false, rate);
+    QCOMPARE(follower.NextLookMs(), CaptionFollower::kLongestSleepMs);
+    now = 11000;
+    follower.Follow();
+    QCOMPARE(follower.Showing(), QVector<int>());
 }
 
 void TestCaptions::searchFolds_data()

@@ -11,6 +11,7 @@
 #include "library/scourse.h"
 #include "library/scourses.h"
 #include "library/snotes.h"
+#include "library/stranscript.h"
 #include "library/sreview.h"
 #include "library/sstudy.h"
 #include "library/wcourse.h"
@@ -123,15 +124,16 @@ private slots:
     void panesInOrder()
     {
         WSide *side = win->side;
-        QCOMPARE(side->layout->count(), 8);
+        QCOMPARE(side->layout->count(), 9);
         QCOMPARE(side->layout->itemAt(0)->widget(), side->courses);
         QCOMPARE(side->layout->itemAt(1)->widget(), static_cast<QWidget *>(side->downloads));
         QCOMPARE(side->layout->itemAt(2)->widget(), static_cast<QWidget *>(side->settings));
         QCOMPARE(side->layout->itemAt(3)->widget(), static_cast<QWidget *>(side->course));
         QCOMPARE(side->layout->itemAt(4)->widget(), static_cast<QWidget *>(side->notes));
-        QCOMPARE(side->layout->itemAt(5)->widget(), static_cast<QWidget *>(side->review));
-        QCOMPARE(side->layout->itemAt(6)->widget(), static_cast<QWidget *>(side->study));
-        QCOMPARE(side->layout->itemAt(7)->widget(), static_cast<QWidget *>(side->storage));
+        QCOMPARE(side->layout->itemAt(5)->widget(), static_cast<QWidget *>(side->transcript));
+        QCOMPARE(side->layout->itemAt(6)->widget(), static_cast<QWidget *>(side->review));
+        QCOMPARE(side->layout->itemAt(7)->widget(), static_cast<QWidget *>(side->study));
+        QCOMPARE(side->layout->itemAt(8)->widget(), static_cast<QWidget *>(side->storage));
         QVERIFY(side->courses->isVisible());
         Part<SCourses>(side)->download->click();
         QVERIFY(side->downloads->isVisible() && side->courses->isHidden());

@@ -181,6 +181,17 @@ private slots:
         QCOMPARE(NotesMarkdown::Text(Titled("Empty"), {}), QString("# Empty\n"));
     }
 
+    // A note taken while a caption showed keeps what was said, quoted under it.
+    void captionQuotedUnderItsNote()
+    {
+        Note note = Make(kFirst, 1, "Intro", 5, "why?");
+        note.caption = "The *clock*\ncounts";
+        Notes::Add(kLid, kCid, note);
+        Notes::Add(kLid, kCid, Make(kFirst, 1, "Intro", 9, "later"));
+        QCOMPARE(NotesMarkdown::Text(Titled("C"), Notes::Course(kLid, kCid)),
+                 QString("# C\n\n## 1. Intro\n\n- [00:05] why?\n\n  > The \\*clock\\* counts\n\n- [00:09] later\n"));
+    }
+
     // An export names the day, the course, the segments and the items, and links every note to
     // its moment; each link read back names the course, the item and the moment.
     void markdownLinksReadBack()

@@ -1,5 +1,8 @@
 #include "bench.h"
 
+#include "captions/captionfollower.h"
+#include "engine/mediaclock.h"
+
 #include "engine/engine.h"
 
 #include <QDir>
@@ -14,6 +17,13 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/frame.h>
+}
+
+namespace {
+// The captions' track: a cue of 500 ms every 700 ms for two hours.
+constexpr qint64 kCueStepMs = 700;
+constexpr qint64 kCueLengthMs = 500;
+constexpr qint64 kCaptionTrackMs = 2 * 3600 * 1000;
 }
 
 namespace {
@@ -135,6 +145,16 @@ void Bench::CheckFetched()
 void Bench::OnStarted()
 {
     frameRate = engine->decoder().FrameRate();
+    QVector<Cue> cues;
+    for (qint64 at = 0; at < kCaptionTrackMs; at += kCueStepMs)
+        cues.append({ at, at + kCueLengthMs, QStringLiteral("cue"), QString(), {}, {} });
+    Decoder *decoder = &engine->decoder();
+    captions = std::make_unique<CaptionFollower>([decoder] {
+        const qint64 heard = decoder->Heard();
+        return heard == MediaClock::kUnknown ? qint64(-1) : heard / 1000;
+    });
+    captions->SetTrack(CaptionTrack(cues));
+    captions->SetRunning(true, options.rate);
 }
 
 void Bench::OnPlaying(int seconds, bool seeked)
@@ -254,6 +274,14 @@ QString Bench::Figures() const
     line += QStringLiteral("av_heard_median_ms=%1 av_heard_p95_ms=%2 ")
                 .arg(Percentile(heardOffsets, 0.5), 0, 'f', 1)
                 .arg(Percentile(heardOffsets, 0.95), 0, 'f', 1);
+    if (captions) {
+        std::vector<double> lags(captions->Lags().begin(), captions->Lags().end());
+        line += QStringLiteral("cue_edges=%1 cue_lag_median_ms=%2 cue_lag_p95_ms=%3 cue_lag_max_ms=%4 ")
+                    .arg(lags.size())
+                    .arg(Percentile(lags, 0.5), 0, 'f', 1)
+                    .arg(Percentile(lags, 0.95), 0, 'f', 1)
+                    .arg(lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()), 0, 'f', 1);
+    }
     line += QStringLiteral("first_frame_ms=%1 seek_ms=%2 underruns=%3 peak_rss_mb=%4")
                 .arg(firstFrameMs)
                 .arg(Percentile(seekLatency, 0.5), 0, 'f', 1)

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct AVFrame;
+class CaptionFollower;
 class Engine;
 
 // What one run plays: the file, the rate, the graph shape and how much to measure.
@@ -60,6 +61,9 @@ private:
     BenchOptions options;
     QTemporaryDir folder;
     std::unique_ptr<Engine> engine;
+    // Follows a track of a cue every 700 ms on the sound heard, as the captions do: how late
+    // each cue edge is met, in media time (cue_lag_*).
+    std::unique_ptr<CaptionFollower> captions;
     qint64 fileSize = 0;
     qint64 fetchedMs = -1;     // from Start until the whole file is on disk
     double fetchCpuSeconds = 0; // CPU of the fetcher's threads until then

@@ -6,6 +6,7 @@
 
 #include "libraryshots.h"
 #include "notesshots.h"
+#include "captionshots.h"
 #include "playingshots.h"
 #include "practiceshots.h"
 #include "reviewshots.h"
@@ -84,6 +85,8 @@ int Shots::Run()
     NotesShots(*win, *item, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     PracticeShots(*win, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     PlayingShots(*win, "", [this](const QString &name, QWidget *w) { Save(name, w); });
+    CaptionShots(*win, "", [this] { win->main->Paint(TestPicture(win->main->SurfaceWidget()->size())); },
+                 [this](const QString &name, QWidget *w) { Save(name, w); });
     ReviewShots(*win, "", [this](const QString &name, QWidget *w) { Save(name, w); });
     Narrow();
     Errors();
@@ -217,6 +220,8 @@ void Shots::RightToLeft()
     NotesShots(*win, *item, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     PracticeShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     PlayingShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
+    CaptionShots(*win, "rtl-farsi-", [this] { win->main->Paint(TestPicture(win->main->SurfaceWidget()->size())); },
+                 [this](const QString &name, QWidget *w) { Save(name, w); });
     ReviewShots(*win, "rtl-farsi-", [this](const QString &name, QWidget *w) { Save(name, w); });
     NoBrowser("rtl-farsi-");
 }
