@@ -104,13 +104,14 @@ void Decoder::FlushDecoders()
 
 void Decoder::HandleScale()
 {
-    if (!scalePending || !videoCodec || settings.gpu)
+    // Taken before the size is read: a size asked for meanwhile leaves the request pending for
+    // the next turn instead of being cleared unseen.
+    if (!videoCodec || settings.gpu || !scalePending.exchange(false))
         return;
     if (avfilter_graph_get_filter(videoGraph, "vscale")) {
         SendCommand(videoGraph, "vscale", "w", QString::number(scaleWidth), kErrScaleWidth);
         SendCommand(videoGraph, "vscale", "h", QString::number(scaleHeight), kErrScaleHeight);
     }
-    scalePending = false;
 }
 
 void Decoder::HandleTempoVolume()
