@@ -523,7 +523,9 @@ void TestEngine::unplayableFileEndsWithAnError_data()
     const QByteArray clip = Bytes(video);
     QTest::newRow("complete file cut short") << clip.left(clip.size() * 7 / 10) << 706 << int(AVERROR_INVALIDDATA);
     QByteArray surplus = clip;
-    qToBigEndian(qFromBigEndian<quint32>(surplus.constData() + kAudioCountAt) + 1, surplus.data() + kAudioCountAt);
+    // The clips are made by initTestCase, which a listing of the rows (-datatags) does not run.
+    if (surplus.size() >= kAudioCountAt + 4)
+        qToBigEndian(qFromBigEndian<quint32>(surplus.constData() + kAudioCountAt) + 1, surplus.data() + kAudioCountAt);
     QTest::newRow("one audio entry more than the file holds") << surplus << 706 << int(AVERROR_INVALIDDATA);
     // Number 0 stands for any FFmpeg error: the decoder's own.
     QTest::newRow("audio payloads all zero") << Damaged(clip, true, Zero) << 714 << 0;
