@@ -74,7 +74,6 @@ void WDoneList::Line(const NightDone::File &file)
         failure->setObjectName(QStringLiteral("reason"));
         failure->setTextFormat(Qt::PlainText);
         failure->setWordWrap(true);
-        failure->setStyleSheet(QStringLiteral("color: #F99;"));
         column->addWidget(failure);
         said += QStringLiteral(", ") + failure->text();
     }

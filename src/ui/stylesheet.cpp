@@ -161,7 +161,7 @@ QString AppStyleSheet()
         "#submit {border-radius:5px; background: " + QString(kAccent) + ";}",
         "#submit QLabel {font-weight: bold; color: #FFF;}",
         "#reset {background: " + QString(kDanger) + "; font-weight: bold; color: #FFF; border-radius: 5px; padding-top: 3px; padding-bottom: 6px; margin-top:15px;}",
-        "#error {color: " + QString(kDangerText) + ";}",
+        "#error, #reason {color: " + QString(kDangerText) + ";}",
         "#main QLabel {color: #FFF;}",
         "#sect {border-bottom: 1px solid #777; font-size: 16px; font-weight:bold; margin-bottom: 5px; color: " + QString(kBright) + ";}",
         "#name {font-size: 14px; color: " + QString(kBright) + ";}",
